@@ -1,0 +1,7 @@
+#include "calc/Bending.h"
+
+#include "report/ReportPass.h"
+
+void ComputeBendingSetup(CalcWorkspace&) {}
+
+void PrintBendingBlock(ReportPass&) {}

@@ -1,0 +1,78 @@
+// The working values of one report pass, named after the Eurocode symbols.
+// Units: lengths mm, areas mm², stresses and moduli MPa, forces kN, moments kNm,
+// unless a member says otherwise. Refilled from the project in every pass.
+#pragma once
+
+#include <array>
+
+#include "model/VelmorDoc.h"
+
+using LayerValues = std::array<double, kLayerRows>;
+using ShearPoints = std::array<double, kShearPoints>;
+
+struct CalcWorkspace {
+  // Copies of the project.
+  double f_ck = 0, E_cm = 0, gamma_c = 0, alpha_cc = 0;
+  double c_bot = 0, c_side = 0, c_top = 0;
+  double unitWeight = 0;  // kN/m³
+  double f_yk = 0, E_s = 0, gamma_s = 0, f_ywk = 0;
+  double phi_w = 0, n_legs = 0;
+  double h_w = 0, b_w = 0, b_f = 0, h_f = 0;
+  double N_cp = 0;  // kN
+  double M_Ed = 0, V_Ed = 0, M_Eqp = 0;
+  double k_1 = 0, k_2 = 0, k_3 = 0, k_4 = 0, k_t = 0;
+  ShearPoints shearX{}, shearV{};  // m, kN
+  double L_span = 0;    // m
+  double q_k = 0;       // kN/m
+  double t_strike = 0;  // days
+
+  // Bar layers; entry 0 of phiT and phiC stands for the stirrup.
+  LayerValues phiT{}, barsT{}, gapT{};
+  LayerValues phiC{}, barsC{}, gapC{};
+  LayerValues phiA{}, barsA{}, gapA{};
+  int layersT = 0, layersC = 0;
+
+  // Section and steel values.
+  double f_ctm = 0;
+  double h = 0;
+  double b = 0;  // width of the compressed top
+  double A_c = 0;
+  double sigma_cp = 0;  // MPa
+  double eps_cu = 0;
+  double xi_lim = 0;
+  double A_s = 0, d = 0;
+  double A_s2 = 0, d2 = 0;
+  double As2_over_As = 0, d_over_h = 0, d2_over_h = 0;
+  double rho = 0;
+
+  // Bending set-up.
+  double f_cd = 0;
+  double F_f = 0;  // N
+  double y_0 = 0, x_0 = 0;
+  double y = 0, x = 0;
+  double eps_s = 0, sigma_s = 0, F_s = 0;
+  double eps_s2 = 0, sigma_s2 = 0, F_s2 = 0;
+  double z_c = 0;
+  double M_Rd = 0;
+  bool compressionSteelCounts = false;
+
+  // Crack values of the working-value stage.
+  double alpha_e = 0;
+  double phi_eq = 0;
+  double x_cr = 0;
+  double xcr_over_h = 0;
+  double hceff_over_h = 0;
+  double sigma_s_cr = 0;
+  double s_rmax = 0;
+  double s_rmax_b = 0;
+  double s_bars = 0;
+  double sigma_s_qp = 0;
+
+  // Shear resistance of the concrete.
+
+  // Deflection.
+
+  // Shear envelope and stirrups.
+
+  // Required reinforcement.
+};

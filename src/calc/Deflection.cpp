@@ -1,0 +1,5 @@
+#include "calc/Deflection.h"
+
+#include "report/ReportPass.h"
+
+void PrintDeflectionBlock(ReportPass&) {}

@@ -1,0 +1,5 @@
+#include "calc/RequiredSteel.h"
+
+#include "report/ReportPass.h"
+
+void PrintRequiredSteelBlock(ReportPass&) {}

@@ -1,0 +1,6 @@
+// Required flexural reinforcement.
+#pragma once
+
+class ReportPass;
+
+void PrintRequiredSteelBlock(ReportPass& pass);

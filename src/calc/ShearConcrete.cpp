@@ -1,0 +1,5 @@
+#include "calc/ShearConcrete.h"
+
+#include "report/ReportPass.h"
+
+void PrintShearConcreteBlock(ReportPass&) {}

@@ -1,0 +1,5 @@
+#include "calc/Stirrups.h"
+
+#include "report/ReportPass.h"
+
+void PrintStirrupBlock(ReportPass&) {}

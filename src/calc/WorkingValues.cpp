@@ -1,0 +1,133 @@
+#include "calc/WorkingValues.h"
+
+#include <cmath>
+
+#include "calc/Bending.h"
+#include "calc/CrackWidth.h"
+
+namespace {
+
+void CopyLayers(const LayerTable& table, LayerValues& phi, LayerValues& bars, LayerValues& gap) {
+  for (int i = 0; i < kLayerRows; ++i) {
+    phi[i] = table[i].diameter;
+    bars[i] = table[i].barCount;
+    gap[i] = table[i].clearGap;
+  }
+}
+
+// Layers in use: rows 1, 2, … up to the row before the first empty one.
+int CountLayers(const LayerValues& phi, const LayerValues& bars) {
+  for (int i = 1; i < kLayerRows; ++i)
+    if (phi[i] == 0 || bars[i] == 0) return i - 1;
+  return kLayerRows - 1;
+}
+
+void ComputeConcreteArea(CalcWorkspace& ws) {
+  ws.A_c = ws.h_w * ws.b_w + ws.b_f * ws.h_f;
+  ws.sigma_cp = ws.N_cp * 1000 / ws.A_c;
+}
+
+constexpr double kPi = 3.14159265;
+
+}  // namespace
+
+void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
+  ws = CalcWorkspace{};
+  ws.f_ck = doc.m_fck;
+  ws.E_cm = doc.m_Ecm;
+  ws.gamma_c = doc.m_gammaC;
+  ws.alpha_cc = doc.m_alphaCC;
+  ws.c_bot = doc.m_coverBottom;
+  ws.c_side = doc.m_coverSide;
+  ws.c_top = doc.m_coverTop;
+  ws.unitWeight = doc.m_unitWeight;
+  ws.f_yk = doc.m_fyk;
+  ws.E_s = doc.m_Es;
+  ws.gamma_s = doc.m_gammaS;
+  ws.f_ywk = doc.m_fywk;
+  ws.phi_w = doc.m_stirrupDia;
+  ws.n_legs = doc.m_stirrupLegs;
+  ws.h_w = doc.m_hw;
+  ws.b_w = doc.m_bw;
+  ws.b_f = doc.m_bf;
+  ws.h_f = doc.m_hf;
+  ws.N_cp = doc.m_Ncp;
+  ws.M_Ed = doc.m_MEd;
+  ws.V_Ed = doc.m_VEd;
+  ws.M_Eqp = doc.m_MEt;
+  ws.k_1 = doc.m_k1;
+  ws.k_2 = doc.m_k2;
+  ws.k_3 = doc.m_k3;
+  ws.k_4 = doc.m_k4;
+  ws.k_t = doc.m_kt;
+  ws.shearX = doc.m_shearX;
+  ws.shearV = doc.m_shearV;
+  ws.L_span = doc.m_span;
+  ws.q_k = doc.m_liveLoad;
+  ws.t_strike = doc.m_ageAtStriking;
+  CopyLayers(doc.m_tension, ws.phiT, ws.barsT, ws.gapT);
+  CopyLayers(doc.m_compression, ws.phiC, ws.barsC, ws.gapC);
+  CopyLayers(doc.m_anchored, ws.phiA, ws.barsA, ws.gapA);
+
+  ws.f_ctm = 0.3 * std::pow(ws.f_ck, 0.66667);
+
+  // A flange or a web with one zero dimension is absent altogether.
+  if (ws.b_f == 0 || ws.h_f == 0) ws.b_f = ws.h_f = 0;
+  if (ws.b_w == 0 || ws.h_w == 0) ws.h_w = ws.b_w = 0;
+
+  ComputeConcreteArea(ws);
+  ws.layersT = CountLayers(ws.phiT, ws.barsT);
+  ws.layersC = CountLayers(ws.phiC, ws.barsC);
+}
+
+void DeriveSectionValues(CalcWorkspace& ws) {
+  ws.h = ws.h_w + ws.h_f;
+  ws.phiT[0] = ws.phi_w;
+  ws.phiC[0] = ws.phi_w;
+  ws.b = (ws.b_f == 0 || ws.h_f == 0) ? ws.b_w : ws.b_f;
+  ws.eps_cu = 0.0035;
+  ws.xi_lim = ws.f_ck > 35 ? 0.35 : 0.45;
+
+  // Tension layers, stacked upward from the bottom cover and the stirrup.
+  ws.A_s = 0;
+  double moment = 0;
+  double y = ws.h - ws.c_bot - 0.5 * ws.phi_w;
+  for (int i = 1; i <= ws.layersT; ++i) {
+    y = y - 0.5 * ws.phiT[i - 1] - ws.gapT[i] - 0.5 * ws.phiT[i];
+    const double area = ws.phiT[i] * kPi * ws.phiT[i] * ws.barsT[i] * 0.25;
+    ws.A_s += area;
+    moment += area * y;
+  }
+  ws.d = moment / ws.A_s;
+
+  // Compression layers, stacked downward from the top cover and the stirrup.
+  ws.A_s2 = 0;
+  ws.d2 = 0;
+  moment = 0;
+  y = 0.5 * ws.phi_w + ws.c_top;
+  for (int i = 1; i <= ws.layersC; ++i) {
+    y = 0.5 * ws.phiC[i - 1] + y + ws.gapC[i] + 0.5 * ws.phiC[i];
+    const double area = ws.phiC[i] * kPi * ws.phiC[i] * ws.barsC[i] * 0.25;
+    ws.A_s2 += area;
+    moment += area * y;
+  }
+  if (ws.A_s2 > 0) ws.d2 = moment / ws.A_s2;
+
+  ComputeBendingSetup(ws);
+
+  ws.As2_over_As = ws.A_s2 / ws.A_s;
+  ws.d_over_h = ws.d / ws.h;
+  ws.d2_over_h = ws.d2 / ws.h;
+  ComputeCrackedSection(ws);
+
+  ComputeConcreteArea(ws);
+  ws.rho = ws.A_s / ws.A_c;
+  ComputeCrackPreValues(ws);
+}
+
+CalcWorkspace FillWorkingValues(const CVELMORDoc& doc) {
+  CalcWorkspace ws;
+  CopyInputs(doc, ws);
+  DeriveSectionValues(ws);
+  return ws;
+}

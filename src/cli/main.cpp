@@ -1,0 +1,2 @@
+// velmor-report: the headless exporter.
+int main() { return 0; }

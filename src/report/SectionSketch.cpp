@@ -1,0 +1,5 @@
+#include "report/SectionSketch.h"
+
+#include "report/ReportPass.h"
+
+void DrawSectionSketch(ReportPass&, int, int, int) {}

@@ -1,0 +1,82 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/PassRunner.h"
+
+namespace {
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(ReportPass, NewProjectDrawsOnePageWithFrameLetterheadAndFooter) {
+  const RecordedPass r = RecordPass(CVELMORDoc{});
+  EXPECT_EQ(r.pass.pageCount, 1);
+  const std::string text = r.Text();
+  EXPECT_NE(text.find("RAUDBETOONIST PÕIKLÕIKE PAINDEKANDEVÕIME"), std::string::npos);
+  EXPECT_NE(text.find("TÖÖ: \tDEMO(töö nimi)\tINSENER\n"), std::string::npos);
+  EXPECT_NE(text.find("TELLIJA: \tDEMO....(töö teliija)\n"), std::string::npos);
+  EXPECT_NE(text.find("Arvutas: DEMO\tProgrammi omanik: DEMO\tLeht 1 / 1\n"), std::string::npos);
+  EXPECT_NE(text.find("Thu Jan  1 00:00:00 1970\n"), std::string::npos);
+  EXPECT_EQ(CountOf(text, "\f\n"), 1);
+
+  int frames = 0;
+  for (const DrawOp& o : r.list.ops)
+    if (const auto* rect = std::get_if<op::Rectangle>(&o))
+      if (rect->left == 25 && rect->top == 120 && rect->right == 850 && rect->bottom == 1100) ++frames;
+  EXPECT_EQ(frames, 1);
+}
+
+TEST(ReportPass, NextLineBreaksThePageOnlyPast925) {
+  CVELMORDoc doc;
+  ReportPass pass;
+  FixedMetrics metrics;
+  RecordingCanvas canvas(metrics);
+  pass.OnDraw(canvas, &doc);  // a pass sets up layout values; drive NextLine on the same canvas
+  pass.pageIndex = 0;
+  pass.pageCount = 1;
+  pass.pageLineY = 879;
+  EXPECT_EQ(pass.NextLine(canvas, 23, 23), 902 + 150);  // 902 + 23 = 925 still fits
+  EXPECT_EQ(pass.pageCount, 1);
+  EXPECT_EQ(pass.NextLine(canvas, 23, 23), 1229 + 173);
+  EXPECT_EQ(pass.pageLineY, 23);
+  EXPECT_EQ(pass.pageCount, 2);
+  pass.pageLineY = 800;
+  EXPECT_EQ(pass.NextLine(canvas, 350, 350), 2 * 1229 + 350 + 150);
+  EXPECT_EQ(pass.pageCount, 3);
+}
+
+TEST(ReportPass, ThreePagesNumberEveryFooterOfThree) {
+  // Long job texts do not add lines; drive NextLine through a bending-free
+  // pass by advancing the layout by hand after the pass.
+  CVELMORDoc doc;
+  ReportPass pass;
+  pass.footerTime = 0;
+  FixedMetrics metrics;
+  RecordingCanvas canvas(metrics);
+  pass.OnDraw(canvas, &doc);
+  for (int i = 0; i < 80; ++i) pass.NextLine(canvas, 23, 23);
+  DisplayList list = canvas.TakeList();
+  list.pageCount = pass.pageCount;
+  ASSERT_EQ(pass.pageCount, 3);
+  const std::string text = ExportText(list);
+  EXPECT_EQ(CountOf(text, "Leht 1 / 3\n"), 1);
+  EXPECT_EQ(CountOf(text, "Leht 2 / 3\n"), 1);
+  EXPECT_EQ(CountOf(text, "Leht 3 / 3\n"), 1);
+  EXPECT_EQ(CountOf(text, " / 1\n") + CountOf(text, " / 2\n"), 0);
+  EXPECT_EQ(CountOf(text, "\f\n"), 3);
+}
+
+TEST(ReportPass, UserTextIsNeverAFormat) {
+  CVELMORDoc doc;
+  doc.m_jobTitle = "%s%n%x";
+  doc.m_calculatedBy = "100% %d";
+  const std::string text = RecordPass(doc).Text();
+  EXPECT_NE(text.find("TÖÖ: \t%s%n%x\tINSENER\n"), std::string::npos);
+  EXPECT_NE(text.find("Arvutas: 100% %d\t"), std::string::npos);
+}
