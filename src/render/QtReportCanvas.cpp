@@ -1,0 +1,124 @@
+#include "render/QtReportCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <cmath>
+
+namespace {
+
+constexpr int kReferencePixels = 1000;
+
+QString FamilyFor(const std::string& face) {
+  if (face == "Arial") return QStringLiteral("Liberation Sans");
+  return QStringLiteral("Liberation Serif");  // Times New Roman, and Greek for "Symbol"
+}
+
+QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+const QtFonts::Mapped& QtFonts::Get(const Font& font) {
+  const Key key{font.face, font.height, font.weight};
+  auto found = cache_.find(key);
+  if (found != cache_.end()) return found->second;
+  QFont f(FamilyFor(font.face));
+  f.setPixelSize(kReferencePixels);
+  f.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF metrics(f);
+  const double cell = metrics.ascent() + metrics.descent();
+  const double scale = font.height / cell;
+  return cache_.emplace(key, Mapped{f, scale, metrics.ascent() * scale}).first->second;
+}
+
+TextSize QtFonts::Measure(const Font& font, std::string_view text) {
+  const Mapped& m = Get(font);
+  const double advance = QFontMetricsF(m.font).horizontalAdvance(ToQString(text));
+  return {static_cast<int>(std::lround(advance * m.scale)), font.height};
+}
+
+QtFonts& SharedQtFonts() {
+  static QtFonts fonts;
+  return fonts;
+}
+
+QtReportCanvas::QtReportCanvas(QPainter& painter, QtFonts& fonts) : painter_(painter), fonts_(fonts) {
+  ApplyPen();
+  ApplyBrush();
+}
+
+void QtReportCanvas::ApplyPen() {
+  QPen pen(ToQColor(pen_.color));
+  pen.setWidth(pen_.width);  // 0: cosmetic, the thinnest line of the device
+  switch (pen_.style) {
+    case PenStyle::Solid: pen.setStyle(Qt::SolidLine); break;
+    case PenStyle::Dash: pen.setStyle(Qt::DashLine); break;
+    case PenStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+  }
+  painter_.setPen(pen);
+}
+
+void QtReportCanvas::ApplyBrush() {
+  if (brush_.hollow) painter_.setBrush(Qt::NoBrush);
+  else painter_.setBrush(ToQColor(brush_.color));
+}
+
+Pen QtReportCanvas::SelectPen(const Pen& pen) {
+  const Pen previous = pen_;
+  pen_ = pen;
+  ApplyPen();
+  return previous;
+}
+
+Brush QtReportCanvas::SelectBrush(const Brush& brush) {
+  const Brush previous = brush_;
+  brush_ = brush;
+  ApplyBrush();
+  return previous;
+}
+
+void QtReportCanvas::SelectFont(const Font& font) { font_ = font; }
+
+void QtReportCanvas::SetTextColor(Color color) { text_ = ToQColor(color); }
+
+void QtReportCanvas::SetBkColor(Color color) { background_ = ToQColor(color); }
+
+void QtReportCanvas::MoveTo(int x, int y) { position_ = QPointF(x, y); }
+
+void QtReportCanvas::LineTo(int x, int y) {
+  const QPointF to(x, y);
+  painter_.drawLine(position_, to);
+  position_ = to;
+}
+
+void QtReportCanvas::Rectangle(int left, int top, int right, int bottom) {
+  painter_.drawRect(QRectF(left, top, right - left, bottom - top));
+}
+
+void QtReportCanvas::Ellipse(int left, int top, int right, int bottom) {
+  painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
+}
+
+void QtReportCanvas::TextOut(int x, int y, std::string_view text) {
+  if (text.empty()) return;
+  const QtFonts::Mapped& m = fonts_.Get(font_);
+  const QString s = ToQString(text);
+  const double width = QFontMetricsF(m.font).horizontalAdvance(s);
+  painter_.save();
+  painter_.translate(x, y);
+  if (font_.escapement != 0) painter_.rotate(-font_.escapement / 10.0);
+  painter_.scale(m.scale, m.scale);
+  // The cell is opaque: a text drawn again at the same place covers the old one.
+  painter_.fillRect(QRectF(0, 0, width, font_.height / m.scale), background_);
+  painter_.setFont(m.font);
+  painter_.setPen(text_);
+  painter_.drawText(QPointF(0, m.ascent / m.scale), s);
+  painter_.restore();
+}
+
+TextSize QtReportCanvas::GetTextExtent(std::string_view text) { return fonts_.Measure(font_, text); }
