@@ -1,0 +1,1 @@
+// The desktop program's library; its windows and dialogs live beside this file.
