@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "model/ProjectFile.h"
+
+namespace {
+
+std::string CrLfLines(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view line : lines) (out += line) += "\r\n";
+  return out;
+}
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(VELMOR_FIXTURES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The default project as Save writes it: m_hf 0 because the flange width is
+// 0, row 0's tension and compression diameters are the stirrup's 10 mm, and
+// the texts in Windows-1257 (ö is F6) with the blanks before the line end.
+const std::string kDefaultSaved = CrLfLines({
+    "DEMO ",
+    "DEMO(t\xF6\xF6 nimi) ",
+    "DEMO....(t\xF6\xF6 teliija) ",
+    "DEMO  ",
+    "900.000000 0.000000 600.000000 0.000000 500.000000 200000.000000 1.150000 500.000000 "
+    "10.000000 2.000000 0.000000 400.000000 ",
+    "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4 ",
+    "500.000000 500.000000 ",
+    "12.000000 5.000000 14.000000 25.000000 ",
+    "10.000000 10.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 0
+    "0.000000 0.000000 0.000000 ",
+    "0.000000 600.000000 ",
+    "24.000000 12.000000 6.000000 4.000000 0.000000 0.000000 ",  // row 1
+    "16.000000 8.000000 0.000000 ",
+    "1.000000 600.000000 ",
+    "0.000000 20.000000 0.000000 0.000000 10.000000 40.000000 ",  // row 2
+    "20.000000 0.000000 10.000000 ",
+    "2.000000 500.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 10.000000 0.000000 ",  // row 3
+    "16.000000 0.000000 10.000000 ",
+    "3.000000 400.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 4
+    "0.000000 0.000000 0.000000 ",
+    "4.000000 300.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 5
+    "0.000000 0.000000 0.000000 ",
+    "5.000000 200.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 6
+    "0.000000 0.000000 0.000000 ",
+    "6.000000 150.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 7
+    "0.000000 0.000000 0.000000 ",
+    "7.000000 100.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 8
+    "0.000000 0.000000 0.000000 ",
+    "8.000000 75.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 9
+    "0.000000 0.000000 0.000000 ",
+    "9.000000 50.000000 ",
+    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 ",  // row 10
+    "0.000000 0.000000 0.000000 ",
+    "10.000000 25.000000 ",
+    "0 0 0 0 0 0 0 0 0 0 ",
+});
+
+// A project whose every number in the file is different, with fractions.
+CVELMORDoc Distinctive() {
+  CVELMORDoc d;
+  d.m_jobTitle = "Ladu 2";
+  d.m_hw = 650.5, d.m_bf = 1100.25, d.m_bw = 350.75, d.m_hf = 120.125;
+  d.m_fyk = 435, d.m_Es = 195000, d.m_gammaS = 1.1, d.m_fywk = 420, d.m_stirrupDia = 8;
+  d.m_stirrupLegs = 2.5, d.m_Ncp = -12.5, d.m_MEt = 123.456789;
+  d.m_fck = 35, d.m_Ecm = 34077, d.m_gammaC = 1.45, d.m_coverBottom = 35;
+  d.m_coverSide = 31, d.m_coverTop = 27, d.m_concreteClass = 6;
+  d.m_MEd = -320.5, d.m_VEd = 210.0625, d.m_span = 7.2, d.m_liveLoad = 15.5;
+  d.m_ageAtStriking = 28, d.m_unitWeight = 24.5;
+  for (int i = 0; i < kLayerRows; ++i) {
+    d.m_tension[i] = {16.0 + i, 1.5 * i, 30.0 + i};
+    d.m_compression[i] = {10.0 + i, 0.5 * i, 20.0 + i};
+    d.m_anchored[i] = {12.0 + i, 0.25 * i, 40.0 + i};
+    d.m_shearX[i] = 0.7 * i;
+    d.m_shearV[i] = 400.0 - 33.3 * i;
+  }
+  d.m_showConcrete = d.m_showBending = d.m_showStirrups = d.m_showDeflection = 1;
+  return d;
+}
+
+std::string Rewritten(const std::string& bytes, SaveForm form = SaveForm::Save) {
+  CVELMORDoc doc;
+  ReadProjectFile(bytes, doc);
+  return WriteProjectFile(doc, form);
+}
+
+// Offset of the first number: the end of the fourth line.
+size_t NumbersStart(const std::string& bytes) {
+  size_t pos = 0;
+  for (int i = 0; i < 4; ++i) pos = bytes.find('\n', pos) + 1;
+  return pos;
+}
+
+}  // namespace
+
+TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyTwoLines) {
+  EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::Save), kDefaultSaved);
+
+  // Save As differs only in the blank before the line end of line 6.
+  std::string saveAs = kDefaultSaved;
+  const std::string line6 = "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4 \r\n";
+  saveAs.replace(saveAs.find(line6), line6.size(),
+                 "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4\r\n");
+  EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::SaveAs), saveAs);
+
+  // Both read identically.
+  EXPECT_EQ(Rewritten(saveAs), kDefaultSaved);
+}
+
+TEST(ProjectFile, ReadingTheDefaultFileGivesTheNormalisedValuesAndKeepsTheRest) {
+  CVELMORDoc doc;
+  doc.m_alphaCC = 0.85, doc.m_k1 = 1.6, doc.m_kt = 0.4;  // not in the file
+  ReadProjectFile(kDefaultSaved, doc);
+
+  EXPECT_EQ(doc.m_jobTitle, "DEMO(töö nimi)");
+  EXPECT_EQ(doc.m_client, "DEMO....(töö teliija)");
+  EXPECT_EQ(doc.m_programOwner, "DEMO");
+  EXPECT_EQ(doc.m_hf, 0);
+  EXPECT_EQ(doc.m_tension[0].diameter, 10);
+  EXPECT_EQ(doc.m_compression[0].diameter, 10);
+  EXPECT_EQ(doc.m_alphaCC, 0.85);
+  EXPECT_EQ(doc.m_k1, 1.6);
+  EXPECT_EQ(doc.m_kt, 0.4);
+}
+
+TEST(ProjectFile, SaveAndOpenCyclesGiveTheSameBytesAndTexts) {
+  CVELMORDoc doc = Distinctive();
+  doc.m_calculatedBy = "Mari O'Neill ";  // her own trailing blank stays hers
+  doc.m_client = "Kliendi 'Põhja' AS";
+  doc.m_programOwner = "";
+  const std::string first = WriteProjectFile(doc, SaveForm::Save);
+
+  std::string bytes = first;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    CVELMORDoc read;
+    ReadProjectFile(bytes, read);
+    EXPECT_EQ(read.m_calculatedBy, doc.m_calculatedBy);
+    EXPECT_EQ(read.m_jobTitle, doc.m_jobTitle);
+    EXPECT_EQ(read.m_client, doc.m_client);
+    EXPECT_EQ(read.m_programOwner, doc.m_programOwner);
+    bytes = WriteProjectFile(read, SaveForm::Save);
+    EXPECT_EQ(bytes, first) << "cycle " << cycle;
+  }
+}
+
+TEST(ProjectFile, AWindowsFileReadsAndSavesBackUnchanged) {
+  const std::string windows = Fixture("estonian-cp1257.vlm");
+  CVELMORDoc doc;
+  ReadProjectFile(windows, doc);
+  EXPECT_EQ(doc.m_calculatedBy, "Jüri Õunapuu");
+  EXPECT_EQ(doc.m_jobTitle, "Tööstushoone õuepoolne ääretala šahti ja žalüsii kohal");
+  EXPECT_EQ(doc.m_client, "AS ÕÄÖÜŠŽ Ehitus");
+  EXPECT_EQ(doc.m_programOwner, "Inseneribüroo Kärt");
+  EXPECT_EQ(doc.m_bf, 1200);
+  EXPECT_EQ(doc.m_concreteClass, 5);
+  EXPECT_EQ(doc.m_MEd, 250);
+  EXPECT_EQ(doc.m_tension[1].diameter, 25);
+  EXPECT_EQ(doc.m_anchored[1].barCount, 2);
+  EXPECT_EQ(doc.m_shearX[10], 7.5);
+  EXPECT_EQ(doc.m_shearV[10], -120);
+  EXPECT_EQ(doc.m_showDeflection, 1);
+  EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), windows);
+}
+
+TEST(ProjectFile, AUtf8FileWithLfLineEndsReadsLikeTheWindowsFile) {
+  CVELMORDoc fromUtf8, fromWindows;
+  ReadProjectFile(Fixture("estonian-utf8.vlm"), fromUtf8);
+  ReadProjectFile(Fixture("estonian-cp1257.vlm"), fromWindows);
+  EXPECT_EQ(fromUtf8.m_jobTitle, "Tööstushoone õuepoolne ääretala šahti ja žalüsii kohal");
+  EXPECT_EQ(WriteProjectFile(fromUtf8, SaveForm::Save),
+            WriteProjectFile(fromWindows, SaveForm::Save));
+}
+
+TEST(ProjectFile, NumbersReadInSequenceWhateverTheLineBreaks) {
+  const std::string written = WriteProjectFile(Distinctive(), SaveForm::Save);
+  const size_t start = NumbersStart(written);
+  for (const char* separator : {"\n", "\r\n", "\t\t", "\n\n  \r\n\v\f"}) {
+    std::string broken = written.substr(0, start);
+    for (size_t i = start; i < written.size(); ++i) {
+      const char c = written[i];
+      if (c == ' ' || c == '\r' || c == '\n') {
+        if (c != '\n') broken += separator;
+      } else {
+        broken += c;
+      }
+    }
+    EXPECT_EQ(Rewritten(broken), written) << "separator " << testing::PrintToString(separator);
+  }
+}
+
+TEST(ProjectFile, ShortOrMalformedFilesKeepTheValuesNotRead) {
+  const std::string texts = "a \r\nb \r\nc \r\nd  \r\n";
+  struct Case {
+    std::string bytes;
+    double hw, bf, fck;
+    int concreteClass;
+    double MEd;
+  } cases[] = {
+      // Nothing read at all.
+      {"", 900, 0, 30, 4, 500},
+      // Only the four texts.
+      {texts, 900, 0, 30, 4, 500},
+      {"a \r\nb \r\nc \r\nd", 900, 0, 30, 4, 500},
+      // Cut in the middle of line 5.
+      {texts + "700.5 1200", 700.5, 1200, 30, 4, 500},
+      // A malformed value stops reading there.
+      {texts + "700 abc 300", 700, 0, 30, 4, 500},
+      {texts + "700 1,5 300", 700, 1, 30, 4, 500},
+      {texts + "1 2 3 4 5 6 7 8 9 10 11 12  35 1 2 3 4 5 C30 500", 1, 2, 35, 4, 500},
+      // "%d" takes the digits only; the rest is the next number.
+      {texts + "1 2 3 4 5 6 7 8 9 10 11 12  35 1 2 3 4 5 6.5 ", 1, 2, 35, 6, 0.5},
+      // Number forms strtod accepts.
+      {texts + "+7e2 -0x10 .5 1E1", 700, -16, 30, 4, 500},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    ReadProjectFile(c.bytes, doc);
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    EXPECT_EQ(doc.m_hw, c.hw);
+    EXPECT_EQ(doc.m_bf, c.bf);
+    EXPECT_EQ(doc.m_fck, c.fck);
+    EXPECT_EQ(doc.m_concreteClass, c.concreteClass);
+    EXPECT_EQ(doc.m_MEd, c.MEd);
+    EXPECT_EQ(doc.m_jobTitle, c.bytes.empty() ? CVELMORDoc{}.m_jobTitle : "b");
+  }
+}
+
+TEST(ProjectFile, TheTenthFlagIsWrittenButNotReadBack) {
+  CVELMORDoc doc;
+  doc.m_showSpare = 1;
+  const std::string bytes = WriteProjectFile(doc, SaveForm::Save);
+  EXPECT_TRUE(bytes.ends_with("0 0 0 0 0 0 0 0 0 1 \r\n"));
+
+  std::string allOn = bytes;
+  allOn.replace(allOn.rfind("0 0 0 0 0 0 0 0 0 1"), 19, "1 1 1 1 1 1 1 1 1 1");
+  CVELMORDoc read;
+  ReadProjectFile(allOn, read);
+  EXPECT_EQ(read.m_showAll, 1);
+  EXPECT_EQ(read.m_showDeflection, 1);
+  EXPECT_EQ(read.m_showSpare, 0);
+}
+
+TEST(ProjectFile, TextLinesReadWithoutTheWritersBlanks) {
+  struct Case {
+    const char* line;
+    const char* calculatedBy;  // a first line
+    const char* programOwner;  // the same as the fourth line: up to two blanks go
+  } cases[] = {
+      {"DEMO ", "DEMO", "DEMO"},
+      {"DEMO  ", "DEMO ", "DEMO"},
+      {"DEMO   ", "DEMO  ", "DEMO "},
+      {"DEMO", "DEMO", "DEMO"},  // written by hand without the blank
+      {" \t DEMO ", "DEMO", "DEMO"},
+      {"", "", ""},
+      {"  ", "", ""},
+      {"it's O'Neill's ", "it's O'Neill's", "it's O'Neill's"},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    const std::string line = std::string(c.line) + "\r\n";
+    ReadProjectFile(line + line + line + line, doc);
+    EXPECT_EQ(doc.m_calculatedBy, c.calculatedBy) << '"' << c.line << '"';
+    EXPECT_EQ(doc.m_programOwner, c.programOwner) << '"' << c.line << '"';
+  }
+}
+
+TEST(ProjectFile, TextsAreWrittenInWindows1257WhenTheyFitElseInUtf8) {
+  struct Case {
+    std::string text;
+    std::string written;  // the first line without its blank and line end
+  } cases[] = {
+      {"Õõ Ää Öö Üü Šš Žž", "\xD5\xF5 \xC4\xE4 \xD6\xF6 \xDC\xFC \xD0\xF0 \xDE\xFE"},
+      {"Ø 20 × 2 mm²", "\xA8 20 \xD7 2 mm\xB2"},
+      {"σ ≤ 435 MPa", "σ ≤ 435 MPa"},                           // no Greek in the code page
+      {"Françoise", "Françoise"},                               // nor ç
+      {"Õ°", "Õ°"},                                             // D5 B0 would read back as UTF-8
+      {"rida 1\r\nrida 2\nrida 3\r", "rida 1 rida 2 rida 3 "},  // one line per text
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_calculatedBy = c.text;
+    const std::string bytes = WriteProjectFile(doc, SaveForm::Save);
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), c.written + " ") << c.text;
+
+    CVELMORDoc read;
+    ReadProjectFile(bytes, read);
+    const bool oneLine = c.text.find_first_of("\r\n") == std::string::npos;
+    EXPECT_EQ(read.m_calculatedBy, oneLine ? c.text : "rida 1 rida 2 rida 3 ") << c.text;
+    EXPECT_EQ(read.m_programOwner, "DEMO") << c.text;
+  }
+}
+
+TEST(ProjectFile, LongTextsAndABomAreHandled) {
+  CVELMORDoc doc;
+  doc.m_jobTitle = std::string(5000, 'x') + "õ";
+  CVELMORDoc read;
+  ReadProjectFile(WriteProjectFile(doc, SaveForm::Save), read);
+  EXPECT_EQ(read.m_jobTitle, doc.m_jobTitle);
+
+  // An editor may put a byte-order mark before a UTF-8 file.
+  ReadProjectFile("\xEF\xBB\xBFJüri \r\nx \r\ny \r\nz  \r\n", read);
+  EXPECT_EQ(read.m_calculatedBy, "Jüri");
+}
+
+TEST(ProjectFile, NonFiniteValuesSurviveTheFile) {
+  CVELMORDoc doc;
+  doc.m_MEd = std::numeric_limits<double>::infinity();
+  doc.m_VEd = std::nan("");
+  doc.m_span = -std::numeric_limits<double>::infinity();
+  const std::string bytes = WriteProjectFile(doc, SaveForm::Save);
+  EXPECT_NE(bytes.find("\r\ninf nan \r\n-inf 5.000000 "), std::string::npos);
+
+  CVELMORDoc read;
+  ReadProjectFile(bytes, read);
+  EXPECT_EQ(read.m_MEd, doc.m_MEd);
+  EXPECT_TRUE(std::isnan(read.m_VEd));
+  EXPECT_EQ(read.m_span, doc.m_span);
+  EXPECT_EQ(read.m_unitWeight, 25);
+}
+
+TEST(ProjectFile, ACommaDecimalLocaleChangesNothing) {
+  const CVELMORDoc doc = Distinctive();
+  const std::string inC = WriteProjectFile(doc, SaveForm::Save);
+
+  const char* comma = nullptr;
+  for (const char* name : {"et_EE.UTF-8", "et_EE.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+    if (std::setlocale(LC_ALL, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma) GTEST_SKIP() << "no comma-decimal locale installed (scripts/setup makes et_EE)";
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+  const std::string printed = probe;
+
+  const std::string inComma = WriteProjectFile(doc, SaveForm::Save);
+  const std::string reread = Rewritten(inC);
+  std::setlocale(LC_ALL, "C");
+
+  ASSERT_EQ(printed, "1,5") << comma;
+  EXPECT_EQ(inComma, inC);
+  EXPECT_EQ(reread, inC);
+}
