@@ -45,25 +45,46 @@ class DataDlgTest : public QObject {
   void EachDataCommandOpensItsDialog_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("dialog");
-    const std::pair<int, const char*> commands[] = {
-        {32788, "CInfoUusDlg"}, {32775, "CInfoUusDlg"},   {32790, "CBetDlg"},
-        {32772, "CBetDlg"},     {32791, "CArmaDlg"},      {32809, "CArmaDlg"},
-        {32771, "CArmaDlg"},    {32794, "CRistloigeDlg"}, {32773, "CRistloigeDlg"},
-        {32805, "CPraodDlg"},   {32802, "CPraodDlg"},     {32810, "CGraafikDlg"},
-        {32808, "CGraafikDlg"}, {32813, "CSisejoudDlg"},  {32812, "CSisejoudDlg"},
-        {32817, "CLabipaine"},  {32814, "CLabipaine"},    {32795, "CValikDlg"},
-        {32774, "CValikDlg"},
+    QTest::addColumn<QString>("caption");
+    struct Command {
+      int id;
+      const char* dialog;
+      const char* caption;
     };
-    for (const auto& [command, dialog] : commands)
-      QTest::addRow("%d", command) << command << QString::fromLatin1(dialog);
+    const Command commands[] = {
+        {32788, "CInfoUusDlg", "ANDMED TÖÖ KOHTA"},
+        {32775, "CInfoUusDlg", "ANDMED TÖÖ KOHTA"},
+        {32790, "CBetDlg", "BETOON"},
+        {32772, "CBetDlg", "BETOON"},
+        {32791, "CArmaDlg", "ARMATUUR"},
+        {32809, "CArmaDlg", "ARMATUUR"},
+        {32771, "CArmaDlg", "ARMATUUR"},
+        {32794, "CRistloigeDlg", "RISTLÕIGE"},
+        {32773, "CRistloigeDlg", "RISTLÕIGE"},
+        {32805, "CPraodDlg", "PRAGUDE ARVUTUSE ANDMED"},
+        {32802, "CPraodDlg", "PRAGUDE ARVUTUSE ANDMED"},
+        {32810, "CGraafikDlg", "PÕIKJÕU EPÜÜR"},
+        {32808, "CGraafikDlg", "PÕIKJÕU EPÜÜR"},
+        {32813, "CSisejoudDlg", "ARVUTUSLIKUD SISEJÕUD"},
+        {32812, "CSisejoudDlg", "ARVUTUSLIKUD SISEJÕUD"},
+        {32817, "CLabipaine", "LÄBIPAINDE ARVUTUSE ANDMED"},
+        {32814, "CLabipaine", "LÄBIPAINDE ARVUTUSE ANDMED"},
+        {32795, "CValikDlg", "  TULEMUSTE VALIK"},
+        {32774, "CValikDlg", "  TULEMUSTE VALIK"},
+    };
+    for (const Command& c : commands)
+      QTest::addRow("%d", c.id) << c.id << QString::fromLatin1(c.dialog)
+                                << QString::fromUtf8(c.caption);
   }
   void EachDataCommandOpensItsDialog() {
     QFETCH(int, command);
     QFETCH(QString, dialog);
+    QFETCH(QString, caption);
     QVERIFY(IsDataDialogCommand(command));
     const std::unique_ptr<DataDialog> made = MakeDataDialog(command, CVELMORDoc{}, nullptr);
     QVERIFY(made);
     QCOMPARE(QString::fromLatin1(made->metaObject()->className()), dialog);
+    QCOMPARE(made->windowTitle(), caption);
     // Only the report selection leaves the report alone after Cancel.
     QCOMPARE(made->RefreshesAfterCancel(), dialog != QLatin1String("CValikDlg"));
   }
