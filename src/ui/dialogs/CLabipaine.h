@@ -1,0 +1,21 @@
+// The deflection data: concrete age at striking, span and imposed load.
+#pragma once
+
+#include <memory>
+
+#include "ui/dialogs/DataDialog.h"
+
+namespace Ui {
+class CLabipaine;
+}
+
+class CLabipaine : public DataDialog {
+  Q_OBJECT
+
+ public:
+  explicit CLabipaine(QWidget* parent = nullptr);
+  ~CLabipaine() override;
+
+ private:
+  std::unique_ptr<Ui::CLabipaine> ui;
+};

@@ -1,0 +1,92 @@
+#include "ui/dialogs/NumberBox.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "report/NumberFormat.h"
+
+namespace {
+
+// A box's text is read up to this many characters, as a fixed text buffer would.
+constexpr int kMaxBoxText = 400;
+
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  return c;
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Turns the comma of "0,425" into a full stop: only a comma that follows the
+// number's leading digits and is followed by a digit.
+void MendDecimalComma(std::string& text, size_t start) {
+  size_t pos = start;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  const size_t firstDigit = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  if (pos > firstDigit && pos + 1 < text.size() && text[pos] == ',' && IsDigit(text[pos + 1]))
+    text[pos] = '.';
+}
+
+}  // namespace
+
+QString NumberText(double value) { return QString::fromStdString(FormatValue("%.15g", value)); }
+
+std::optional<double> ReadNumber(const QString& text) {
+  std::string s = text.left(kMaxBoxText).toStdString();
+  const size_t start = s.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string::npos) return std::nullopt;
+  MendDecimalComma(s, start);
+  const char* begin = s.c_str() + start;
+  char* end = nullptr;
+  const double value = strtod_l(begin, &end, CLocale());
+  if (end == begin) return std::nullopt;
+  return value;
+}
+
+void ReportNotANumber(QLineEdit* box) {
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+  auto* message =
+      new QMessageBox(QMessageBox::Warning, QStringLiteral("VELMOR"),
+                      QStringLiteral("Enter a number."), QMessageBox::Ok, box->window());
+  message->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<QLineEdit> guarded(box);
+  QObject::connect(message, &QMessageBox::finished, box, [guarded] {
+    if (guarded) guarded->setFocus(Qt::OtherFocusReason);
+  });
+  message->open();
+}
+
+void NumberExchange::Bind(QLineEdit* box, double* value) { bindings_.push_back({box, value}); }
+
+void NumberExchange::Show() const {
+  for (const Binding& b : bindings_) b.box->setText(NumberText(*b.value));
+}
+
+void NumberExchange::Show(const double* value) const {
+  for (const Binding& b : bindings_)
+    if (b.value == value) b.box->setText(NumberText(*b.value));
+}
+
+bool NumberExchange::Read() const {
+  for (const Binding& b : bindings_) {
+    const std::optional<double> number = ReadNumber(b.box->text());
+    if (!number) {
+      ReportNotANumber(b.box);
+      return false;
+    }
+    *b.value = *number;
+  }
+  return true;
+}
+
+void NumberExchange::ReadQuietly() const {
+  for (const Binding& b : bindings_)
+    if (const std::optional<double> number = ReadNumber(b.box->text())) *b.value = *number;
+}
