@@ -97,7 +97,4 @@ inline bool AllBold(const std::vector<DrawnText>& line) {
   return !line.empty();
 }
 
-// True when a report line at `lineY` is the first body line of its page.
-inline bool FirstLineOfPage(int lineY) { return lineY % 1229 == 173; }
-
 }  // namespace blocktest
