@@ -53,8 +53,8 @@ struct CalcWorkspace {
   double eps_s = 0, sigma_s = 0, F_s = 0;
   double eps_s2 = 0, sigma_s2 = 0, F_s2 = 0;
   double z_c = 0;
-  double M_Rd = 0;
-  bool compressionSteelCounts = false;
+  double M_Rd = 0;                      // kNm
+  bool compressionSteelCounts = false;  // A_s2 kept, the bars lie above x_0
 
   // Crack values of the working-value stage.
   double alpha_e = 0;
@@ -74,5 +74,14 @@ struct CalcWorkspace {
 
   // Shear envelope and stirrups.
 
-  // Required reinforcement.
+  // Required reinforcement (computed only when its block is printed).
+  double M_f = 0;     // kNm, what the full flange depth carries
+  double b_rect = 0;  // width of a section without a flange
+  double K_bal = 0, K = 0;
+  double d_piir = 0;  // largest d2/d at which the compression steel yields
+  double M_bal = 0;   // kNm, carried by the concrete at the balanced state
+  double A_s2_req = 0, A_s_req = 0;
+  double z = 0;         // lever arm when no compression steel is needed
+  double sigma_sc = 0;  // stress of compression steel that does not yield
+  double s_bal = 0;     // stress-block depth at the balanced state
 };

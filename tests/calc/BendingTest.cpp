@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/BendingTestSupport.h"
+#include "calc/WorkingValues.h"
+
+using namespace blocktest;
+
+namespace {
+
+CVELMORDoc TSection(double b_f, double h_f, double b_w, double h_w) {
+  CVELMORDoc doc;
+  doc.m_bf = b_f;
+  doc.m_hf = h_f;
+  doc.m_bw = b_w;
+  doc.m_hw = h_w;
+  return doc;
+}
+
+CVELMORDoc WithoutCompressionBars(CVELMORDoc doc) {
+  doc.m_compression[1].barCount = 0;
+  return doc;
+}
+
+CVELMORDoc BendingOnly(CVELMORDoc doc) {
+  doc.m_showBending = 1;
+  return doc;
+}
+
+// Hand values used below: six Ø24 give A_s = 6·π·24²/4 = 2714.34 mm², four
+// Ø12 give A_s2 = 452.39 mm²; f_cd = 1.0·30/1.5 = 20 MPa; f_yd = 500/1.15 =
+// 434.78 MPa, so a yielding A_s carries F_s = 1180.15 kN.
+struct SetupCase {
+  const char* name;
+  CVELMORDoc doc;
+  bool counts;
+  double A_s2, y, z_c, M_Rd;
+};
+
+}  // namespace
+
+TEST(BendingSetup, PlasticResistanceOfTheSectionFamilies) {
+  const SetupCase cases[] = {
+      // y = (2714.34 - 452.39)·500/(20·600·1.15) = 81.955; z_c = y/2;
+      // x = 102.44, σ_s2 = 0.0035·(102.44 - 56)/102.44·200000 = 317.3 < f_yd,
+      // F_s2 = 143.57 kN; M_Rd = (797.02·1180.15 - 15.02·143.57)/1000 = 938.45
+      {"default", CVELMORDoc{}, true, 452.389, 81.955, 40.977, 938.45},
+      // d2 = 40 + 10 + 300 + 6 = 356 > x_0 = 98.346/0.8 = 122.93: bars ignored;
+      // y = 2714.34·500/(20·600·1.15) = 98.346; M_Rd = (838 - 49.17)·1180.15/1000
+      {"compression bars below x_0",
+       [] {
+         CVELMORDoc d;
+         d.m_compression[1].clearGap = 300;
+         return d;
+       }(),
+       false, 0, 98.346, 49.173, 930.93},
+      // A_s·f_yd = 1180 kN < 1200·150·20 = 3600 kN: y = 1180150/(20·1200) = 49.173
+      // ≤ h_f; d = 762 - 62 = 700; M_Rd = (700 - 24.586)·1180.15/1000 = 797.09
+      {"block in the flange", WithoutCompressionBars(TSection(1200, 150, 300, 612)), false, 0,
+       49.173, 24.586, 797.09},
+      // 1180 kN > 1200·40·20 = 960 kN: y = 1357170/6900 - 1200·40/300 + 40 = 76.691;
+      // z_c = (300·76.691²/2 + 900·40²/2)/(300·76.691 + 900·40) = 27.153;
+      // M_Rd = (838 - 27.153)·1180.15/1000 = 956.92
+      {"block in the web", WithoutCompressionBars(TSection(1200, 40, 300, 860)), false, 0, 76.691,
+       27.153, 956.92},
+  };
+  for (const SetupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcWorkspace ws = FillWorkingValues(c.doc);
+    EXPECT_DOUBLE_EQ(ws.f_cd, 20.0);
+    EXPECT_EQ(ws.compressionSteelCounts, c.counts);
+    EXPECT_NEAR(ws.A_s2, c.A_s2, 0.001);
+    EXPECT_NEAR(ws.y, c.y, 0.001);
+    EXPECT_NEAR(ws.z_c, c.z_c, 0.001);
+    EXPECT_NEAR(ws.M_Rd, c.M_Rd, 0.01);
+  }
+}
+
+TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
+  const RecordedPass r = RecordPass(BendingOnly(CVELMORDoc{}));
+  const std::vector<std::string> expected = {
+      "PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS   ",
+      "Tõmbearmatuuri kasuskõrgus d  = 838.00 mm",  // 900 - 40 - 10 - 12
+      "Survearmatuuri kasuskõrgus d'  = 56.00 mm",  // 40 + 10 + 6
+      "Tõmbearmatuuri pindala A s  = 2714.34 mm²",
+      "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 122.932 mm",
+      "Survearmatuuri pindala A' s  = 452.39 mm²",
+      "Plastne 0- joon  s  = 81.955 mm",
+      "Betooni survetsooni raskuskeskme kaugus ristlõike pealt s z",
+      // y > h_f = 0: the flanged form, which reduces to y/2 = 40.977
+      "s z = [s×t w ×s/2 + t f ×(b f  - tw )×t f /2 ] / [s×t w  + t f ×(b f  - t w )]",
+      "s z  = [81.955×600.0×82.0/2  + 0.0×(0.0 - 600.0)× 0.0/2] / [82.0×600.0  + "
+      "0.0×((0.0 - 600.0)] = 41.0 mm",
+      "Betooni survetsooni raskuskese ülemisest servast s z  = 40.977 mm",
+      // ε_s2 = 0.0035·(102.44 - 56)/102.44 = 0.0015867: 317.3 MPa < f_yd
+      "Survepinge σsc  = 317.3 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
+      "Survejõud F sc  = A' s  × σ  sc ",
+      "F sc  = 452.4 × 317.3 / 1000  = 143.6 kN",
+      // one line left empty before a yielding steel's stress
+      "Tõmbepinge σst  = 434.8 MPa >= f yd =434.8 MPa\t Tõmbearmatuur voolab!",
+      "Tõmbearmatuuri deformatsioonε st  = 0.02513 ",  // 0.0035·(838 - 102.44)/102.44
+      "Tõmbearmatuuri deformatsioon ε st  = 0.02513  >= 0.01 ",
+      "Betooni piirdeformatsioon ε cc  = 0.00350 ",
+      "Tõmbejõud F st  = A s  × σ  st ",
+      "F st  = 2714.34 × 434.8 / 1000  = 1180.15 kN",
+      "M Rd  = F st ×(d - s z ) + F sc ×(s z  - d')  ",
+      "M Rd  = [1180.15×(838.0  - 41.0) + 143.57×( 41.0 - 56.0)] / 1000 = 938.4 kNm",
+      "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 938.4 kNm",
+      "M Rd = 938.4 kNm  >  M Ed = 500.0 kNm        Korras!",
+  };
+  EXPECT_EQ(LinesFrom(r.Text(), "PAINDEELEMENDI"), expected);
+
+  // The ε line is red from its first run to its last; the block ends black.
+  const auto strain = LinesWith(r.list, " >= 0.01 ");
+  ASSERT_EQ(strain.size(), 1u);
+  EXPECT_TRUE(AllInColor(strain[0], kRed));
+  EXPECT_TRUE(AllInColor(LineWith(r.list, "Betooni piirdeformatsioon"), kBlack));
+  EXPECT_TRUE(AllInColor(LineWith(r.list, "Korras!"), kBlack));
+  EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
+
+  ASSERT_EQ(r.pass.verdicts.size(), 1u);
+  EXPECT_EQ(r.pass.verdicts[0].name, "M_Rd");
+  EXPECT_TRUE(r.pass.verdicts[0].ok);
+}
+
+TEST(BendingBlock, BranchRowsFollowTheSection) {
+  {
+    SCOPED_TRACE("compression bars below x_0: NB line with 0.0, short M_Rd form");
+    CVELMORDoc doc;
+    doc.m_compression[1].clearGap = 300;
+    const RecordedPass r = RecordPass(BendingOnly(doc));
+    const auto lines = BodyLines(r.Text());
+    EXPECT_TRUE(
+        HasLine(lines, "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²"));
+    EXPECT_TRUE(AllBold(LineWith(r.list, "NB! ")));
+    EXPECT_TRUE(LinesWith(r.list, "Survepinge").empty());
+    EXPECT_TRUE(HasLine(lines, "M Rd  = F st ×(d - s z )"));
+    // (838 - 49.173)·1180.15/1000 = 930.9
+    EXPECT_TRUE(HasLine(lines, "M Rd  = 1180.15×(838.0  - 49.2) / 1000 = 930.9 kNm"));
+  }
+  {
+    SCOPED_TRACE("block in the flange: short s_z form");
+    const RecordedPass r =
+        RecordPass(BendingOnly(WithoutCompressionBars(TSection(1200, 150, 300, 612))));
+    const auto lines = BodyLines(r.Text());
+    EXPECT_TRUE(HasLine(lines, "s z = s/2 "));
+    EXPECT_TRUE(HasLine(lines, "s z  = 49.173 / 2  = 24.586 mm"));  // 1180150/(20·1200)
+  }
+  {
+    SCOPED_TRACE("block in the web: the numbers line gives z_c");
+    const RecordedPass r =
+        RecordPass(BendingOnly(WithoutCompressionBars(TSection(1200, 40, 300, 860))));
+    // (300·76.691·76.7/2 + 40·900·40/2)/(76.7·300 + 40·900) = 27.2
+    EXPECT_TRUE(HasLine(BodyLines(r.Text()),
+                        "s z  = [76.691×300.0×76.7/2  + 40.0×(1200.0 - 300.0)× 40.0/2] / "
+                        "[76.7×300.0  + 40.0×((1200.0 - 300.0)] = 27.2 mm"));
+  }
+}
+
+TEST(BendingBlock, StrainLineOnlyAboveOnePercent) {
+  // One layer of n Ø24 bars without compression bars, d = 838:
+  // ε_s = 0.0035·(838 - x)/x with x = n·452.39·500/(20·600·1.15·0.8).
+  struct Case {
+    double bars;
+    bool redLine;
+  };
+  const Case cases[] = {
+      {10.6, true},  // x = 217.22, ε_s = 0.010005
+      // x = 838·0.0035/0.0135 = 217.26: this count gives ε_s == 0.01 to the last bit
+      {0x1.5353062135c97p+3, false},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc = WithoutCompressionBars(CVELMORDoc{});
+    doc.m_tension[1].barCount = c.bars;
+    const RecordedPass r = RecordPass(BendingOnly(doc));
+    if (!c.redLine) {
+      ASSERT_EQ(r.pass.ws.eps_s, 0.01);
+    }
+    EXPECT_EQ(LinesWith(r.list, " >= 0.01 ").size(), c.redLine ? 1u : 0u) << c.bars;
+  }
+}
+
+TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
+  struct Case {
+    double M_Ed;
+    bool ok;
+    const char* line;
+  };
+  const Case cases[] = {
+      {-2000, true, "M Rd = 938.4 kNm  >  M Ed = -2000.0 kNm        Korras!"},
+      {938.4, true, "M Rd = 938.4 kNm  >  M Ed = 938.4 kNm        Korras!"},  // 938.45 ≥ 938.4
+      {1000, false, "M Rd = 938.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_MEd = c.M_Ed;
+    const RecordedPass r = RecordPass(BendingOnly(doc));
+    EXPECT_TRUE(HasLine(BodyLines(r.Text()), c.line)) << c.M_Ed;
+    const auto verdict = LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!");
+    EXPECT_TRUE(AllInColor(verdict, c.ok ? kBlack : kRed)) << c.M_Ed;
+    EXPECT_EQ(r.pass.verdicts.at(0).ok, c.ok);
+  }
+}
+
+TEST(BendingBlock, RedLinesStayRedAsTheFirstLineOfAPage) {
+  // Layouts found to put the red line first on page 2; each case checks
+  // that premise before the colour.
+  CVELMORDoc strainOnTop = WithoutCompressionBars(CVELMORDoc{});
+  strainOnTop.m_showConcrete = 1;
+  // Forty Ø24 bars do not yield: four lines shorter, so the verdict moves up.
+  CVELMORDoc verdictOnTop = WithoutCompressionBars(CVELMORDoc{});
+  verdictOnTop.m_tension[1].barCount = 40;
+  verdictOnTop.m_MEd = 50000;
+  const struct {
+    CVELMORDoc doc;
+    const char* part;
+  } cases[] = {{strainOnTop, " >= 0.01 "}, {verdictOnTop, "Ei rahulda!"}};
+  for (const auto& c : cases) {
+    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const auto line = LineWith(r.list, c.part);
+    ASSERT_FALSE(line.empty()) << c.part;
+    ASSERT_EQ(line[0].text.lineY, 1229 + 173) << c.part;
+    EXPECT_TRUE(AllInColor(line, kRed)) << c.part;
+  }
+}
+
+TEST(BendingBlock, SectionsWithoutWidthOrBarsPrintWithoutCrashing) {
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    const char* line;
+  };
+  CVELMORDoc noTension;
+  noTension.m_tension[1].barCount = 0;
+  CVELMORDoc noWidth;
+  noWidth.m_bw = 0;
+  const Case cases[] = {
+      // A_s = 0: d = 0/0, no tension-steel lines, red verdict
+      {"no tension bars", noTension, "M Rd = nan kNm  <  M Ed = 500.0 kNm       Ei rahulda!"},
+      {"no width", noWidth, "M Rd = nan kNm  <  M Ed = 500.0 kNm       Ei rahulda!"},
+      // d2 = 0 ≤ x_0: the ordinary row with 0.00; M_Rd = 930.9 as without them
+      {"no compression bars", WithoutCompressionBars(CVELMORDoc{}),
+       "M Rd = 930.9 kNm  >  M Ed = 500.0 kNm        Korras!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const auto lines = BodyLines(r.Text());
+    EXPECT_TRUE(HasLine(lines, c.line));
+    if (c.doc.m_tension[1].barCount == 0) {
+      EXPECT_TRUE(LinesWith(r.list, "Tõmbepinge").empty());
+    }
+  }
+  EXPECT_TRUE(
+      HasLine(BodyLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{}))).Text()),
+              "Survearmatuuri pindala A' s  = 0.00 mm²"));
+}

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/BendingTestSupport.h"
+#include "calc/RequiredSteel.h"
+#include "calc/WorkingValues.h"
+
+using namespace blocktest;
+
+namespace {
+
+CVELMORDoc Project(double M_Ed, double compressionGap = 0) {
+  CVELMORDoc doc;
+  doc.m_MEd = M_Ed;
+  doc.m_compression[1].clearGap = compressionGap;
+  return doc;
+}
+
+// The T-section of the web-case examples: b_f 1200, h_f 150, b_w 300 and
+// h = 762, so d = 762 - 62 = 700 and d' = 56 with the default bars.
+CVELMORDoc TSection(double M_Ed, double compressionGap = 0) {
+  CVELMORDoc doc = Project(M_Ed, compressionGap);
+  doc.m_bf = 1200;
+  doc.m_hf = 150;
+  doc.m_bw = 300;
+  doc.m_hw = 612;
+  return doc;
+}
+
+CVELMORDoc RequiredOnly(CVELMORDoc doc) {
+  doc.m_showRequiredSteel = 1;
+  return doc;
+}
+
+struct Required {
+  RequiredSteelCase which;
+  CalcWorkspace ws;
+};
+
+Required Compute(const CVELMORDoc& doc) {
+  CalcWorkspace ws = FillWorkingValues(doc);
+  const RequiredSteelCase which = ComputeRequiredSteel(ws);
+  return {which, ws};
+}
+
+// Shared hand values: f_cd = 20 MPa, f_yd = 434.78 MPa;
+// K_bal = (1/1.5)·0.8·0.45·(1 - 0.18) = 0.1968;
+// d_piir = (1 - 500/(1.15·200000·0.0035))·0.45 = 0.1705.
+// Rectangle 600 × 900, d = 838: M_bal = 0.1968·30·600·838²/10⁶ = 2487.63 kNm,
+// concrete share M_bal·10⁶·1.15/(500·838·0.82) = 8326.4 mm².
+// T-section, d = 700: M_f = 20·1200·150·(700 - 75)/10⁶ = 2250 kNm;
+// M_bal = (0.1968·30·300·700² + 20·150·900·625)/10⁶ = 2555.39 kNm;
+// balanced zone (0.8·0.45·700·300 + 150·900)·20·1.15/500 = 9687.6 mm².
+struct Case {
+  const char* name;
+  CVELMORDoc doc;
+  RequiredSteelCase which;
+  double A_s2_req, A_s_req;
+  bool checkCompression;  // A_s2_req is printed in this branch
+};
+
+}  // namespace
+
+TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
+  using enum RequiredSteelCase;
+  const Case cases[] = {
+      // K = 500·10⁶/(30·600·838²) = 0.0396 < K_bal; z = (0.5 + √(0.25 -
+      // 0.0396·0.75))·838 = 812.35; A_s = 1.15·500·10⁶/(500·812.35)
+      {"default", Project(500), Rectangular, 0, 1415.6, false},
+      // K = 0.237 > K_bal, d'/d = 0.067 ≤ d_piir: A'_s = 512.37·10⁶·1.15/(782·500)
+      // = 1507.0; A_s = 8326.4 + 1507.0
+      {"compression steel yields", Project(3000), Rectangular, 1507.0, 9833.3, true},
+      // d' = 356: x_bal = trunc(377.1) = 377, σ_sc = 200000·21·0.0035/377 = 38.99;
+      // A'_s = 512.37·10⁶/(482·38.992) = 27262.3; A_s = 8326.4 + 27262.3·1.15·38.992/500
+      {"compression steel does not yield", Project(3000, 300), Rectangular, 27262.3, 10771.3, true},
+      // M_Ed = M_f: flange case; K = 2250·10⁶/(30·1200·700²) = 0.1276, z = 625.0,
+      // A_s = 1.15·2250·10⁶/(500·625)
+      {"T, M_Ed = M_f", TSection(2250), Flange, 0, 8280.0, false},
+      // web case, M_Ed < M_bal: s_bal = 252; A_s = 1.15·(2400·10⁶ +
+      // 20·252·300·(126 - 75))/(500·625)
+      {"T, web, no compression steel", TSection(2400), Web, 0, 9115.8, false},
+      // A'_s = 444.61·10⁶·1.15/(644·500) = 1587.9; A_s = 9687.6 + 1587.9
+      {"T, web, compression steel yields", TSection(3000), Web, 1587.9, 11275.5, true},
+      // d' = 356 > x_bal = trunc(315): σ_sc = 200000·(315 - 356)·0.0035/315 = -91.11;
+      // A'_s = 444.61·10⁶/(344·(-91.11)) = -14185.7; force equilibrium:
+      // A_s = 9687.6 + (-14185.7)·1.15·(-91.11)/500 = 12660.3
+      {"T, web, compression steel does not yield", TSection(3000, 300), Web, -14185.7, 12660.3,
+       true},
+      // K = -0.0396: z = (0.5 + √(0.25 + 0.0297))·838 = 862.16 > d;
+      // A_s = -1.15·500·10⁶/(500·862.16)
+      {"negative moment", Project(-500), Rectangular, 0, -1333.9, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Required r = Compute(c.doc);
+    EXPECT_EQ(r.which, c.which);
+    EXPECT_NEAR(r.ws.K_bal, 0.1968, 1e-4);
+    if (c.checkCompression) {
+      EXPECT_NEAR(r.ws.A_s2_req, c.A_s2_req, 0.2);
+    }
+    EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.15);
+  }
+  EXPECT_GT(Compute(Project(-500)).ws.z, 838);
+  EXPECT_EQ(Compute(Project(3000, 300)).ws.sigma_sc, 200000 * (377 - 356.0) * 0.0035 / 377);
+}
+
+TEST(RequiredSteel, AtTheBalancedMomentBothWebFormulasAgree) {
+  // M_Ed = M_bal prints DW2 but keeps the area of the compression-steel
+  // branch with A'_s = 0: the balanced zone, 9687.6 mm², which is also what
+  // moments about the flange centre give.
+  CVELMORDoc doc = TSection(0);
+  doc.m_MEd = Compute(TSection(3000)).ws.M_bal;
+  const Required r = Compute(doc);
+  ASSERT_EQ(r.which, RequiredSteelCase::Web);
+  EXPECT_DOUBLE_EQ(r.ws.A_s2_req, 0);
+  EXPECT_NEAR(r.ws.A_s_req, 9687.6, 0.05);
+  const CalcWorkspace& ws = r.ws;
+  const double aboutFlange =
+      (ws.M_Ed * 1e6 + 20 * ws.s_bal * ws.b_w * (0.5 * ws.s_bal - 0.5 * ws.h_f)) * ws.gamma_s /
+      ((ws.d - 0.5 * ws.h_f) * ws.f_yk);
+  EXPECT_NEAR(aboutFlange, ws.A_s_req, 1e-6);
+  EXPECT_TRUE(HasLine(BodyLines(RecordPass(RequiredOnly(doc)).Text()),
+                      "M Ed  = 2555.4  < M bal  = 2555.4 \tSurvearmatuur pole vajalik! "));
+}
+
+TEST(RequiredSteel, DefaultProjectPrintsTheRectangularCase) {
+  const RecordedPass r = RecordPass(RequiredOnly(CVELMORDoc{}));
+  const std::vector<std::string> expected = {
+      "VAJALIKU PAINDEARMATUURI ARVUTUS",
+      "Vajaliku armatuuri pindala arvutus ",
+      "EELDUSED:  ",
+      "Arvutuslik paindempment M Ed = 500.00 kNm",
+      "Tõmbearmatuuri kasuskõrgus d  = 838.00 mm",
+      "Survearmatuuri kasuskõrgus d'  = 56.00 mm",
+      "Tõmbearmatuuri valitud pindala A s  = 2714.34 mm²",
+      "Survearmatuuri valitud pindala A' s  = 452.39 mm²",
+      "ξ bal  = 0.45 ",
+      "K bal  = α cc  / γ c × 0,8×(1 - 0,4× ξ bal )×ξ bal  = 1.00 / 1.50×0,8×(1-0,4×0.45)×0.45  "
+      "= 0.197 ",
+      "K  = M Ed  / (f ck×b×d²) =  10 6 ×500.0 / (30×600.0×838.0²) = 0.040",
+      "M bal  = K bal ×f ck ×b×d² = 0.197× 30×600.0×838.00² / 10 6  = 2487.6 kNm ",
+      "K bal  = 0.197  >  K   = 0.040 \tSurvearmatuur pole vajalik! ",
+      "Tõmbearmatuuri vajalik pindala A s ",
+      "z = d×(0,5+(0,25-K×γ c / (2×α cc) 0,5) = 838.0× (0,5+(0,25-0.040×1.50/ (2×1.00)0,5) = "
+      "812.4 mm",
+      "A s  = M Ed × γa  / (f yk,a ×z) = 10 6 ×500.0×1.15 / (500×812.4) = 1415.6 mm²",
+      // about half of the chosen 2714.3 mm²
+      "A s,valik  = 2714.3 mm²  >  A  s,vaja = 1415.6 mm²        Korras!",
+  };
+  EXPECT_EQ(LinesFrom(r.Text(), "VAJALIKU"), expected);
+  EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
+  EXPECT_TRUE(AllBold(LineWith(r.list, "VAJALIKU PAINDEARMATUURI ARVUTUS")));
+  EXPECT_TRUE(LinesWith(r.list, "Survearmatuuri voolavuse piir d ").empty());  // no C1 here
+  ASSERT_EQ(r.pass.verdicts.size(), 1u);
+  EXPECT_TRUE(r.pass.verdicts[0].ok);
+}
+
+TEST(RequiredSteel, DeepCompressionBarsGiveTheNonYieldingBranch) {
+  const RecordedPass r = RecordPass(RequiredOnly(Project(3000, 300)));
+  const std::vector<std::string> lines = LinesFrom(r.Text(), "K bal  = 0.197  <  K ");
+  const std::vector<std::string> expected = {
+      "K bal  = 0.197  <  K   = 0.237 \tSurvearmatuur vajalik! ",
+      "Survearmatuuri voolavuse piir d piir  = ξ bal ×(1-f yk,a  / (γa ×E a ×0,0035)) = "
+      "0.45×(1 - 500 / 1.15×200000×0,0035)) = 0.170",
+      "d' / d =0.425> d piir =0.170\tSurvearmatuur ei voola! ",  // 356/838
+      "Survearmatuuri pinge σ sc,a  = 39.0 MPa",
+      "Survearmatuuri vajalik pindala A' s ",
+      "A' s  = (M Ed  - M bal ) / (σ sc,a ×(d-d')) = 10 6 ×3000.0 - 2487.6) / ( "
+      "39×(838.000-356.000 "
+      ")) = 27262.2 mm²",
+      // H7 showed 0.00: the bending set-up left these bars out
+      "A' s,valik  = 0.0 mm² <  A'  s,vaja = 27262.2 mm²       Ei rahulda!",
+      "Tõmbearmatuuri vajalik pindala A s ",
+      "A s  = M bal × γa  / (f yk,a ×d×(1-0,4×ξ bal )) + A's ×γ a ×σ sc,a  / f yk,a ",
+      "A s  = 10 6 ×2487.6×1.15 / (500×838.0×(1-0,4×0.450)) +  27262.2×1.15×39.0 / 500.0 = "
+      "10771.3 mm²",
+      "A s,valik  = 2714.3 mm² <  A  s,vaja = 10771.3 mm²       Ei rahulda!",
+  };
+  EXPECT_EQ(lines, expected);
+  for (const auto& verdict : LinesWith(r.list, "Ei rahulda!"))
+    EXPECT_TRUE(AllInColor(verdict, kRed));
+}
+
+TEST(RequiredSteel, WebCaseLinesAndTheirOffsets) {
+  {
+    SCOPED_TRACE("M_Ed between M_f and M_bal");
+    const RecordedPass r = RecordPass(RequiredOnly(TSection(2400)));
+    const std::vector<std::string> expected = {
+        "Vajaliku armatuuri pindala arvutus kui 0-joon T-tala seinas",
+        "M bal  = K bal ×f ck×t w ×d² + α cc / γ c×f ck×t f×(b f - t w)×(d - 0,5×t f )",
+        "M bal  = (0.197× 30×300.0×700.0²+1.00 / 1.5×30.0×150.0×(1200.0-300.0)×(700.0-0,5×150.0)) "
+        "/ 10 6  = ",
+        " = 2555.4 kNm ",
+        "M Ed  = 2400.0  < M bal  = 2555.4 \tSurvearmatuur pole vajalik! ",
+        "Tõmbearmatuuri vajalik pindala A s ",
+        "A s  = γ a ×{M Ed  + α cc  / γ c xf ck×s×t w(0,5×s - 0,5×tf )} / (f yk,a ×(d - 0,5×t f ))",
+        "As  = 1.15×{10 6 ×2400.0+1.00 / 1.50×30.0×252.0×300.0×(0,5×252.0 - 0,5×150.0)} / "
+        "[500.0×(700.0 - 0,5×150.0)] =",
+        "= 9115.8 mm²",
+        "A s,valik  = 2714.3 mm² <  A  s,vaja = 9115.8 mm²       Ei rahulda!",
+    };
+    std::vector<std::string> lines = LinesFrom(r.Text(), "Vajaliku armatuuri");
+    ASSERT_GT(lines.size(), 9u);
+    lines.erase(lines.begin() + 1, lines.begin() + 9);  // EELDUSED and H3 to H9
+    EXPECT_EQ(lines, expected);
+
+    // W3 and WN3 start 125 and 150 left of where the line above ended.
+    const std::vector<DrawnText> texts = DrawnTexts(r.list);
+    auto endOfLine = [&](int lineY) {
+      int end = 0;
+      for (const DrawnText& t : texts)
+        if (t.text.lineY == lineY) end = std::max(end, t.text.x + t.text.width);
+      return end;
+    };
+    const auto w3 = LineWith(r.list, "2555.4 kNm ");
+    const auto wn3 = LineWith(r.list, "9115.8 mm²");
+    ASSERT_FALSE(w3.empty());
+    ASSERT_FALSE(wn3.empty());
+    EXPECT_EQ(w3[0].text.x, endOfLine(w3[0].text.lineY - 23) - 125);
+    EXPECT_EQ(wn3[0].text.x, endOfLine(wn3[0].text.lineY - 23) - 150);
+  }
+  {
+    SCOPED_TRACE("M_Ed above M_bal, compression steel yields");
+    const RecordedPass r = RecordPass(RequiredOnly(TSection(3000)));
+    const std::vector<std::string> lines = BodyLines(r.Text());
+    EXPECT_TRUE(HasLine(lines, "M Ed  = 3000.0  >  M bal  = 2555.4 \tSurvearmatuur vajalik! "));
+    EXPECT_TRUE(HasLine(lines, "d' / d =0.080<= d piir =0.170\tSurvearmatuur voolab! "));
+    EXPECT_TRUE(HasLine(lines,
+                        "A s  = {0,8×0.45×700.0×300.0 + 150.0×(1200.0 - 300.0)}×1.00 / "
+                        "1.50×30.0×1.15 / 500.00 + 1587.9 = 11275.5 mm²"));
+  }
+  {
+    SCOPED_TRACE("compression steel does not yield: equilibrium with σ_sc");
+    const RecordedPass r = RecordPass(RequiredOnly(TSection(3000, 300)));
+    const std::vector<std::string> lines = BodyLines(r.Text());
+    EXPECT_TRUE(HasLine(lines,
+                        "A s  = {0,8×ξ bal ×d×t w  + t f ×(b f  - t w )} × α cc  / γ c ×f ck ×γ a  "
+                        "/ f yk,a  + A's ×γ a ×σ sc,a  / f yk,a "));
+    // 9687.6 + 14185.7·1.15·91.1/500 = 12660 within the printed rounding
+    EXPECT_TRUE(HasLine(lines,
+                        "A s  = {0,8×0.45×700.0×300.0 + 150.0×(1200.0 - 300.0)}×1.00 / "
+                        "1.50×30.0×1.15 / 500.00 + -14185.7×1.15×-91.1 / 500.0 = 12660.3 mm²"));
+    // A'_s,req < 0 passes, and in the web case that "Korras!" is bold.
+    EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
+  }
+}
+
+TEST(RequiredSteel, FlangeCaseNonYieldingPassIsNormalWeight) {
+  // b_f 1200, h_f 400, b_w 300, h = 900, d = 838: M_f = 20·1200·400·638/10⁶ =
+  // 6124.8 ≥ 5500, M_bal = 0.1968·30·1200·838²/10⁶ = 4975.3 < 5500 (K 0.218).
+  // d' = 456 > x_bal = 377: σ_sc = 200000·(377 - 456)·0.0035/377 = -146.7,
+  // A'_s,req = 524.7·10⁶/(382·(-146.7)) = -9365 ≤ 0: V2 passes.
+  CVELMORDoc doc = Project(5500, 400);
+  doc.m_bf = 1200;
+  doc.m_hf = 400;
+  doc.m_bw = 300;
+  doc.m_hw = 500;
+  const RecordedPass r = RecordPass(RequiredOnly(doc));
+  ASSERT_TRUE(HasLine(BodyLines(r.Text()),
+                      "A' s,valik  = 0.0 mm²  >  A'  s,vaja = -9364.8 mm²        Korras!"));
+  const auto v2 = LineWith(r.list, "Korras!");
+  ASSERT_FALSE(v2.empty());
+  for (const DrawnText& t : v2) {
+    const bool verdictText = t.text.text == "        Korras!";
+    EXPECT_EQ(t.font.weight, verdictText ? 400 : 700) << t.text.text;
+  }
+}
+
+TEST(RequiredSteel, FailedVerdictOpeningAPageIsRedThroughout) {
+  // Found layout: with the steel and bending blocks before it, V2 of this
+  // project is the first line of page 3.
+  CVELMORDoc doc = Project(5000);
+  doc.m_compression[1].barCount = 0;
+  doc.m_showSteel = doc.m_showBending = 1;
+  const RecordedPass r = RecordPass(RequiredOnly(doc));
+  const auto v2 = LineWith(r.list, " <  A' ");
+  ASSERT_FALSE(v2.empty());
+  ASSERT_EQ(v2[0].text.lineY, 2 * 1229 + 173);
+  EXPECT_TRUE(AllInColor(v2, kRed));
+  EXPECT_TRUE(AllInColor(LineWith(r.list, "Tõmbearmatuuri vajalik pindala A "), kBlack));
+}
+
+TEST(RequiredSteel, ZeroDivisorsPrintNonFiniteValuesWithoutCrashing) {
+  struct Degenerate {
+    const char* name;
+    CVELMORDoc doc;
+    const char* line;
+  };
+  CVELMORDoc noWidth;
+  noWidth.m_bw = 0;  // the web guard clears h_w too: b_rect = 0, d = -62
+  CVELMORDoc noBars;
+  noBars.m_tension[1].barCount = 0;  // d = 0/0
+  CVELMORDoc noBarsT = TSection(500);
+  noBarsT.m_tension[1].barCount = 0;
+  const Degenerate cases[] = {
+      {"b_rect = 0", noWidth, "K  = M Ed  / (f ck×b×d²) =  10 6 ×500.0 / (30×0.0×-62.0²) = inf"},
+      {"no tension bars", noBars, "A s,valik  = 0.0 mm² <  A  s,vaja = nan mm²       Ei rahulda!"},
+      // M_f is not a number: the web case still prints, with its red verdict
+      {"T-section without tension bars", noBarsT,
+       "A s,valik  = 0.0 mm² <  A  s,vaja = nan mm²       Ei rahulda!"},
+      // d' = d = 838: A'_s = 512.37·10⁶/(0·σ_sc)
+      {"d = d'", Project(3000, 782),
+       "A' s,valik  = 0.0 mm²  >  A'  s,vaja = -inf mm²        Korras!"},
+  };
+  for (const Degenerate& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(RequiredOnly(c.doc));
+    EXPECT_TRUE(HasLine(BodyLines(r.Text()), c.line));
+  }
+}
