@@ -89,7 +89,8 @@ TEST(CrackWidth, CrackedAxisOfRectangleAndTSections) {
   };
   const Case cases[] = {
       // 600 × 900, 6 Ø24: the web formulas reduce to the rectangle's.
-      {"rectangle", Beam(900, 600, 0, 0, 6, 24), 0, 0},
+      // 300·x² = α·2714.34·(838 − x), no compression steel
+      {"rectangle", Beam(900, 600, 0, 0, 6, 24), 188.692, 188},
       // Flange 600 × 80 on a 250 × 520 web, 4 Ø25 at d = 537.5:
       // b_f·h_f²/2 = 1.92e6 < α·1963.5·(537.5 − 80) = 5.44e6, axis in the web.
       {"T, axis below the flange", Beam(520, 250, 600, 80, 4, 25), 127.524, 132},
@@ -100,10 +101,8 @@ TEST(CrackWidth, CrackedAxisOfRectangleAndTSections) {
     SCOPED_TRACE(c.name);
     CalcWorkspace ws = FillWorkingValues(c.doc);
     const CrackBlockValues v = ComputeCrackBlock(ws);
-    if (c.x_cr > 0) {
-      EXPECT_NEAR(ws.x_cr, c.x_cr, 1e-3);
-      EXPECT_DOUBLE_EQ(v.x_n, c.x_n);
-    }
+    EXPECT_NEAR(ws.x_cr, c.x_cr, 1e-3);
+    EXPECT_DOUBLE_EQ(v.x_n, c.x_n);
     EXPECT_EQ(v.x_n, std::trunc(v.x_n));
     // The truncated axis lies within the millimetre below the true root.
     if (ws.h_f > 0 && v.x_n <= ws.h_f) {
