@@ -69,6 +69,18 @@ struct CalcWorkspace {
   double sigma_s_qp = 0;
 
   // Shear resistance of the concrete.
+  double A_s1 = 0;        // tension steel anchored at the support, mm²
+  double b_shear = 0;     // width that carries shear, mm
+  double C_Rdc = 0;
+  double k_shear = 0;     // size factor
+  double k1_shear = 0;    // factor of sigma_cp
+  double rho_1 = 0;       // ratio of the anchored steel
+  double V_Rdc_calc = 0;  // kN
+  double v_min = 0;       // MPa, beam
+  double V_Rdc_min = 0;   // kN
+  double V_Rdc = 0;       // kN
+  double v_min_slab = 0;  // MPa, slab with transverse load distribution
+  double V_Rdc_min_slab = 0, V_Rdc_slab = 0;  // kN
 
   // Deflection.
 

@@ -1,4 +1,5 @@
-// Crack width of the tension face under the quasi-permanent moment.
+// Crack width of the tension face under the quasi-permanent moment
+// (EN 1992-1-1, 7.3.4).
 #pragma once
 
 #include "calc/CalcWorkspace.h"
@@ -9,4 +10,25 @@ class ReportPass;
 // crack pre-values once A_c and rho are known.
 void ComputeCrackedSection(CalcWorkspace& ws);
 void ComputeCrackPreValues(CalcWorkspace& ws);
+
+// The values of the crack block beyond the working-value stage.
+struct CrackBlockValues {
+  double M_cr = 0;          // cracking moment, kNm
+  double A_red = 0;         // transformed uncracked area, mm²
+  double y_b = 0;           // its centroid above the bottom face, mm
+  double I_I = 0;           // its second moment of area, mm⁴
+  double x_n = 0;           // cracked neutral axis, whole mm
+  double I_xn = 0;          // cracked second moment of area, mm⁴
+  double sigma_s_qp = 0;    // steel stress under M_Eqp, MPa
+  double w_k = 0;           // crack width with s_rmax, mm
+  double w_k_b = 0;         // crack width with s_rmax_b, mm
+  double spacingLimit = 0;  // 5·(c + Ø_eq/2), mm
+  // The two spacing tests, made separately: with non-numbers neither holds.
+  bool barsFarApart = false;  // a_s > 5(c + Ø/2): s_rmax_b applies
+  bool barsClose = false;     // 5(c + Ø/2) >= a_s: s_rmax applies
+};
+
+// The block's own values; also stores alpha_e and sigma_s_qp in `ws`.
+CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws);
+
 void PrintCrackBlock(ReportPass& pass);

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/BlockLines.h"
+#include "calc/CrackWidth.h"
+#include "calc/WorkingValues.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265;
+
+CVELMORDoc CracksOnly(CVELMORDoc doc = {}) {
+  doc.m_showCracks = 1;
+  return doc;
+}
+
+// A beam with one tension layer and no compression steel, so the bending
+// set-up cannot change A_s2.
+CVELMORDoc Beam(double hw, double bw, double bf, double hf, double bars, double phi) {
+  CVELMORDoc doc;
+  doc.m_hw = hw;
+  doc.m_bw = bw;
+  doc.m_bf = bf;
+  doc.m_hf = hf;
+  doc.m_tension[1] = {phi, bars, 0};
+  doc.m_compression[1] = {0, 0, 0};
+  return doc;
+}
+
+// First moment of the compression zone of depth x (flange b_f × h_f on a
+// web b_w) minus that of the transformed tension steel, about the axis.
+double MomentBalance(const CalcWorkspace& ws, double x) {
+  const double flange = ws.b_f * ws.h_f * (x - ws.h_f / 2);
+  const double web = ws.b_w * (x - ws.h_f) * (x - ws.h_f) / 2;
+  return flange + web - ws.alpha_e * ws.A_s * (ws.d - x);
+}
+
+}  // namespace
+
+TEST(CrackWidth, WorkingValueStageOfTheDefaultBeam) {
+  const CalcWorkspace ws = FillWorkingValues(CVELMORDoc{});
+  EXPECT_NEAR(ws.alpha_e, 6.060606, 1e-6);  // 200000 / 33000
+  EXPECT_DOUBLE_EQ(ws.phi_eq, 24);          // 6·24² / (6·24)
+  // 600·x²/2 + α·452.39·(x − 56) = α·2714.34·(838 − x)  →  x = 185.93
+  EXPECT_NEAR(ws.x_cr, 185.927, 1e-3);
+  EXPECT_NEAR(ws.xcr_over_h, 0.206586, 1e-6);  // 185.927 / 900
+  // (1 − 0.2066)/3 = 0.2645 exceeds 2.5·(1 − 838/900) = 0.17222, which wins.
+  EXPECT_NEAR(ws.hceff_over_h, 0.172222, 1e-6);
+  // ρ_s = 2714.34/540000 = 0.0050265;
+  // 0.6·2.8965·0.17222/0.0050265·(6.0606·0.0050265/0.17222 + 1) = 59.545·1.17689
+  EXPECT_NEAR(ws.sigma_s_cr, 70.078, 1e-3);
+  // 3.4·40 + 0.8·0.5·0.425·24·0.17222/0.0050265 = 136 + 139.79
+  EXPECT_NEAR(ws.s_rmax, 275.791, 1e-3);
+  EXPECT_NEAR(ws.s_rmax_b, 928.294, 1e-3);  // 1.3·(900 − 185.927)
+  EXPECT_DOUBLE_EQ(ws.s_bars, 95.2);        // (600 − 20 − 80 − 24) / (6 − 1)
+}
+
+TEST(CrackWidth, BlockValuesOfTheDefaultBeam) {
+  CalcWorkspace ws = FillWorkingValues(CVELMORDoc{});
+  const CrackBlockValues v = ComputeCrackBlock(ws);
+  // A_red = 540000 + 6.0606·(2714.34 + 452.39) = 559192.3
+  EXPECT_NEAR(v.A_red, 559192.3, 0.1);
+  // y_b = (α·2714.34·62 + 540000·450 + α·452.39·844) / 559192.3
+  EXPECT_NEAR(v.y_b, 440.517, 1e-3);
+  EXPECT_NEAR(v.M_cr, 258.42, 0.01);  // 2.8965·3.9302e10 / 440.52 / 1e6
+  EXPECT_DOUBLE_EQ(v.x_n, 185);       // 185.93 truncated
+  // 600·185³/3 + α·2714.34·653² + α·452.39·129²
+  EXPECT_NEAR(v.I_xn, 8.3266009e9, 1e2);
+  // α·400·(838 − 185.927)·1e6 / 8.3266e9, the lever with x_cr, not x_n
+  EXPECT_NEAR(v.sigma_s_qp, 189.847, 1e-3);
+  EXPECT_DOUBLE_EQ(ws.sigma_s_qp, v.sigma_s_qp);
+  // 275.79·189.85·(1 − 70.08/189.85) / 200000
+  EXPECT_NEAR(v.w_k, 0.16516, 1e-5);
+  EXPECT_NEAR(v.w_k_b, 0.55591, 1e-5);    // 928.29·(189.85 − 70.08) / 200000
+  EXPECT_DOUBLE_EQ(v.spacingLimit, 260);  // 5·(40 + 24/2)
+  EXPECT_FALSE(v.barsFarApart);
+  EXPECT_TRUE(v.barsClose);
+}
+
+TEST(CrackWidth, CrackedAxisOfRectangleAndTSections) {
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    double x_cr;  // rectangle of width b, untruncated
+    double x_n;   // the block's own axis, whole millimetres
+  };
+  const Case cases[] = {
+      // 600 × 900, 6 Ø24: the web formulas reduce to the rectangle's.
+      // 300·x² = α·2714.34·(838 − x), no compression steel
+      {"rectangle", Beam(900, 600, 0, 0, 6, 24), 188.692, 188},
+      // Flange 600 × 80 on a 250 × 520 web, 4 Ø25 at d = 537.5:
+      // b_f·h_f²/2 = 1.92e6 < α·1963.5·(537.5 − 80) = 5.44e6, axis in the web.
+      {"T, axis below the flange", Beam(520, 250, 600, 80, 4, 25), 127.524, 132},
+      // Flange 1500 × 200: 3e7 ≥ α·942.5·(540 − 200) = 1.94e6, axis in the flange.
+      {"T, axis in the flange", Beam(400, 300, 1500, 200, 3, 20), 60.435, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalcWorkspace ws = FillWorkingValues(c.doc);
+    const CrackBlockValues v = ComputeCrackBlock(ws);
+    EXPECT_NEAR(ws.x_cr, c.x_cr, 1e-3);
+    EXPECT_DOUBLE_EQ(v.x_n, c.x_n);
+    EXPECT_EQ(v.x_n, std::trunc(v.x_n));
+    // The truncated axis lies within the millimetre below the true root.
+    if (ws.h_f > 0 && v.x_n <= ws.h_f) {
+      const double b = ws.b_f;
+      EXPECT_LE(b * v.x_n * v.x_n / 2 - ws.alpha_e * ws.A_s * (ws.d - v.x_n), 0);
+      const double x1 = v.x_n + 1;
+      EXPECT_GT(b * x1 * x1 / 2 - ws.alpha_e * ws.A_s * (ws.d - x1), 0);
+      EXPECT_NEAR(v.I_xn,
+                  b * std::pow(v.x_n, 3) / 3 + ws.alpha_e * ws.A_s * std::pow(ws.d - v.x_n, 2), 1);
+    } else {
+      EXPECT_LE(MomentBalance(ws, v.x_n), 0);
+      EXPECT_GT(MomentBalance(ws, v.x_n + 1), 0);
+      const double web = v.x_n - ws.h_f;
+      const double I =
+          ws.b_f * std::pow(ws.h_f, 3) / 12 + ws.b_f * ws.h_f * std::pow(v.x_n - ws.h_f / 2, 2) +
+          ws.b_w * std::pow(web, 3) / 3 + ws.alpha_e * ws.A_s * std::pow(ws.d - v.x_n, 2);
+      EXPECT_NEAR(v.I_xn, I, 1);
+    }
+  }
+}
+
+TEST(CrackWidth, TSectionRowsPrintTheRectangularAxisBesideTheWebAxis) {
+  const std::string text = RecordPass(CracksOnly(Beam(520, 250, 600, 80, 4, 25))).Text();
+  EXPECT_NE(text.find("x n  = 132.00 mm\n"), std::string::npos);
+  EXPECT_NE(text.find("ζ = x n /h  = (127.52)/ (600.00) =  0.21254\n"), std::string::npos);
+  EXPECT_NE(text.find("-127.5)×106 / "), std::string::npos);
+}
+
+TEST(CrackWidth, BarSpacingOfTheFirstLayer) {
+  // Clear width 600 − 2·10 − 2·40 − 24 = 476.
+  struct Case {
+    double bars, s_bars;
+  } const cases[] = {{1, 476}, {2, 476}, {3, 238}, {6, 95.2}};
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_tension[1].barCount = c.bars;
+    EXPECT_DOUBLE_EQ(FillWorkingValues(doc).s_bars, c.s_bars) << c.bars << " bars";
+  }
+}
+
+TEST(CrackWidth, SpacingRuleChoosesTheCrackSpacing) {
+  // Two Ø20 bars, bottom cover 10: limit 5·(10 + 20/2) = 100; clear width
+  // b_w − 20 − 80 − 20, so b_w = 220 puts the bars exactly at the limit.
+  struct Case {
+    double b_w;
+    bool farApart;
+    const char* firstBranchLine;
+  } const cases[] = {
+      {220, false, "a s  <= 5(c+Ø/2) = 100.00 <= 5×(10.00+20.00/2) = 100.00 mm\n"},
+      {221, true, "a s  > 5(c+Ø/2) = 101.00 > 5×(10.00+20.00/2) = 100.00 mm\n"},
+      {180, false, "a s  <= 5(c+Ø/2) = 60.00 <= 5×(10.00+20.00/2) = 100.00 mm\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b_w);
+    CVELMORDoc doc = Beam(600, c.b_w, 0, 0, 2, 20);
+    doc.m_coverBottom = 10;
+    CalcWorkspace ws = FillWorkingValues(doc);
+    const CrackBlockValues v = ComputeCrackBlock(ws);
+    EXPECT_EQ(v.barsFarApart, c.farApart);
+    EXPECT_EQ(v.barsClose, !c.farApart);
+
+    const std::string text = RecordPass(CracksOnly(doc)).Text();
+    EXPECT_NE(text.find(c.firstBranchLine), std::string::npos);
+    EXPECT_EQ(text.find("Pragude vahe s r,max  = 1.3×(") != std::string::npos, c.farApart);
+    EXPECT_EQ(text.find("Pragude vahe s r,max  = k3 ×c") != std::string::npos, !c.farApart);
+  }
+}
+
+TEST(CrackWidth, LoadDurationRow) {
+  struct Case {
+    double k_t;
+    const char* row;  // empty: the line stays blank
+  } const cases[] = {
+      {0.6, "Lühiajalise koormuse koefitsent kt  = 0.600 "},
+      {0.4, "Pikaajalise koormuse koefitsent kt  = 0.400 "},
+      {0.5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k_t);
+    CVELMORDoc doc = CracksOnly();
+    doc.m_kt = c.k_t;
+    const RecordedPass r = RecordPass(doc);
+    const std::vector<std::string> lines = BodyTexts(r);
+    // Heading at line 2, row 11 (k_t) right after the k_4 row at line 14.
+    ASSERT_GT(lines.size(), 16u);
+    EXPECT_EQ(lines[2], "PAINDEELEMENDI PRAGUDE ARVUTUS");
+    EXPECT_EQ(lines[14], "Koefitsent k4  = 0.425 ");
+    EXPECT_EQ(lines[15], c.row);
+    EXPECT_EQ(lines[16].rfind("Betooni keskmine", 0), 0u);
+    // k_t still enters σ_s,cr: 0.6 gives 70.08 MPa, and the stress scales with k_t.
+    EXPECT_NEAR(r.pass.ws.sigma_s_cr, 70.0776 * c.k_t / 0.6, 1e-3);
+  }
+}
+
+TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
+  const RecordedPass r = RecordPass(CracksOnly());
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      "PAINDEELEMENDI PRAGUDE ARVUTUS",
+      "",
+      "Pragusi avav moment  M cr  = 258.4 kNm",
+      "Tõenäolisest koormusest paindemoment M Et  = 400.0 kNm",
+      "",
+      "",
+      "Prao laiuse avaldis wk  = sr,max ×( ε sm - ε  cm)                  "
+      "EVS-EN 1992-1-1:2007  avaldis (7.11) ",
+      "on teisendatav järgmisele kujule: wk  = (σs  / E s)×[1-σs,cr /σ s]×s r,max ",
+      "λ = min[2.5×(1-δ);(1-ζ)/3;1/2]",
+      "Koefitsent k1  = 0.800",
+      "Koefitsent k2  = 0.500 ",
+      "Koefitsent k3  = 3.400 ",
+      "Koefitsent k4  = 0.425 ",
+      "Lühiajalise koormuse koefitsent kt  = 0.600 ",
+      "Betooni keskmine tõmbetugevus f ct,eff  = f ctm  = 0.30×(f ck ) 2/3  = 2.90 MPa",
+      "Tõmbearmatuuri kaitsekiht c   = 40.0 mm ",
+      "Tõmbevarda ekvivalentläbimõõt Ø eq = 24.0 mm ",
+      "Koefitsent β  = A' s /Α s  = 452.4 / 2714.3 = 0.16667",
+      "Koefitsent δ  = d / H   = 838.0 / 900.0 = 0.93111",
+      "Koefitsent δ ' = d' / H   = 56.0 / 900.0 = 0.06222",
+      "Koefitsent ρ s  =  As  / A  c     = 2714.3 / 540000.0 = 0.00503",
+      "Elastsusmoodulite suhe α e  =  Es  / E  cm     = 200000.0 / 33000.0 = 6.06061",
+      "Praoga ristlõike 0-joon x  n",
+      "x n  = 185.00 mm",
+      "ζ = x n /h  = (185.93)/ (900.00) =  0.20659",
+      "λ  = min(2,5×(1- δ ); 1-ζ/3;1/2)  = min (0.17222; (0.79341)/3;1/2) =  0.17222",
+      "Tõmbearmatuuri pinge prao tekkimisel σ s,cr  = kt ×fct,eff×λ /ρ s×[1 + α e×ρ s /λ]",
+      "σ s,cr  = 0.600×2.90×0.172/0.005×(1+6.061×0.005/0.172) = 70.1 MPa ",
+      "Praoga elemendi inertsmoment I xn  = 8326600949.1 mm4",
+      "Praoga elemendi tõmbearmatuuri pinge σ s  = α e ×MEt ×(d-xn ) / I xn ",
+      "σ s  = 6.06×400.0×(838.0-185.9)×106 / 8326600949.1 = 189.8 MPa",
+      "Tõmbearmatuuri varraste vahe a s  = 95.20 mm",
+      "Kui tõmbevarraste vahe a s  <= 5(c+Ø/2), siis",
+      "s r,max  = k 3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ s ×λ ",
+      "Kui tõmbevarraste vahe a s  > 5(c+Ø/2), siis",
+      "s r,max  = 1,3(h-x n )",
+      "a s  <= 5(c+Ø/2) = 95.20 <= 5×(40.00+24.00/2) = 260.00 mm",
+      "",
+      "Pragude vahe s r,max  = k3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ s ×λ ",
+      "s r,max  = 3.40 × 40.0 + 0.80 × 0.50 × 0.42 × 24.0 / 0.01 × 0.17 = 275.79 mm",
+      "",
+      "Prao laius wk  = (σs  / E s)×[1-σs,cr /σ s]×s r,max ",
+      "w k  = (189.8 / 200000.0) × (1 -  70.1 / 189.8)) × 275.79) = 0.165 mm",
+  };
+  EXPECT_EQ(BodyTexts(r), expected);
+}
+
+TEST(CrackWidth, BranchALinesAndBlankRows) {
+  CVELMORDoc doc = CracksOnly(Beam(600, 221, 0, 0, 2, 20));
+  doc.m_coverBottom = 10;
+  const std::vector<std::string> lines = BodyTexts(RecordPass(doc));
+  // Row 33 is line 37; each branch-A row has one blank line before it.
+  ASSERT_EQ(lines.size(), 46u);
+  EXPECT_EQ(lines[37], "s r,max  = 1,3(h-x n )");
+  EXPECT_EQ(lines[38], "");
+  EXPECT_EQ(lines[39].rfind("a s  > 5(c+Ø/2) = 101.00", 0), 0u);
+  EXPECT_EQ(lines[40], "");
+  EXPECT_EQ(lines[41].rfind("Pragude vahe s r,max  = 1.3×(600.00 - ", 0), 0u);
+  EXPECT_EQ(lines[42], "");
+  EXPECT_EQ(lines[43], "Prao laius wk  = (σs  / E s)×[1-σs,cr /σ s]×s r,max ");
+  EXPECT_EQ(lines[44], "");
+  EXPECT_EQ(lines[45].rfind("w k  = (", 0), 0u);
+}
+
+TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
+  CVELMORDoc noSteel = CracksOnly();
+  noSteel.m_tension[1] = {0, 0, 0};  // A_s = 0: d, β, ρ are not numbers
+  CVELMORDoc noModulus = CracksOnly();
+  noModulus.m_Ecm = 0;
+  CVELMORDoc noWidth = CracksOnly();
+  noWidth.m_bw = 0;
+  noWidth.m_bf = 0;
+
+  for (const CVELMORDoc& doc : {noSteel, noModulus, noWidth}) {
+    const RecordedPass r = RecordPass(doc);
+    const std::vector<std::string> lines = BodyTexts(r);
+    ASSERT_GE(lines.size(), 38u);
+    EXPECT_EQ(lines[37], "s r,max  = 1,3(h-x n )");
+  }
+  // With no steel the spacing tests compare non-numbers: neither branch prints.
+  const std::vector<std::string> lines = BodyTexts(RecordPass(noSteel));
+  EXPECT_EQ(lines.size(), 38u);
+  EXPECT_NE(RecordPass(noSteel).Text().find("x n  = nan mm"), std::string::npos);
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/BlockLines.h"
+#include "calc/ShearConcrete.h"
+#include "calc/WorkingValues.h"
+
+namespace {
+
+CalcWorkspace ShearValues(const CVELMORDoc& doc) {
+  CalcWorkspace ws = FillWorkingValues(doc);
+  ComputeShearConcrete(ws);
+  return ws;
+}
+
+// Default beam with the web height chosen for d = h_w − 40 − 10 − 24/2.
+CVELMORDoc WithDepth(double d) {
+  CVELMORDoc doc;
+  doc.m_hw = d + 62;
+  return doc;
+}
+
+CVELMORDoc ShearOnly(CVELMORDoc doc = {}) {
+  doc.m_showShearConcrete = 1;
+  return doc;
+}
+
+}  // namespace
+
+TEST(ShearConcrete, DefaultBeam) {
+  const CalcWorkspace ws = ShearValues(CVELMORDoc{});
+  EXPECT_NEAR(ws.A_s1, 1608.495, 1e-3);  // 8·3.14159265·16²/4
+  EXPECT_DOUBLE_EQ(ws.b_shear, 600);
+  EXPECT_DOUBLE_EQ(ws.C_Rdc, 0.12);         // 0.18 / 1.5
+  EXPECT_NEAR(ws.k_shear, 1.488532, 1e-6);  // 1 + √(200/838)
+  EXPECT_DOUBLE_EQ(ws.k1_shear, 0.15);
+  EXPECT_NEAR(ws.rho_1, 0.0031991, 1e-7);  // 1608.5 / (600·838)
+  // 0.12·1.48853·(100·0.0031991·30)^⅓·600·838/1000 = 0.178624·2.12636·502.8
+  EXPECT_NEAR(ws.V_Rdc_calc, 190.861, 1e-3);
+  EXPECT_NEAR(ws.v_min, 0.348150, 1e-6);               // 0.035·1.48853^1.5·√30
+  EXPECT_NEAR(ws.V_Rdc_min, 175.050, 1e-3);            // 0.34815·600·838/1000
+  EXPECT_DOUBLE_EQ(ws.V_Rdc, ws.V_Rdc_calc);           // 190.9 > 175.0
+  EXPECT_NEAR(ws.v_min_slab, 1.241504, 1e-6);          // (0.34/1.5)·√30
+  EXPECT_NEAR(ws.V_Rdc_min_slab, 624.228, 1e-3);       // 1.2415·600·838/1000
+  EXPECT_DOUBLE_EQ(ws.V_Rdc_slab, ws.V_Rdc_min_slab);  // 624.2 > 190.9
+}
+
+TEST(ShearConcrete, SizeFactorIsCappedAtTwo) {
+  struct Case {
+    double d, k;
+  } const cases[] = {
+      {150, 2},    // 1 + √(200/150) = 2.155, capped
+      {200, 2},    // exactly at the bound
+      {800, 1.5},  // 1 + √(1/4)
+      {838, 1.488532},
+  };
+  for (const Case& c : cases) {
+    const CalcWorkspace ws = ShearValues(WithDepth(c.d));
+    EXPECT_DOUBLE_EQ(ws.d, c.d);
+    EXPECT_NEAR(ws.k_shear, c.k, 1e-6) << "d = " << c.d;
+  }
+}
+
+TEST(ShearConcrete, ReinforcementRatioIsCappedAtTwoPercent) {
+  struct Case {
+    double bars;  // Ø16 anchored bars on 600 × 838
+    double rho_1;
+  } const cases[] = {
+      {0, 0},
+      {8, 0.0031991},   // 1608.5 / 502800
+      {50, 0.0199942},  // 50·201.062 = 10053.10; / 502800, just below the bound
+      {51, 0.02},       // 10254.2 / 502800 = 0.02039, capped
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_anchored[1].barCount = c.bars;
+    EXPECT_NEAR(ShearValues(doc).rho_1, c.rho_1, 1e-7) << c.bars << " bars";
+  }
+  // A ratio of exactly 0.02 stays 0.02.
+  CalcWorkspace ws = FillWorkingValues(CVELMORDoc{});
+  ws.phiA = {};
+  ws.barsA = {};
+  ws.phiA[1] = 20;
+  ws.barsA[1] = 1;
+  ws.d = 100;
+  ws.b_w = 3.14159265 * 400 / 4 / 0.02 / 100;
+  ComputeShearConcrete(ws);
+  EXPECT_DOUBLE_EQ(ws.rho_1, 0.02);
+}
+
+TEST(ShearConcrete, AnchoredLayersCountEvenBehindAnEmptyRow) {
+  CVELMORDoc doc;
+  doc.m_anchored[3] = {20, 2, 10};  // row 2 has no bars
+  // 8·π·16²/4 + 2·π·20²/4 = 1608.50 + 628.32
+  EXPECT_NEAR(ShearValues(doc).A_s1, 2236.814, 1e-3);
+}
+
+TEST(ShearConcrete, WithoutAnchoredBarsTheMinimumGoverns) {
+  CVELMORDoc doc;
+  doc.m_anchored = {};
+  CalcWorkspace ws = ShearValues(doc);
+  EXPECT_DOUBLE_EQ(ws.A_s1, 0);
+  EXPECT_DOUBLE_EQ(ws.rho_1, 0);
+  EXPECT_DOUBLE_EQ(ws.V_Rdc_calc, 0);
+  EXPECT_DOUBLE_EQ(ws.V_Rdc, ws.V_Rdc_min);
+
+  doc.m_Ncp = 540;  // σ_cp = 540000/540000 = 1 MPa
+  ws = ShearValues(doc);
+  EXPECT_NEAR(ws.V_Rdc_calc, 75.42, 1e-9);  // 0.15·1·600·838/1000
+  EXPECT_NEAR(ws.V_Rdc_min, 175.050 + 75.42, 1e-3);
+}
+
+TEST(ShearConcrete, WidthIsTheWebOrTheFlangeWithoutWeb) {
+  CVELMORDoc tee;
+  tee.m_bf = 1500;
+  tee.m_hf = 200;
+  tee.m_bw = 300;
+  tee.m_hw = 700;
+  CVELMORDoc noWeb;
+  noWeb.m_bf = 600;
+  noWeb.m_hf = 900;
+  noWeb.m_bw = 0;
+
+  const CalcWorkspace t = ShearValues(tee);
+  EXPECT_DOUBLE_EQ(t.b_shear, 300);
+  EXPECT_NEAR(t.rho_1, 1608.495 / (300 * 838), 1e-7);
+  const std::string text = RecordPass(ShearOnly(tee)).Text();
+  EXPECT_NE(text.find("Elemendi laius bw  = 300.0 mm\n"), std::string::npos);
+  EXPECT_NE(text.find("A s /(bw ×d) = 1608.5/(300.0×838.0) = 0.006\n"), std::string::npos);
+
+  const CalcWorkspace n = ShearValues(noWeb);
+  EXPECT_DOUBLE_EQ(n.d, 838);
+  EXPECT_DOUBLE_EQ(n.b_shear, 600);
+}
+
+TEST(ShearConcrete, DefaultBlockPrintsEveryRowInOrder) {
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS",
+      "",
+      "Betoonelemendi põikjõukandevõime VRd,c",
+      "",
+      "V Rd,c  = [C Rd,c×k(100ρ 1 ×f ck)1/3 + k1 ×σ cp ]×b w ×d",
+      "Toel ankurdatud tõmbearmatuuri pindala A s1  = 1608.5 mm²",
+      "Eelpinge σ cp  =    0.0 MPa",
+      "Elemendi laius bw  = 600.0 mm",
+      "Elemendi kasuskõrgus d  = 838.0 mm",
+      "Koefitsent C Rd,c  = 0,18/γ c  = 0.120",
+      "Koefitsent k = MIN[(1+(200/d)1/2 ; 2] = MIN[(1+(200/838.0)1/2 ; 2] = MIN[1.489; 2] = 1.489",
+      "Koefitsent k 1  = 0.150",
+      "Koefitsent ρ 1  = MIN[A s /(b w ×d); 0,020] ",
+      "A s /(bw ×d) = 1608.5/(600.0×838.0) = 0.003",
+      "ρ 1  = MIN[0.003;0.020] = 0.003",
+      "",
+      "V Rd,c  = [C Rd,c×k(100ρ 1 ×f ck)1/3 + k1 ×σ cp ]×b w ×d",
+      "V Rd,c  = [0.120×1.489×(100×0.003×30.0)1/3 + 0.150×0.0]×600.0×838.0 / 1000 = 190.9 kN",
+      "",
+      "Tala elemendi korral v min  = 0,035×k3/2 ×fck 1/2",
+      "v min  = 0,035×1.4893/2 ×30.01/2 = 0.348 MPa",
+      "V Rd,c,min  = [v min + k1 ×σ cp ]×b w ×d",
+      "V Rd,c,min = [0.348 + 0.150×0.0]×600.0×838.0 / 1000 = 175.0 kN",
+      "",
+      "V Rd,c  = MAX(190.9, 175.0) = 190.9 kN",
+      "",
+      "Plaatidel, kui võimalik koormuse põikjaotus",
+      "v min  = (0.34/γ c )×fck1/2 ",
+      "v min  = (0,34/1.5)×30.01/2 = 1.242 MPa",
+      "V Rd,c,min = [1.242 + 0.150×0.0]×600.0×838.0 / 1000 = 624.2 kN",
+      "",
+      "V Rd,c  = MAX(190.9, 624.2) = 624.2 kN",
+  };
+  const RecordedPass r = RecordPass(ShearOnly());
+  EXPECT_EQ(BodyTexts(r), expected);
+
+  // The block's results reach the exporter by name.
+  bool found = false;
+  for (const ReportResult& result : r.pass.results)
+    if (result.block == "shear" && result.name == "V_Rdc") {
+      found = true;
+      EXPECT_NEAR(result.value, 190.861, 1e-3);
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST(ShearConcrete, MissingInputsStillPrintEveryRow) {
+  CVELMORDoc noSteel = ShearOnly();
+  noSteel.m_tension[1] = {0, 0, 0};  // d is not a number
+  CVELMORDoc noFactor = ShearOnly();
+  noFactor.m_gammaC = 0;
+  CVELMORDoc noSection = ShearOnly();
+  noSection.m_bw = noSection.m_bf = 0;
+
+  for (const CVELMORDoc& doc : {noSteel, noFactor, noSection}) {
+    const std::vector<std::string> lines = BodyTexts(RecordPass(doc));
+    ASSERT_EQ(lines.size(), 34u);
+    EXPECT_EQ(lines[33].rfind("V Rd,c  = MAX(", 0), 0u);
+  }
+  EXPECT_NE(RecordPass(noSteel).Text().find("MIN[nan; 2] = nan\n"), std::string::npos);
+  EXPECT_NE(RecordPass(noFactor).Text().find("v min  = (0,34/0.0)×30.01/2 = inf MPa\n"),
+            std::string::npos);
+}
