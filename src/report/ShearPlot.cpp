@@ -61,8 +61,13 @@ struct Frame {
   double G, H, E, F;
   double sx, sy;
   double origin;  // the abscissa drawn at the V axis
+  double left, top, right, bottom;
   double X(double x) const { return G - E + (x - origin) * sx; }
   double Y(double v) const { return H + F - v * sy; }
+  // Ordinates beyond the axis (negative shear, or a resistance far above the
+  // diagram) run along the box's edge rather than over the report around it.
+  double YIn(double v) const { return std::clamp(Y(v), top, bottom); }
+  double XIn(double x) const { return std::clamp(X(x), left, right); }
 };
 
 Frame MakeFrame(int left, int width, int top, int height, const std::array<double, 11>& x,
@@ -87,6 +92,10 @@ Frame MakeFrame(int left, int width, int top, int height, const std::array<doubl
   f.sy = 0.7 * height / axis.top;
   if (!std::isfinite(f.sy)) f.sy = 0;
   f.origin = std::isfinite(smallest) ? smallest : 0;
+  f.left = std::min(left, left + width);
+  f.right = std::max(left, left + width);
+  f.top = std::min(top, top + height);
+  f.bottom = std::max(top, top + height);
   return f;
 }
 
@@ -120,7 +129,7 @@ void DrawAxes(ReportCanvas& dc, const Frame& f, const ShearAxis& axis,
 void DrawDiagram(ReportCanvas& dc, const Frame& f, const std::array<double, 11>& x,
                  const std::array<double, 11>& v) {
   Polyline line(dc);
-  for (int j = 0; j < kPoints; ++j) line.To(f.X(x[j]), f.Y(v[j]));
+  for (int j = 0; j < kPoints; ++j) line.To(f.X(x[j]), f.YIn(v[j]));
 }
 
 // Vertical lines from the x axis to the diagram at 51 even steps, each found
@@ -137,22 +146,16 @@ void DrawHatching(ReportCanvas& dc, const Frame& f, const std::array<double, 11>
     const double run = x[j + 1] - x[j];
     // A vertical jump of the diagram (two equal abscissae) has no slope.
     const double ve = run == 0 ? v[j + 1] : v[j + 1] - (x[j + 1] - e) * (v[j + 1] - v[j]) / run;
-    Line(dc, X, f.H + f.F, X, f.Y(ve));
+    Line(dc, X, f.H + f.F, X, f.YIn(ve));
   }
 }
 
-void DrawEnvelope(ReportCanvas& dc, const Frame& f, const ShearPlotEnvelope& env, int top,
-                  int height, int left, int width) {
-  // A resistance far above the diagram's scale runs along the box's edge
-  // rather than across the page.
-  const auto inBoxY = [&](double y) { return std::clamp(y, double(top), double(top + height)); };
-  const auto inBoxX = [&](double x) { return std::clamp(x, double(left), double(left + width)); };
-
+void DrawEnvelope(ReportCanvas& dc, const Frame& f, const ShearPlotEnvelope& env) {
   dc.SelectPen(kEnvelopePen);
   Polyline line(dc);
-  line.To(f.G - f.E, inBoxY(f.Y(env.v[0])));
+  line.To(f.G - f.E, f.YIn(env.v[0]));
   for (size_t k = 1; k < env.x.size(); ++k)
-    if (env.x[k] > 0 && env.v[k] > 0) line.To(inBoxX(f.X(env.x[k])), inBoxY(f.Y(env.v[k])));
+    if (env.x[k] > 0 && env.v[k] > 0) line.To(f.XIn(env.x[k]), f.YIn(env.v[k]));
 
   // Each step of the envelope ends a region: its number stands over the
   // middle of the region, unless the step drops to an unused entry.
@@ -162,7 +165,7 @@ void DrawEnvelope(ReportCanvas& dc, const Frame& f, const ShearPlotEnvelope& env
   for (size_t k = 0; k + 1 < env.x.size(); ++k) {
     if (env.v[k] == env.v[k + 1]) continue;
     if (env.v[k + 1] > 0)
-      Text(dc, inBoxX(f.X(start + (env.x[k] - start) / 2)) - 3, inBoxY(f.Y(env.v[k])) - 20,
+      Text(dc, f.XIn(start + (env.x[k] - start) / 2) - 3, f.YIn(env.v[k]) - 20,
            " " + std::to_string(n));
     ++n;
     start = env.x[k + 1];
@@ -213,7 +216,7 @@ void DrawShearPlot(ReportCanvas& dc, int left, int width, int top, int height,
 
   DrawAxes(dc, f, axis, x);
   DrawDiagram(dc, f, x, v);
-  if (envelope) DrawEnvelope(dc, f, *envelope, top, height, left, width);
+  if (envelope) DrawEnvelope(dc, f, *envelope);
   DrawHatching(dc, f, x, v);
 
   dc.SelectPen(previousPen);
