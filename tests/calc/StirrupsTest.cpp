@@ -219,11 +219,47 @@ TEST(Stirrups, PrintedBlock) {
   EXPECT_EQ(RecordPass(doc).Text().find("KATTEEPÜÜRI"), std::string::npos);
 }
 
-TEST(Stirrups, AxialTensionStatesTheAcwTaken) {
-  CVELMORDoc doc;
-  doc.m_showStirrups = 1;
-  doc.m_Ncp = -540;  // σ_cp = −1 MPa on 600 × 900
-  const std::string text = RecordPass(doc).Text();
-  EXPECT_NE(text.find("Surutud vöö pingeolukorra tegur α cw  = 1  (tõmme, σ cp  < 0) = 1.000\n"),
-            std::string::npos);
+TEST(Stirrups, AxialStressOutsideTheRangesStatesTheAcwTaken) {
+  const struct {
+    double N_cp;  // kN on 600 × 900
+    const char* row;
+  } cases[] = {
+      {-540,  // σ_cp = −1 MPa
+       "Surutud vöö pingeolukorra tegur α cw  = 1  (tõmme, σ cp  < 0) = 1.000\n"},
+      {13500,  // σ_cp = 25 MPa > 30 / 1.5
+       "Surutud vöö pingeolukorra tegur α cw  = MAX[2,5×(1 - σ cp  / f ck  / γ c ); 0] =  "
+       "MAX[2,5×(1 - 25.0/30.0/1.5); 0] = 0.000\n"},
+  };
+  for (const auto& c : cases) {
+    CVELMORDoc doc;
+    doc.m_showStirrups = 1;
+    doc.m_Ncp = c.N_cp;
+    EXPECT_NE(RecordPass(doc).Text().find(c.row), std::string::npos) << c.N_cp;
+  }
+}
+
+TEST(Stirrups, WholeBlockSurvivesOddProjects) {
+  const auto negative = [](CVELMORDoc& d) {
+    d.m_shearV = {-600, -500, -400, -300, -200, -100, 0, 100, 200, 300, 400};
+  };
+  const auto zeros = [](CVELMORDoc& d) {
+    d.m_shearV.fill(0);
+    d.m_shearX.fill(0);
+  };
+  const auto backwards = [](CVELMORDoc& d) { d.m_shearX = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}; };
+  const auto huge = [](CVELMORDoc& d) {
+    d.m_shearV.fill(1e300);
+    d.m_shearX.fill(1e300);
+  };
+  const auto noWeb = [](CVELMORDoc& d) { d.m_bw = 0, d.m_bf = 800, d.m_hf = 300; };
+  const auto noSection = [](CVELMORDoc& d) { d.m_bw = d.m_hw = d.m_bf = d.m_hf = 0; };
+  const auto overstressed = [](CVELMORDoc& d) { d.m_Ncp = 1e7; };
+  for (void (*change)(CVELMORDoc&) :
+       {+negative, +zeros, +backwards, +huge, +noWeb, +noSection, +overstressed}) {
+    CVELMORDoc doc;
+    doc.m_showStirrups = 1;
+    change(doc);
+    const std::string text = RecordPass(doc).Text();
+    EXPECT_NE(text.find("Piirkond 1 - rangide samm"), std::string::npos);
+  }
 }
