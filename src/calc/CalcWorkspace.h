@@ -85,6 +85,14 @@ struct CalcWorkspace {
   // Deflection.
 
   // Shear envelope and stirrups.
+  double V_Rds = 0;       // resistance of the last region's stirrups, kN
+  int regionCount = 0;    // 1-based; after the block the number of regions
+  int pointIndex = 0;     // diagram point being examined, 0 … 11
+  int envelopeCount = 0;  // envelope points written so far
+  std::array<double, 11> regionSpacing{};  // mm, entries 1 … regionCount
+  std::array<double, 11> regionVRds{};     // kN, entries 1 … regionCount
+  std::array<double, 21> envelopeX{};      // m
+  std::array<double, 21> envelopeV{};      // kN; 0 marks an unused entry
 
   // Required reinforcement (computed only when its block is printed).
   double M_f = 0;     // kNm, what the full flange depth carries

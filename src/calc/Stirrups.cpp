@@ -1,5 +1,120 @@
 #include "calc/Stirrups.h"
 
-#include "report/ReportPass.h"
+#include <cmath>
 
-void PrintStirrupBlock(ReportPass&) {}
+#include "calc/ShearWidth.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265;
+constexpr double kMaxSpacing = 600;  // mm
+constexpr int kEnvelopeWalkLimit = 11;
+
+}  // namespace
+
+Acw CoefficientAcw(double sigma_cp, double f_ck, double gamma_c) {
+  const double f_cd = f_ck / gamma_c;
+  if (sigma_cp >= 0 && sigma_cp <= 0.25 * f_cd)
+    return {sigma_cp * gamma_c / f_ck + 1, AcwRange::Low};
+  if (sigma_cp > 0.25 * f_cd && sigma_cp <= 0.5 * f_cd) return {1.25, AcwRange::Middle};
+  if (sigma_cp > 0.5 * f_cd && sigma_cp <= f_cd)
+    return {(1 - sigma_cp * gamma_c / f_ck) * 2.5, AcwRange::High};
+  // A chord stressed beyond f_cd has nothing left for the strut: the High
+  // expression turns negative there, and a negative α_cw would make no sense.
+  if (sigma_cp > f_cd)
+    return {std::fmax((1 - sigma_cp * gamma_c / f_ck) * 2.5, 0), AcwRange::AboveLimit};
+  // Axial tension gives the chord no benefit: the value without axial force.
+  return {1, AcwRange::Tension};
+}
+
+double ChooseSpacing(double s_max) {
+  const double s = std::floor(s_max / 10) * 10;
+  return s > kMaxSpacing ? kMaxSpacing : s;
+}
+
+StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg) {
+  StirrupRegion r;
+  r.V_Ed_reg = V_Ed_reg;
+  r.b_shear = ShearWidth(ws);
+  r.z = 0.9 * ws.d;
+  r.nu_1 = 0.6 * (1 - ws.f_ck / 250);
+  r.A_sw = ws.n_legs * ws.phi_w * ws.phi_w * kPi * 0.25;
+  r.acw = CoefficientAcw(ws.sigma_cp, ws.f_ck, ws.gamma_c);
+  // The strut angle at which V_Ed just crushes the strut.
+  r.theta = 0.5 * std::asin(2 * V_Ed_reg * 1000 /
+                            (r.acw.value * r.nu_1 * ws.f_ck / ws.gamma_c * r.b_shear * r.z));
+  r.theta_deg = r.theta * 180 / kPi;
+  r.cot_theta = 1 / std::tan(r.theta);
+  // A strut that cannot carry V_Ed gives no angle; the flattest allowed one is taken.
+  r.cot_theta_lim = r.cot_theta < 2.5 ? r.cot_theta : 2.5;
+  r.Asw_s = V_Ed_reg * 1000 / (r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim);
+  r.s_max = r.A_sw / r.Asw_s;
+  r.s_stirrup = ChooseSpacing(r.s_max);
+  r.V_Rds = r.A_sw / r.s_stirrup * r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim / 1000;
+  return r;
+}
+
+StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
+  ws.regionSpacing.fill(0);
+  ws.regionVRds.fill(0);
+  ws.envelopeX.fill(0);
+  ws.envelopeV.fill(0);
+  ws.regionCount = 1;
+  ws.pointIndex = 0;
+  ws.envelopeCount = 0;
+
+  const auto append = [&ws](double x, double v) {
+    ws.envelopeX[ws.envelopeCount] = x;
+    ws.envelopeV[ws.envelopeCount] = v;
+    ++ws.envelopeCount;
+  };
+
+  StirrupDesign design;
+  StirrupRegion region;
+  for (;;) {
+    region = DesignRegion(ws, ws.shearV[ws.pointIndex]);
+    design.regions[design.count++] = region;
+    ws.V_Rds = region.V_Rds;
+    if (region.s_stirrup >= kMaxSpacing) break;
+    // A region holds at least its own first point. A negative (or undefined)
+    // shear would not even hold that and would start the same region forever,
+    // so it is the last region.
+    if (!(region.V_Ed_reg >= 0)) break;
+
+    // Every region adds at least one envelope point, so the walk limit of
+    // eleven points ends the regions after six at most; the point index never
+    // runs ahead of the envelope count, so it stays inside the diagram.
+    const double kept = 0.75 * region.V_Ed_reg;
+    bool walkEnded = false;
+    while (ws.shearV[ws.pointIndex] >= kept) {
+      append(ws.shearX[ws.pointIndex], region.V_Rds);
+      ++ws.pointIndex;
+      if (ws.envelopeCount >= kEnvelopeWalkLimit || ws.pointIndex >= kShearPoints) {
+        walkEnded = true;
+        break;
+      }
+    }
+    if (walkEnded) break;
+
+    ws.regionSpacing[ws.regionCount] = region.s_stirrup;
+    ws.regionVRds[ws.regionCount] = region.V_Rds;
+    ++ws.regionCount;
+    // The envelope steps vertically where the next region starts.
+    append(ws.shearX[ws.pointIndex], region.V_Rds);
+  }
+
+  ws.regionSpacing[ws.regionCount] = region.s_stirrup;
+  ws.regionVRds[ws.regionCount] = region.V_Rds;
+  // The last region reaches the end of the beam; the envelope closes with a
+  // drop to 0.01 kN rather than 0, which the plot would take for an unused entry.
+  const double xLast = ws.shearX[kShearPoints - 1];
+  const double xFrom = ws.pointIndex < kShearPoints ? ws.shearX[ws.pointIndex] : xLast;
+  const int at = ws.envelopeCount;
+  ws.envelopeX[at] = xFrom;
+  ws.envelopeV[at] = region.V_Rds;
+  ws.envelopeX[at + 1] = xLast;
+  ws.envelopeV[at + 1] = region.V_Rds;
+  ws.envelopeX[at + 2] = xLast;
+  ws.envelopeV[at + 2] = 0.01;
+  return design;
+}

@@ -1,6 +1,60 @@
-// Shear envelope and stirrups, with the plot of the shear diagram.
+// Shear envelope and stirrups: the shear diagram cut into regions, a stirrup
+// spacing for each region from its largest shear (variable strut angle), and
+// the stepped resistance envelope that the plot draws.
 #pragma once
+
+#include "calc/CalcWorkspace.h"
 
 class ReportPass;
 
+// Which expression gave α_cw. The last two are our own choices for an axial
+// stress outside 0 … f_ck/γ_c, where the code gives no value.
+enum class AcwRange {
+  Low,         // 0 ≤ σ_cp ≤ 0.25·f_ck/γ_c
+  Middle,      // 0.25·f_ck/γ_c < σ_cp ≤ 0.5·f_ck/γ_c
+  High,        // 0.5·f_ck/γ_c < σ_cp ≤ f_ck/γ_c
+  Tension,     // σ_cp < 0 (or not a number): α_cw = 1
+  AboveLimit,  // σ_cp > f_ck/γ_c: the High expression, but not below 0
+};
+
+struct Acw {
+  double value = 1;
+  AcwRange range = AcwRange::Low;
+};
+
+Acw CoefficientAcw(double sigma_cp, double f_ck, double gamma_c);
+
+// The values of one region (mm, MPa, kN; theta in rad).
+struct StirrupRegion {
+  double V_Ed_reg = 0;
+  double b_shear = 0;
+  double z = 0;
+  double nu_1 = 0;
+  double A_sw = 0;
+  Acw acw;
+  double theta = 0, theta_deg = 0;
+  double cot_theta = 0, cot_theta_lim = 0;
+  double Asw_s = 0;
+  double s_max = 0;
+  double s_stirrup = 0;
+  double V_Rds = 0;
+};
+
+// Rounded down to whole 10 mm, and never more than 600 mm.
+double ChooseSpacing(double s_max);
+
+StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg);
+
+struct StirrupDesign {
+  int count = 0;  // regions designed, at most 6
+  std::array<StirrupRegion, 10> regions{};
+};
+
+// Designs every region and rebuilds the region and envelope records of `ws`
+// (regionCount, pointIndex, envelopeCount, regionSpacing, regionVRds,
+// envelopeX, envelopeV, V_Rds).
+StirrupDesign ComputeStirrups(CalcWorkspace& ws);
+
+// "PÕIKJÕU KATTEEPÜÜRI ARVUTUS" with the plot of the diagram and its envelope;
+// nothing at all without stirrup legs or diameter.
 void PrintStirrupBlock(ReportPass& pass);

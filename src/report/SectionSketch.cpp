@@ -1,5 +1,254 @@
 #include "report/SectionSketch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "report/NumberFormat.h"
 #include "report/ReportPass.h"
 
-void DrawSectionSketch(ReportPass&, int, int, int) {}
+namespace {
+
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kMagenta{255, 0, 255};
+constexpr Pen kClearPen{PenStyle::Solid, 2, kWhite};
+constexpr Pen kOutlinePen{PenStyle::Solid, 2, kBlack};
+constexpr Pen kThinPen{PenStyle::Solid, 0, kBlack};
+constexpr Pen kCentroidPen{PenStyle::Solid, 0, kWhite};
+constexpr Pen kDimensionPen{PenStyle::Solid, 0, kBlue};
+constexpr Pen kZeroLinePen{PenStyle::DashDot, 0, kRed};
+const Font kLabelFont{"Arial", 14, 400, 0};
+const Font kUpwardFont{"Arial", 12, 400, 900};
+
+// A layer of more bars than this is drawn with this many: beyond it the discs
+// merge into one band anyway, and a mistyped count must not stall the pass.
+constexpr double kMostBarsDrawn = 200;
+
+// A finite coordinate is clamped far off the page before it is truncated
+// toward zero; a shape with a coordinate that is not a number is not drawn.
+constexpr double kFar = 1e6;
+int Unit(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+class Sketch {
+ public:
+  explicit Sketch(ReportCanvas& dc) : dc_(dc) {}
+  ReportCanvas& dc() { return dc_; }
+
+  void MoveTo(double x, double y) {
+    down_ = Finite({x, y});
+    if (down_) dc_.MoveTo(Unit(x), Unit(y));
+  }
+  void LineTo(double x, double y) {
+    if (!Finite({x, y})) {
+      down_ = false;
+      return;
+    }
+    if (down_)
+      dc_.LineTo(Unit(x), Unit(y));
+    else
+      dc_.MoveTo(Unit(x), Unit(y));
+    down_ = true;
+  }
+  void Line(double x1, double y1, double x2, double y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+  }
+  void Rectangle(double l, double t, double r, double b) {
+    if (Finite({l, t, r, b})) dc_.Rectangle(Unit(l), Unit(t), Unit(r), Unit(b));
+  }
+  void Disc(double x, double y, double r) {
+    if (Finite({x, y, r})) dc_.Ellipse(Unit(x - r), Unit(y - r), Unit(x + r), Unit(y + r));
+  }
+  void Text(double x, double y, std::string_view text) {
+    if (Finite({x, y})) dc_.TextOut(Unit(x), Unit(y), text);
+  }
+  void Label(double x, double y, double value) { Text(x, y, FormatValue(" %3.1lf ", value)); }
+
+  // A dimension line between two points; (ex, ey) is (1, 0) for a horizontal
+  // and (0, 1) for a vertical one.
+  void Dimension(double x1, double y1, double x2, double y2, int ex, int ey) {
+    Line(x1 - 5 * ex, y1 - 5 * ey, x2 + 5 * ex, y2 + 5 * ey);
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+      Line(x + 10 * ey, y + 10 * ex, x - 10 * ey, y - 10 * ex);
+      Line(x - 4, y + 4, x + 4, y - 4);
+    }
+  }
+
+ private:
+  ReportCanvas& dc_;
+  bool down_ = false;
+};
+
+// Outline geometry of the section in report units.
+struct Shape {
+  double k;               // report units per mm
+  double cx, cy;          // centre of the box
+  double wf, ww, hw, tf;  // half flange width, half web width, half web height, flange depth
+  double top, bottom, left, right;
+};
+
+Shape ShapeOf(const CalcWorkspace& ws, int x0, int y0, int size) {
+  double largest = 0;
+  for (double dim : {ws.h, ws.b_f, ws.b_w})
+    if (std::isfinite(dim)) largest = std::max(largest, dim);
+  Shape s{};
+  s.k = 0.9 * size / largest;
+  s.cx = x0 + size / 2.0;
+  s.cy = y0 + size / 2.0;
+  const bool noWeb = ws.h_w == 0 || ws.b_w == 0;
+  s.ww = ws.b_w * s.k / 2;
+  s.wf = ws.h_f == 0 ? s.ww : ws.b_f * s.k / 2;
+  if (noWeb) s.ww = s.wf;
+  s.hw = noWeb ? 0 : ws.h_w * s.k / 2;
+  s.tf = ws.h_f * s.k;
+  const double half = noWeb ? s.tf / 2 : ws.h * s.k / 2;
+  s.top = s.cy - half;
+  s.bottom = s.cy + half;
+  s.left = s.cx - s.ww;
+  s.right = s.cx + s.ww;
+  return s;
+}
+
+// The bars of one group, layer by layer from the stirrup inward. `toward` is
+// −1 for the tension bars (upward from the bottom) and +1 for the compression bars.
+void DrawBars(Sketch& sk, const Shape& s, const CalcWorkspace& ws, double yStart, int toward,
+              int layers, const LayerValues& phi, const LayerValues& bars, const LayerValues& gap) {
+  const double cs = ws.c_side * s.k, dw = ws.phi_w * s.k;
+  double y = yStart;
+  double diaBefore = dw;
+  for (int i = 1; i <= layers && i < kLayerRows; ++i) {
+    const double dia = phi[i] * s.k;
+    y += toward * (gap[i] * s.k + diaBefore / 2 + dia / 2);
+    diaBefore = dia;
+    const double free = 2 * s.ww - 2 * cs - dia - 2 * dw;
+    const double count = std::min(bars[i], kMostBarsDrawn);
+    const double pitch = count != 1 ? free / (count - 1) : 0;
+    const double shift = count != 1 ? 0 : free / 2;  // a single bar sits in the middle
+    for (int j = 1; j <= count; ++j)
+      sk.Disc(s.left + shift + cs + dw + dia / 2 + (j - 1) * pitch, y, dia / 2);
+  }
+}
+
+void DrawCentroid(Sketch& sk, double x, double y, double r) {
+  const Pen pen = sk.dc().SelectPen(kCentroidPen);
+  const Brush brush = sk.dc().SelectBrush(Brush{false, kMagenta});
+  sk.Disc(x, y, r);
+  sk.dc().SelectBrush(brush);
+  sk.dc().SelectPen(pen);
+}
+
+}  // namespace
+
+void DrawSectionSketch(ReportPass& pass, int left, int top, int size) {
+  ReportCanvas& dc = pass.Canvas();
+  const CalcWorkspace& ws = pass.ws;
+  Sketch sk(dc);
+
+  const Pen previousPen = dc.SelectPen(kClearPen);
+  const Brush previousBrush = dc.SelectBrush(Brush{false, kWhite});
+  dc.Rectangle(left, top, left + size, top + size);
+  dc.SetBkColor(kWhite);
+
+  const Shape s = ShapeOf(ws, left, top, size);
+  if (!(std::isfinite(s.k) && s.k > 0)) {  // no dimension to draw
+    dc.SelectBrush(previousBrush);
+    dc.SelectPen(previousPen);
+    return;
+  }
+
+  dc.SelectPen(kOutlinePen);
+  sk.MoveTo(s.left, s.bottom);
+  sk.LineTo(s.left, s.top + s.tf);
+  sk.LineTo(s.cx - s.wf, s.top + s.tf);
+  sk.LineTo(s.cx - s.wf, s.top);
+  sk.LineTo(s.cx + s.wf, s.top);
+  sk.LineTo(s.cx + s.wf, s.top + s.tf);
+  sk.LineTo(s.right, s.top + s.tf);
+  sk.LineTo(s.right, s.bottom);
+  sk.LineTo(s.left, s.bottom);
+
+  const double cb = ws.c_bot * s.k, cs = ws.c_side * s.k, ct = ws.c_top * s.k;
+  const double dw = ws.phi_w * s.k;
+  dc.SelectPen(kThinPen);
+  if (ws.phi_w != 0) {
+    sk.Rectangle(s.left + cs, s.top + ct, s.right - cs, s.bottom - cb);
+    sk.Rectangle(s.left + cs + dw, s.top + ct + dw, s.right - cs - dw, s.bottom - cb - dw);
+  }
+
+  dc.SelectBrush(Brush{false, kBlack});
+  DrawBars(sk, s, ws, s.bottom - cb - dw / 2, -1, ws.layersT, ws.phiT, ws.barsT, ws.gapT);
+  DrawBars(sk, s, ws, s.top + ct + dw / 2, +1, ws.layersC, ws.phiC, ws.barsC, ws.gapC);
+
+  dc.SelectFont(kLabelFont);
+  dc.SetTextColor(kMagenta);
+  const double yd = s.top + ws.d * s.k, yd2 = s.top + ws.d2 * s.k;
+  DrawCentroid(sk, s.cx, yd, 4);
+  sk.Text(s.cx - s.ww - 24, yd - 7, "C");
+  if (ws.A_s2 > 0) {
+    DrawCentroid(sk, s.cx, yd2, 3);
+    sk.Text(s.cx - s.ww - 24, yd2 - 7, "C'");
+  }
+
+  dc.SelectPen(kDimensionPen);
+  dc.SetTextColor(kBlue);
+  if (ws.b_f > 0 && ws.h_f > 0) {
+    sk.Dimension(s.cx - s.wf, s.top - 20, s.cx + s.wf, s.top - 20, 1, 0);
+    sk.Label(s.cx - 13, s.top - 27, ws.b_f);
+    const double x = s.cx - s.wf - 30;
+    sk.Dimension(x, s.top, x, s.top + s.tf, 0, 1);
+    sk.Label(x - 60, s.top - 30, ws.h_f);
+    sk.MoveTo(x, s.top + s.tf / 2);
+    sk.LineTo(x - 20, s.top - 20);
+    sk.LineTo(x - 26, s.top - 20);
+  }
+  if (ws.h_w > 0) {
+    sk.Dimension(s.cx - s.ww, s.bottom + 20, s.cx + s.ww, s.bottom + 20, 1, 0);
+    sk.Label(s.cx - 13, s.bottom + 13, ws.b_w);
+    dc.SelectFont(kUpwardFont);
+    double x = s.cx - s.wf - 60;
+    sk.Dimension(x, s.top, x, s.bottom, 0, 1);
+    sk.Label(x - 6, s.bottom - (2 * s.hw + s.tf) / 2 + 13, ws.h_w + ws.h_f);
+    x = s.cx - s.wf - 30;
+    sk.Dimension(x, s.top + s.tf, x, s.bottom, 0, 1);
+    sk.Label(x - 6, s.bottom - s.hw + 13, ws.h_w);
+  }
+
+  dc.SelectFont(kUpwardFont);
+  double x = s.cx + s.ww + 40;
+  sk.Dimension(x, s.top, x, yd, 0, 1);
+  sk.Label(x - 6, s.top + ws.d * s.k / 2 + 17, ws.d);
+
+  dc.SelectFont(kLabelFont);
+  if (ws.A_s2 > 0) {
+    x = s.cx + s.ww + 60;
+    sk.Dimension(x, s.top, x, yd2, 0, 1);
+    sk.Label(x + 40, yd2 - 50, ws.d2);
+    sk.MoveTo(x, s.top + ws.d2 * s.k / 2);
+    sk.LineTo(x + 30, yd2 - 45);
+    sk.LineTo(x + 40, yd2 - 45);
+  }
+
+  // The plastic zero line s and its depth.
+  const double ys = s.top + ws.y * s.k;
+  dc.SelectPen(kZeroLinePen);
+  sk.Line(left + 15, ys, 0.99 * (left + size), ys);
+  dc.SetTextColor(kMagenta);
+  sk.Text(left + size - 10, ys - 16, "s");
+  sk.Text(left + 10, ys - 16, "s");
+  dc.SelectPen(kDimensionPen);
+  x = s.cx + s.ww + 90;
+  sk.Dimension(x, s.top, x, ys, 0, 1);
+  dc.SetTextColor(kBlue);
+  sk.Label(x + 40, ys + 15, ws.y);
+  sk.MoveTo(x, s.top + ws.y * s.k / 2);
+  sk.LineTo(x + 30, ys + 25);
+  sk.LineTo(x + 40, ys + 25);
+
+  dc.SetTextColor(kBlack);
+  dc.SelectBrush(previousBrush);
+  dc.SelectPen(previousPen);
+}

@@ -19,3 +19,11 @@ struct ShearPlotEnvelope {
 void DrawShearPlot(ReportCanvas& dc, int left, int width, int top, int height,
                    const std::array<double, 11>& x, const std::array<double, 11>& v,
                    const ShearPlotEnvelope* envelope);
+
+// The V axis for the largest |V| of a diagram (kN): the step of its labelled
+// ticks and the value at its top. Ten ticks always reach the largest |V|.
+struct ShearAxis {
+  double tick = 0;
+  double top = 0;
+};
+ShearAxis ShearAxisFor(double vAbsMax);

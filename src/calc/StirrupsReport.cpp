@@ -1,0 +1,287 @@
+// The printed block of the shear envelope and stirrups.
+#include <initializer_list>
+#include <string>
+#include <variant>
+
+#include "calc/Stirrups.h"
+#include "report/ReportPass.h"
+#include "report/ShearPlot.h"
+#include "report/TextRuns.h"
+
+namespace {
+
+struct Piece {
+  std::string_view text;
+  int style;
+};
+struct Number {
+  double value;
+  const char* format;
+};
+using Item = std::variant<Piece, Number>;
+
+Piece Txt(std::string_view s) { return {s, kText}; }
+Piece Sub(std::string_view s) { return {s, kSubscript}; }
+Piece Grk(std::string_view s) { return {s, kGreekText}; }
+Number Num(double value, const char* format) { return {value, format}; }
+
+// Writes one report line at lineY: pieces go three to a run, and each number
+// closes a ValueRun with the pieces before it.
+void WriteRow(ReportPass& pass, int x, std::initializer_list<Item> items,
+              std::string_view weight = "normal") {
+  ReportCanvas& dc = pass.Canvas();
+  Piece held[3] = {Txt(""), Txt(""), Txt("")};
+  int count = 0;
+  const auto flushText = [&] {
+    x = TextRun(dc, x, pass.lineY, pass.textHeight, held[0].text, held[0].style, held[1].text,
+                held[1].style, held[2].text, held[2].style, weight);
+    held[0] = held[1] = held[2] = Txt("");
+    count = 0;
+  };
+  for (const Item& item : items) {
+    if (const Piece* piece = std::get_if<Piece>(&item)) {
+      if (count == 3) flushText();
+      held[count++] = *piece;
+    } else {
+      const Number& n = std::get<Number>(item);
+      x = ValueRun(dc, x, pass.lineY, pass.textHeight, held[0].text, held[0].style, held[1].text,
+                   held[1].style, held[2].text, held[2].style, n.value, n.format, weight);
+      held[0] = held[1] = held[2] = Txt("");
+      count = 0;
+    }
+  }
+  if (count > 0) flushText();
+  pass.runX = x;
+}
+
+// `blank` empty lines, then the line of the row.
+void Advance(ReportPass& pass, int blank) {
+  for (int i = 0; i <= blank; ++i) pass.NextLine();
+}
+
+std::string Indexed(const char* name, int region) {
+  return std::string(name) + "[" + std::to_string(region) + "]";
+}
+
+void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
+  const int x = pass.leftMargin;
+  const Piece label = Txt("Surutud vöö pingeolukorra tegur ");
+  switch (acw.range) {
+    case AcwRange::Low:
+      WriteRow(pass, x,
+               {label,
+                Grk("a "),
+                Sub("cw "),
+                Txt(" = "),
+                Txt("1 + "),
+                Grk("s "),
+                Sub("cp "),
+                Txt(" / f "),
+                Sub("ck "),
+                Txt(" / "),
+                Grk("g "),
+                Sub("c "),
+                Txt(" =  "),
+                Txt("1 + "),
+                Num(ws.sigma_cp, "%3.1lf"),
+                Txt("/"),
+                Num(ws.f_ck, "%3.1lf"),
+                Txt("/"),
+                Num(ws.gamma_c, "%1.1lf"),
+                Txt(" = "),
+                Num(acw.value, "%1.3lf")});
+      break;
+    case AcwRange::Middle:
+      WriteRow(pass, x,
+               {label, Grk("a "), Sub("cw "), Txt(" = "), Txt("1 + "), Grk("s "), Sub("cp "),
+                Txt(" / f "), Sub("ck "), Txt(" / "), Grk("g "), Sub("c "), Txt(" = "),
+                Num(acw.value, "%1.3lf")});
+      break;
+    case AcwRange::High:
+      WriteRow(pass, x,
+               {label,
+                Grk("a "),
+                Sub("cw "),
+                Txt(" = "),
+                Txt("2,5×(1 - "),
+                Grk("s "),
+                Sub("cp "),
+                Txt(" / f "),
+                Sub("ck "),
+                Txt(" / "),
+                Grk("g "),
+                Sub("c "),
+                Txt(") =  "),
+                Txt("2,5×(1 - "),
+                Num(ws.sigma_cp, "%3.1lf"),
+                Txt("/"),
+                Num(ws.f_ck, "%3.1lf"),
+                Txt("/"),
+                Num(ws.gamma_c, "%1.1lf"),
+                Txt(") = "),
+                Num(acw.value, "%1.3lf")});
+      break;
+    case AcwRange::AboveLimit:
+      WriteRow(pass, x,
+               {label,
+                Grk("a "),
+                Sub("cw "),
+                Txt(" = "),
+                Txt("MAX[2,5×(1 - "),
+                Grk("s "),
+                Sub("cp "),
+                Txt(" / f "),
+                Sub("ck "),
+                Txt(" / "),
+                Grk("g "),
+                Sub("c "),
+                Txt("); 0] =  "),
+                Txt("MAX[2,5×(1 - "),
+                Num(ws.sigma_cp, "%3.1lf"),
+                Txt("/"),
+                Num(ws.f_ck, "%3.1lf"),
+                Txt("/"),
+                Num(ws.gamma_c, "%1.1lf"),
+                Txt("); 0] = "),
+                Num(acw.value, "%1.3lf")});
+      break;
+    case AcwRange::Tension:
+      WriteRow(pass, x,
+               {label, Grk("a "), Sub("cw "), Txt(" = 1  (tõmme, "), Grk("s "), Sub("cp "),
+                Txt(" < 0)"), Txt(" = "), Num(acw.value, "%1.3lf")});
+      break;
+  }
+}
+
+void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
+  const int x = pass.leftMargin;
+  Advance(pass, number == 1 ? 2 : 1);
+  WriteRow(pass, x, {Txt("Piirkond nr. "), Num(number, "%1.0f")}, "bold");
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Arvutuslik põikjõud V "), Sub("Ed "), Txt(" = "), Num(r.V_Ed_reg, "%3.1lf kN")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("A "), Sub("sw "), Txt(" = s×V "), Sub("Ed"), Txt(" / (z×f"), Sub("yw "),
+            Txt("×d×cot "), Grk("q "), Txt(")")});
+  Advance(pass, 0);
+  WriteRow(pass, x, {Txt("Elemendi laius b"), Sub("w "), Txt(" = "), Num(r.b_shear, "%3.1lf mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x, {Txt("Elemendi kasuskõrgus d "), Txt(" = "), Num(ws.d, "%3.1lf mm")});
+  Advance(pass, 1);
+  WriteRow(pass, x,
+           {Txt("Paindemomendile vastav sisejõudude õlg  z = 0,9×d = 0,9×"), Num(ws.d, "%3.1lf"),
+            Txt(" = "), Num(r.z, "%3.1lf mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Eelpinge "), Grk("s "), Sub("cp "), Txt(" =  "), Txt(" "),
+            Num(ws.sigma_cp, "%3.1lf MPa")});
+  Advance(pass, 0);
+  PrintAcw(pass, ws, r.acw);
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Põikjõust pragunenud betooni tegur "), Grk("n "), Sub("1 "), Txt(" = "), Grk("n "),
+            Txt(" = "), Txt(" 0,6×(1 - f "), Sub("ck "), Txt(" / 250 ) "), Txt(" = 0,6×(1 -"),
+            Num(ws.f_ck, "%3.1lf"), Txt(" /250) ="), Num(r.nu_1, "%1.3lf")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Nurk betooni kaldvarda ja elemendi pikitelje vahel "), Grk("q"), Txt(" =  "),
+            Txt("0,5×arcsin(2×V "), Sub("Ed "), Txt(" / ("), Grk("a "), Sub("cw "), Txt("×"),
+            Grk("n "), Sub("1 "), Txt("×f "), Sub("ck"), Txt("×b "), Sub("w "), Txt("×z / "),
+            Grk("g "), Sub("c "), Txt(")) ")});
+  Advance(pass, 1);
+  WriteRow(pass, x,
+           {Grk("q"),
+            Txt(" = 0,5×arcsin(2×"),
+            Num(r.V_Ed_reg, "%3.1lf"),
+            Txt("×1000 /("),
+            Num(r.acw.value, "%1.3lf"),
+            Txt("×"),
+            Num(r.nu_1, "%1.3lf"),
+            Txt("×"),
+            Num(ws.f_ck, "%3.1lf"),
+            Txt("/"),
+            Num(ws.gamma_c, "%1.1lf"),
+            Txt("×"),
+            Num(r.b_shear, "%3.1lf"),
+            Txt("×"),
+            Num(r.z, "%3.1lf"),
+            Txt(")) = "),
+            Num(r.theta, "%3.3lf rad"),
+            Txt(" = 180 / "),
+            Grk("p"),
+            Txt("×"),
+            Num(r.theta, "%3.3lf"),
+            Txt(" = "),
+            Num(r.theta_deg, "%3.3lf°")});
+  Advance(pass, 0);
+  WriteRow(pass, x, {Txt("cot( "), Grk("q"), Txt(") = "), Num(r.cot_theta, "%1.3lf")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("cot( "), Grk("q"), Txt(") = MIN["), Num(r.cot_theta, "%1.3lf"), Txt("; 2,5) "),
+            Txt(" = "), Num(r.cot_theta_lim, "%1.3lf")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Txt("V "), Sub("Ed "),
+            Txt(" / (z×f "), Sub("yw "), Txt(" / "), Grk("g"), Sub("s "), Txt("×cot("), Grk("q"),
+            Txt("))")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Num(r.V_Ed_reg, "%3.1lf"),
+            Txt("×1000/("), Num(r.z, "%3.1lf"), Txt("×"), Num(ws.f_ywk, "%3.1lf"), Txt("/"),
+            Num(ws.gamma_s, "%1.1lf"), Txt("×"), Num(r.cot_theta_lim, "%3.3lf"), Txt(") = "),
+            Num(r.Asw_s, "%1.3lf mm²/mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide lõikepindala A "), Sub("sw "), Txt("  = "), Num(r.A_sw, "%3.1lf mm²")});
+  Advance(pass, 0);
+  WriteRow(pass, x, {Txt("Rangide suurim samm s "), Txt("  = "), Num(r.s_max, "%3.1lf mm")});
+  Advance(pass, 1);
+  WriteRow(pass, x, {Txt("Vali samm s "), Txt("  = "), Num(r.s_stirrup, "%3.0lf mm")}, "bold");
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Juhul kui s = "), Num(r.s_stirrup, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
+            Txt(" = "), Num(r.V_Rds, "%3.1lf kN")},
+           "bold");
+
+  const struct {
+    const char* name;
+    double value;
+  } results[] = {{"V_Ed_reg", r.V_Ed_reg},   {"z", r.z},
+                 {"acw", r.acw.value},       {"nu_1", r.nu_1},
+                 {"theta", r.theta},         {"theta_deg", r.theta_deg},
+                 {"cot_theta", r.cot_theta}, {"cot_theta_lim", r.cot_theta_lim},
+                 {"Asw_s", r.Asw_s},         {"A_sw", r.A_sw},
+                 {"s_max", r.s_max},         {"s_stirrup", r.s_stirrup},
+                 {"V_Rds", r.V_Rds}};
+  for (const auto& result : results) pass.RecordResult(Indexed(result.name, number), result.value);
+}
+
+}  // namespace
+
+void PrintStirrupBlock(ReportPass& pass) {
+  CalcWorkspace& ws = pass.ws;
+  if (ws.n_legs == 0 || ws.phi_w == 0) return;
+  const StirrupDesign design = ComputeStirrups(ws);
+
+  Advance(pass, 1);
+  WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
+  for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
+
+  // The plot fills the 350 units advanced over, like a tall line of its own.
+  pass.NextLine();
+  pass.NextLine();
+  pass.lineY = pass.NextLine(pass.Canvas(), 350, pass.lineStep);
+  const ShearPlotEnvelope envelope{ws.envelopeX, ws.envelopeV};
+  DrawShearPlot(pass.Canvas(), 100, 700, pass.lineY - 350, 300, ws.shearX, ws.shearV, &envelope);
+
+  pass.NextLine();
+  for (int i = 1; i <= design.count; ++i) {
+    WriteRow(pass, pass.leftMargin,
+             {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm s"), Txt(" = "),
+              Num(ws.regionSpacing[i], "%3.1lf mm,"), Txt(" katteepüüri V "), Sub("katte "),
+              Txt(" = "), Num(ws.regionVRds[i], "%3.1lf kN")},
+             "bold");
+    pass.NextLine();
+  }
+}
