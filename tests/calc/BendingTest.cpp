@@ -110,7 +110,7 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
       "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 938.4 kNm",
       "M Rd = 938.4 kNm  >  M Ed = 500.0 kNm        Korras!",
   };
-  EXPECT_EQ(LinesFrom(r.Text(), "PAINDEELEMENDI"), expected);
+  EXPECT_EQ(LinesFrom(r, "PAINDEELEMENDI"), expected);
 
   // The ε line is red from its first run to its last; the block ends black.
   const auto strain = LinesWith(r.list, " >= 0.01 ");
@@ -131,7 +131,7 @@ TEST(BendingBlock, BranchRowsFollowTheSection) {
     CVELMORDoc doc;
     doc.m_compression[1].clearGap = 300;
     const RecordedPass r = RecordPass(BendingOnly(doc));
-    const auto lines = BodyLines(r.Text());
+    const auto lines = BodyTextLines(r);
     EXPECT_TRUE(
         HasLine(lines, "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²"));
     EXPECT_TRUE(AllBold(LineWith(r.list, "NB! ")));
@@ -144,7 +144,7 @@ TEST(BendingBlock, BranchRowsFollowTheSection) {
     SCOPED_TRACE("block in the flange: short s_z form");
     const RecordedPass r =
         RecordPass(BendingOnly(WithoutCompressionBars(TSection(1200, 150, 300, 612))));
-    const auto lines = BodyLines(r.Text());
+    const auto lines = BodyTextLines(r);
     EXPECT_TRUE(HasLine(lines, "s z = s/2 "));
     EXPECT_TRUE(HasLine(lines, "s z  = 49.173 / 2  = 24.586 mm"));  // 1180150/(20·1200)
   }
@@ -153,7 +153,7 @@ TEST(BendingBlock, BranchRowsFollowTheSection) {
     const RecordedPass r =
         RecordPass(BendingOnly(WithoutCompressionBars(TSection(1200, 40, 300, 860))));
     // (300·76.691·76.7/2 + 40·900·40/2)/(76.7·300 + 40·900) = 27.2
-    EXPECT_TRUE(HasLine(BodyLines(r.Text()),
+    EXPECT_TRUE(HasLine(BodyTextLines(r),
                         "s z  = [76.691×300.0×76.7/2  + 40.0×(1200.0 - 300.0)× 40.0/2] / "
                         "[76.7×300.0  + 40.0×((1200.0 - 300.0)] = 27.2 mm"));
   }
@@ -197,7 +197,7 @@ TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
     CVELMORDoc doc;
     doc.m_MEd = c.M_Ed;
     const RecordedPass r = RecordPass(BendingOnly(doc));
-    EXPECT_TRUE(HasLine(BodyLines(r.Text()), c.line)) << c.M_Ed;
+    EXPECT_TRUE(HasLine(BodyTextLines(r), c.line)) << c.M_Ed;
     const auto verdict = LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!");
     EXPECT_TRUE(AllInColor(verdict, c.ok ? kBlack : kRed)) << c.M_Ed;
     EXPECT_EQ(r.pass.verdicts.at(0).ok, c.ok);
@@ -247,13 +247,13 @@ TEST(BendingBlock, SectionsWithoutWidthOrBarsPrintWithoutCrashing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RecordedPass r = RecordPass(BendingOnly(c.doc));
-    const auto lines = BodyLines(r.Text());
+    const auto lines = BodyTextLines(r);
     EXPECT_TRUE(HasLine(lines, c.line));
     if (c.doc.m_tension[1].barCount == 0) {
       EXPECT_TRUE(LinesWith(r.list, "Tõmbepinge").empty());
     }
   }
   EXPECT_TRUE(
-      HasLine(BodyLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{}))).Text()),
+      HasLine(BodyTextLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
               "Survearmatuuri pindala A' s  = 0.00 mm²"));
 }

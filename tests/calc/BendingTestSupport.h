@@ -3,37 +3,26 @@
 // colour and weight each text was drawn with.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/BodyLines.h"
 #include "support/PassRunner.h"
 
 namespace blocktest {
 
-// The report's lines without the page frame (letterhead, footer, page ends),
-// so a block reads the same wherever its page breaks fall.
-inline std::vector<std::string> BodyLines(const std::string& text) {
-  static const char* const kFrame[] = {"RAUDBETOONIST",
-                                       "TÖÖ: ",
-                                       "VELMOR",
-                                       "TELLIJA: ",
-                                       "Arvutas: ",
-                                       "Thu Jan  1 00:00:00 1970",
-                                       "\f"};
+// The report's body lines that hold text, so a block reads the same
+// wherever its page breaks fall.
+inline std::vector<std::string> BodyTextLines(const RecordedPass& r) {
   std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    bool frame = false;
-    for (const char* f : kFrame) frame = frame || line.rfind(f, 0) == 0;
-    if (!frame) lines.push_back(line);
-  }
+  for (const BodyLine& line : BodyLines(r))
+    if (!line.text.empty()) lines.push_back(line.text);
   return lines;
 }
 
 // The body lines from the one starting with `first` up to the end.
-inline std::vector<std::string> LinesFrom(const std::string& text, const std::string& first) {
-  std::vector<std::string> lines = BodyLines(text);
+inline std::vector<std::string> LinesFrom(const RecordedPass& r, const std::string& first) {
+  std::vector<std::string> lines = BodyTextLines(r);
   for (size_t i = 0; i < lines.size(); ++i)
     if (lines[i].rfind(first, 0) == 0) return {lines.begin() + i, lines.end()};
   return {};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/BlockLines.h"
+#include "support/BodyLines.h"
 #include "calc/CrackWidth.h"
 #include "calc/WorkingValues.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/BlockLines.h"
+#include "support/BodyLines.h"
 #include "calc/CreepTable.h"
 #include "calc/Deflection.h"
 #include "calc/WorkingValues.h"

@@ -122,7 +122,7 @@ TEST(RequiredSteel, AtTheBalancedMomentBothWebFormulasAgree) {
       (ws.M_Ed * 1e6 + 20 * ws.s_bal * ws.b_w * (0.5 * ws.s_bal - 0.5 * ws.h_f)) * ws.gamma_s /
       ((ws.d - 0.5 * ws.h_f) * ws.f_yk);
   EXPECT_NEAR(aboutFlange, ws.A_s_req, 1e-6);
-  EXPECT_TRUE(HasLine(BodyLines(RecordPass(RequiredOnly(doc)).Text()),
+  EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(RequiredOnly(doc))),
                       "M Ed  = 2555.4  < M bal  = 2555.4 \tSurvearmatuur pole vajalik! "));
 }
 
@@ -150,7 +150,7 @@ TEST(RequiredSteel, DefaultProjectPrintsTheRectangularCase) {
       // about half of the chosen 2714.3 mm²
       "A s,valik  = 2714.3 mm²  >  A  s,vaja = 1415.6 mm²        Korras!",
   };
-  EXPECT_EQ(LinesFrom(r.Text(), "VAJALIKU"), expected);
+  EXPECT_EQ(LinesFrom(r, "VAJALIKU"), expected);
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
   EXPECT_TRUE(AllBold(LineWith(r.list, "VAJALIKU PAINDEARMATUURI ARVUTUS")));
   EXPECT_TRUE(LinesWith(r.list, "Survearmatuuri voolavuse piir d ").empty());  // no C1 here
@@ -160,7 +160,7 @@ TEST(RequiredSteel, DefaultProjectPrintsTheRectangularCase) {
 
 TEST(RequiredSteel, DeepCompressionBarsGiveTheNonYieldingBranch) {
   const RecordedPass r = RecordPass(RequiredOnly(Project(3000, 300)));
-  const std::vector<std::string> lines = LinesFrom(r.Text(), "K bal  = 0.197  <  K ");
+  const std::vector<std::string> lines = LinesFrom(r, "K bal  = 0.197  <  K ");
   const std::vector<std::string> expected = {
       "K bal  = 0.197  <  K   = 0.237 \tSurvearmatuur vajalik! ",
       "Survearmatuuri voolavuse piir d piir  = ξ bal ×(1-f yk,a  / (γa ×E a ×0,0035)) = "
@@ -202,7 +202,7 @@ TEST(RequiredSteel, WebCaseLinesAndTheirOffsets) {
         "= 9115.8 mm²",
         "A s,valik  = 2714.3 mm² <  A  s,vaja = 9115.8 mm²       Ei rahulda!",
     };
-    std::vector<std::string> lines = LinesFrom(r.Text(), "Vajaliku armatuuri");
+    std::vector<std::string> lines = LinesFrom(r, "Vajaliku armatuuri");
     ASSERT_GT(lines.size(), 9u);
     lines.erase(lines.begin() + 1, lines.begin() + 9);  // EELDUSED and H3 to H9
     EXPECT_EQ(lines, expected);
@@ -225,7 +225,7 @@ TEST(RequiredSteel, WebCaseLinesAndTheirOffsets) {
   {
     SCOPED_TRACE("M_Ed above M_bal, compression steel yields");
     const RecordedPass r = RecordPass(RequiredOnly(TSection(3000)));
-    const std::vector<std::string> lines = BodyLines(r.Text());
+    const std::vector<std::string> lines = BodyTextLines(r);
     EXPECT_TRUE(HasLine(lines, "M Ed  = 3000.0  >  M bal  = 2555.4 \tSurvearmatuur vajalik! "));
     EXPECT_TRUE(HasLine(lines, "d' / d =0.080<= d piir =0.170\tSurvearmatuur voolab! "));
     EXPECT_TRUE(HasLine(lines,
@@ -235,7 +235,7 @@ TEST(RequiredSteel, WebCaseLinesAndTheirOffsets) {
   {
     SCOPED_TRACE("compression steel does not yield: equilibrium with σ_sc");
     const RecordedPass r = RecordPass(RequiredOnly(TSection(3000, 300)));
-    const std::vector<std::string> lines = BodyLines(r.Text());
+    const std::vector<std::string> lines = BodyTextLines(r);
     EXPECT_TRUE(HasLine(lines,
                         "A s  = {0,8×ξ bal ×d×t w  + t f ×(b f  - t w )} × α cc  / γ c ×f ck ×γ a  "
                         "/ f yk,a  + A's ×γ a ×σ sc,a  / f yk,a "));
@@ -259,7 +259,7 @@ TEST(RequiredSteel, FlangeCaseNonYieldingPassIsNormalWeight) {
   doc.m_bw = 300;
   doc.m_hw = 500;
   const RecordedPass r = RecordPass(RequiredOnly(doc));
-  ASSERT_TRUE(HasLine(BodyLines(r.Text()),
+  ASSERT_TRUE(HasLine(BodyTextLines(r),
                       "A' s,valik  = 0.0 mm²  >  A'  s,vaja = -9364.8 mm²        Korras!"));
   const auto v2 = LineWith(r.list, "Korras!");
   ASSERT_FALSE(v2.empty());
@@ -308,6 +308,6 @@ TEST(RequiredSteel, ZeroDivisorsPrintNonFiniteValuesWithoutCrashing) {
   for (const Degenerate& c : cases) {
     SCOPED_TRACE(c.name);
     const RecordedPass r = RecordPass(RequiredOnly(c.doc));
-    EXPECT_TRUE(HasLine(BodyLines(r.Text()), c.line));
+    EXPECT_TRUE(HasLine(BodyTextLines(r), c.line));
   }
 }

@@ -65,7 +65,7 @@ TEST(DataBlocks, DefaultProjectRestatesTheInput) {
       "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 122.932 mm",
       "Survearmatuuri pindala A' s  = 452.39 mm²",  // 4·π·12²/4
   };
-  EXPECT_EQ(BodyLines(r.Text()), expected);
+  EXPECT_EQ(BodyTextLines(r), expected);
   EXPECT_EQ(LineOf(r.list, "BETOON"), 553);
   EXPECT_EQ(LineOf(r.list, "Alumise kaitsekihi paksus ", 400), 576);  // second column at L + 350
   EXPECT_TRUE(AllBold(LineWith(r.list, "ARMATUUR")));
@@ -117,20 +117,20 @@ TEST(DataBlocks, WithoutTensionLayersTheTableIsHeaderOnly) {
     EXPECT_EQ(s.y2, header + 23);  // the header row only
   }
   EXPECT_EQ(columnRules, 1);
-  EXPECT_TRUE(HasLine(BodyLines(r.Text()), "Tõmbearmatuuri kasuskõrgus d  = nan mm"));  // 0/0
+  EXPECT_TRUE(HasLine(BodyTextLines(r), "Tõmbearmatuuri kasuskõrgus d  = nan mm"));  // 0/0
 }
 
 TEST(DataBlocks, CompressionBarsBelowTheNeutralAxisGiveTheBoldNBLine) {
   CVELMORDoc doc = DataBlocks();
   doc.m_compression[1].clearGap = 300;  // d2 = 356 > x_0 = 122.93
   const RecordedPass r = RecordPass(doc);
-  EXPECT_TRUE(HasLine(BodyLines(r.Text()),
+  EXPECT_TRUE(HasLine(BodyTextLines(r),
                       "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²"));
   EXPECT_TRUE(AllBold(LineWith(r.list, "NB! ")));
 
   doc.m_compression[1].barCount = 0;  // no compression steel: d2 = 0
   EXPECT_TRUE(
-      HasLine(BodyLines(RecordPass(doc).Text()), "Survearmatuuri pindala A' s  = 0.00 mm²"));
+      HasLine(BodyTextLines(RecordPass(doc)), "Survearmatuuri pindala A' s  = 0.00 mm²"));
 }
 
 TEST(DataBlocks, TablesThatDoNotFitMoveToTheNextPageTogether) {

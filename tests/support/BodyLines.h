@@ -33,6 +33,7 @@ inline std::vector<BodyLine> BodyLines(const RecordedPass& r) {
     const int page = t->lineY / kPage;
     const int pageLineY = t->lineY - page * kPage - kBodyTop;
     if (pageLineY < kStep || pageLineY > 925) continue;  // letterhead, footer
+    if (page == 0 && pageLineY < kFirstLine) continue;     // the section sketch
     const int index = page == 0
                           ? (pageLineY - kFirstLine) / kStep
                           : kPage0Lines + (page - 1) * kPageLines + (pageLineY - kStep) / kStep;
