@@ -38,7 +38,9 @@ bool SetOption(CommandLine& line, const QString& option, const QString& value, Q
   } else if (option == QLatin1String("--format")) {
     line.format = ExportFormatNamed(value);
     if (!line.format || value != value.toLower())
-      return Fail(error, QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
+      return Fail(
+          error,
+          QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
   } else {
     line.select = ParseReportSelection(value, error);
     if (!line.select) return false;
@@ -66,7 +68,8 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
       continue;
     }
     // "--select=all" as well as "--select all".
-    const qsizetype equals = arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
+    const qsizetype equals =
+        arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
     const QString option = equals < 0 ? arg : arg.left(equals);
     if (!TakesValue(option)) {
       Fail(error, QStringLiteral("unknown option \"%1\"").arg(arg));

@@ -9,11 +9,11 @@
 #include "render/Export.h"
 
 struct CommandLine {
-  QStringList projects;                    // .vlm files; none: a new project
-  std::optional<ReportSelection> select;   // --select
-  std::optional<QString> output;           // -o; "-" is standard output
-  std::optional<ExportFormat> format;      // --format
-  std::optional<QString> save;             // --save
+  QStringList projects;                   // .vlm files; none: a new project
+  std::optional<ReportSelection> select;  // --select
+  std::optional<QString> output;          // -o; "-" is standard output
+  std::optional<ExportFormat> format;     // --format
+  std::optional<QString> save;            // --save
   bool help = false;
 };
 

@@ -18,12 +18,14 @@ std::optional<ReportSelection> ParseReportSelection(const QString& text, QString
   }
   if (text == QLatin1String("none")) return selection;
   for (const QString& name : text.split(QLatin1Char(','))) {
-    const auto* found = std::find_if(std::begin(kBlockNames), std::end(kBlockNames),
-                                     [&](const char* block) { return name == QLatin1String(block); });
+    const auto* found =
+        std::find_if(std::begin(kBlockNames), std::end(kBlockNames),
+                     [&](const char* block) { return name == QLatin1String(block); });
     if (found == std::end(kBlockNames)) {
       if (error)
-        *error = QStringLiteral("--select: unknown block \"%1\" (all, none, or a comma list of "
-                                "concrete,steel,bending,cracks,shear,deflection,stirrups,required)")
+        *error = QStringLiteral(
+                     "--select: unknown block \"%1\" (all, none, or a comma list of "
+                     "concrete,steel,bending,cracks,shear,deflection,stirrups,required)")
                      .arg(name);
       return std::nullopt;
     }

@@ -29,13 +29,15 @@ int UsageError(const QString& message) {
 }
 
 bool WriteStandardOutput(const std::string& bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+         std::fflush(stdout) == 0;
 }
 
 // Qt's complaint that there is no desktop session (no XDG_RUNTIME_DIR on a
 // build server) says nothing about the report; other messages pass.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+  if (type == QtDebugMsg || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    return;
   std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
@@ -91,13 +93,14 @@ int main(int argc, char* argv[]) {
     if (line->select) ApplyReportSelection(*line->select, shown);
     const RecordedReport report = RecordReport(shown, settings);
     if (plan->toStandardOutput) {
-      const std::string bytes =
-          plan->format == ExportFormat::Json ? ExportJson(shown, report.pass) : ExportText(report.list);
+      const std::string bytes = plan->format == ExportFormat::Json ? ExportJson(shown, report.pass)
+                                                                   : ExportText(report.list);
       if (!WriteStandardOutput(bytes)) {
         Say(QStringLiteral("standard output: write error"));
         return kFileError;
       }
-    } else if (!plan->files.isEmpty() && !ExportReport(report, shown, plan->format, plan->files[i], &error)) {
+    } else if (!plan->files.isEmpty() &&
+               !ExportReport(report, shown, plan->format, plan->files[i], &error)) {
       Say(error);
       return kFileError;
     }

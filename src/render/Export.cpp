@@ -23,11 +23,14 @@ constexpr int kPngWidth = 1240;   // A4's 210 mm at 150 dpi
 constexpr int kPngHeight = 1754;  // A4's 297 mm at 150 dpi
 constexpr int kPngDotsPerMetre = 5906;
 
-QString Failure(const QString& path, const QString& reason) { return path + QStringLiteral(": ") + reason; }
+QString Failure(const QString& path, const QString& reason) {
+  return path + QStringLiteral(": ") + reason;
+}
 
 // Runs `write` on a temporary file next to `path` and renames it over `path`
 // only when everything succeeded.
-bool WriteThrough(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error) {
+bool WriteThrough(const QString& path, const std::function<bool(QIODevice&)>& write,
+                  QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = Failure(path, file.errorString());
@@ -35,8 +38,10 @@ bool WriteThrough(const QString& path, const std::function<bool(QIODevice&)>& wr
   }
   if (!write(file)) {
     file.cancelWriting();
-    if (error) *error = Failure(path, file.error() != QFileDevice::NoError ? file.errorString()
-                                                                         : QStringLiteral("could not write the file"));
+    if (error)
+      *error = Failure(path, file.error() != QFileDevice::NoError
+                                 ? file.errorString()
+                                 : QStringLiteral("could not write the file"));
     return false;
   }
   if (!file.commit()) {
@@ -72,11 +77,16 @@ std::optional<ExportFormat> ExportFormatOfPath(const QString& path) {
 
 QString ExtensionOf(ExportFormat format) {
   switch (format) {
-    case ExportFormat::Pdf: return QStringLiteral("pdf");
-    case ExportFormat::Svg: return QStringLiteral("svg");
-    case ExportFormat::Png: return QStringLiteral("png");
-    case ExportFormat::Text: return QStringLiteral("txt");
-    case ExportFormat::Json: return QStringLiteral("json");
+    case ExportFormat::Pdf:
+      return QStringLiteral("pdf");
+    case ExportFormat::Svg:
+      return QStringLiteral("svg");
+    case ExportFormat::Png:
+      return QStringLiteral("png");
+    case ExportFormat::Text:
+      return QStringLiteral("txt");
+    case ExportFormat::Json:
+      return QStringLiteral("json");
   }
   return {};
 }
@@ -95,19 +105,23 @@ bool WriteFileAtomically(const QString& path, const std::string& bytes, QString*
   return WriteThrough(
       path,
       [&](QIODevice& file) {
-        return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+        return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size());
       },
       error);
 }
 
-bool ExportPdf(const DisplayList& list, const QString& title, std::optional<std::time_t> creationTime,
-               const QString& path, QString* error) {
+bool ExportPdf(const DisplayList& list, const QString& title,
+               std::optional<std::time_t> creationTime, const QString& path, QString* error) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("VELMOR 1.0"));
+    // A pen of width 0 is one device pixel; at 300 dpi that is the 0.085 mm
+    // hairline of a laser printer.
+    writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -121,7 +135,8 @@ bool ExportPdf(const DisplayList& list, const QString& title, std::optional<std:
     }
     painter.end();
   }
-  const QByteArray pdf = creationTime ? WithCreationDate(buffer.data(), *creationTime) : buffer.data();
+  const QByteArray pdf =
+      creationTime ? WithCreationDate(buffer.data(), *creationTime) : buffer.data();
   return WriteFileAtomically(path, pdf.toStdString(), error);
 }
 
@@ -156,7 +171,8 @@ bool ExportPngPage(const DisplayList& list, int page, const QString& path, QStri
     QPainter painter(&image);
     PaintReportPage(painter, list, page, QRectF(image.rect()));
   }
-  return WriteThrough(path, [&](QIODevice& file) { return image.save(&file, "PNG"); }, error);
+  return WriteThrough(
+      path, [&](QIODevice& file) { return image.save(&file, "PNG"); }, error);
 }
 
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
@@ -165,15 +181,19 @@ bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFor
   const QStringList files = ExportFiles(path, format, report.list.pageCount);
   switch (format) {
     case ExportFormat::Pdf:
-      return ExportPdf(report.list, title, report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, path,
+      return ExportPdf(report.list, title,
+                       report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, path,
                        error);
-    case ExportFormat::Text: return WriteFileAtomically(path, ExportText(report.list), error);
-    case ExportFormat::Json: return WriteFileAtomically(path, ExportJson(doc, report.pass), error);
+    case ExportFormat::Text:
+      return WriteFileAtomically(path, ExportText(report.list), error);
+    case ExportFormat::Json:
+      return WriteFileAtomically(path, ExportJson(doc, report.pass), error);
     case ExportFormat::Svg:
     case ExportFormat::Png:
       for (int page = 0; page < files.size(); ++page) {
-        const bool ok = format == ExportFormat::Svg ? ExportSvgPage(report.list, page, title, files[page], error)
-                                                    : ExportPngPage(report.list, page, files[page], error);
+        const bool ok = format == ExportFormat::Svg
+                            ? ExportSvgPage(report.list, page, title, files[page], error)
+                            : ExportPngPage(report.list, page, files[page], error);
         if (!ok) {
           // The pages written so far would be a partial report.
           for (int written = 0; written < page; ++written) QFile::remove(files[written]);

@@ -34,8 +34,8 @@ bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFor
 // the job title. With a creation time the file is the same bytes in every run,
 // provided the process called QHashSeed::setDeterministicGlobalSeed() first
 // (Qt orders the embedded fonts by a hash).
-bool ExportPdf(const DisplayList& list, const QString& title, std::optional<std::time_t> creationTime,
-               const QString& path, QString* error);
+bool ExportPdf(const DisplayList& list, const QString& title,
+               std::optional<std::time_t> creationTime, const QString& path, QString* error);
 bool ExportSvgPage(const DisplayList& list, int page, const QString& title, const QString& path,
                    QString* error);
 // About 150 dpi on A4 paper, white background.

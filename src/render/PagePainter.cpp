@@ -29,8 +29,10 @@ class PageBandCanvas : public ReportCanvas {
   }
   void LineTo(int x, int y) override {
     // A skipped line still moves the position, or the next one would start wrong.
-    if (Meets(std::min(y_, y), std::max(y_, y))) target_.LineTo(x, y);
-    else target_.MoveTo(x, y);
+    if (Meets(std::min(y_, y), std::max(y_, y)))
+      target_.LineTo(x, y);
+    else
+      target_.MoveTo(x, y);
     y_ = y;
   }
   void Rectangle(int left, int top, int right, int bottom) override {
@@ -41,7 +43,8 @@ class PageBandCanvas : public ReportCanvas {
   }
   void TextOut(int x, int y, std::string_view text) override {
     // A rotated text may reach its width above or below its anchor.
-    const int reach = font_.escapement == 0 ? font_.height : GetTextExtent(text).width + font_.height;
+    const int reach =
+        font_.escapement == 0 ? font_.height : GetTextExtent(text).width + font_.height;
     if (Meets(y - (font_.escapement == 0 ? 0 : reach), y + reach)) target_.TextOut(x, y, text);
   }
   TextSize GetTextExtent(std::string_view text) override { return target_.GetTextExtent(text); }
@@ -59,15 +62,17 @@ class PageBandCanvas : public ReportCanvas {
 }  // namespace
 
 void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target) {
-  const double scale = std::min(target.width() / kReportPageWidth, target.height() / kReportPageHeight);
+  const double scale =
+      std::min(target.width() / kReportPageWidth, target.height() / kReportPageHeight);
   const double left = target.left() + (target.width() - kReportPageWidth * scale) / 2;
   const int top = page * kReportPageHeight;
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setClipRect(QRectF(left, target.top(), kReportPageWidth * scale, kReportPageHeight * scale),
-                      Qt::IntersectClip);
+  painter.setClipRect(
+      QRectF(left, target.top(), kReportPageWidth * scale, kReportPageHeight * scale),
+      Qt::IntersectClip);
   painter.translate(left, target.top());
   painter.scale(scale, scale);
   painter.translate(0, -top);

@@ -9,8 +9,9 @@ QByteArray WithCreationDate(QByteArray pdf, std::time_t when) {
   const qsizetype from = start + key.size();
   const qsizetype to = pdf.indexOf(')', from);
   if (to < 0) return pdf;
-  const QByteArray stamp =
-      "D:" + QDateTime::fromSecsSinceEpoch(when, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+  const QByteArray stamp = "D:" + QDateTime::fromSecsSinceEpoch(when, Qt::UTC)
+                                      .toString(QStringLiteral("yyyyMMddHHmmss"))
+                                      .toLatin1();
   // Qt writes "Z" for UTC and +HH'mm' for other zones; either says UTC here.
   for (const QByteArray& date : {stamp + "Z", stamp + "+00'00'"}) {
     if (date.size() == to - from) {

@@ -18,9 +18,12 @@ std::string SettingOr(const QSettings& settings, const char* key, const std::str
 }  // namespace
 
 bool ReadReportSettings(ReportSettings& settings, QString* error) {
-  const QSettings stored(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("VELMOR"));
-  settings.letterhead.firmLine1 = SettingOr(stored, "Letterhead/FirmLine1", LetterheadText{}.firmLine1);
-  settings.letterhead.firmLine2 = SettingOr(stored, "Letterhead/FirmLine2", LetterheadText{}.firmLine2);
+  const QSettings stored(QStringLiteral("Local AppWizard-Generated Applications"),
+                         QStringLiteral("VELMOR"));
+  settings.letterhead.firmLine1 =
+      SettingOr(stored, "Letterhead/FirmLine1", LetterheadText{}.firmLine1);
+  settings.letterhead.firmLine2 =
+      SettingOr(stored, "Letterhead/FirmLine2", LetterheadText{}.firmLine2);
 
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') return true;
@@ -28,7 +31,9 @@ bool ReadReportSettings(ReportSettings& settings, QString* error) {
   const char* end = epoch + std::strlen(epoch);
   const auto [stop, ec] = std::from_chars(epoch, end, seconds);
   if (ec != std::errc() || stop != end || seconds < 0) {
-    if (error) *error = QStringLiteral("SOURCE_DATE_EPOCH: not a number of seconds: ") + QString::fromLocal8Bit(epoch);
+    if (error)
+      *error = QStringLiteral("SOURCE_DATE_EPOCH: not a number of seconds: ") +
+               QString::fromLocal8Bit(epoch);
     return false;
   }
   settings.footerTime = static_cast<std::time_t>(seconds);

@@ -4,22 +4,6 @@
 
 #include "report/JsonWriter.h"
 
-// The working values the export names. A block that adds members to
-// CalcWorkspace adds one X(name) line here; the compiler checks the name.
-#define VELMOR_WORKING_VALUES(X)                                                      \
-  X(f_ck) X(E_cm) X(gamma_c) X(alpha_cc) X(c_bot) X(c_side) X(c_top) X(unitWeight)    \
-  X(f_yk) X(E_s) X(gamma_s) X(f_ywk) X(phi_w) X(n_legs)                               \
-  X(h_w) X(b_w) X(b_f) X(h_f) X(N_cp) X(M_Ed) X(V_Ed) X(M_Eqp)                        \
-  X(k_1) X(k_2) X(k_3) X(k_4) X(k_t) X(shearX) X(shearV) X(L_span) X(q_k) X(t_strike) \
-  X(phiT) X(barsT) X(gapT) X(phiC) X(barsC) X(gapC) X(phiA) X(barsA) X(gapA)          \
-  X(layersT) X(layersC)                                                               \
-  X(f_ctm) X(h) X(b) X(A_c) X(sigma_cp) X(eps_cu) X(xi_lim)                           \
-  X(A_s) X(d) X(A_s2) X(d2) X(As2_over_As) X(d_over_h) X(d2_over_h) X(rho)            \
-  X(f_cd) X(F_f) X(y_0) X(x_0) X(y) X(x) X(eps_s) X(sigma_s) X(F_s)                   \
-  X(eps_s2) X(sigma_s2) X(F_s2) X(z_c) X(M_Rd) X(compressionSteelCounts)              \
-  X(alpha_e) X(phi_eq) X(x_cr) X(xcr_over_h) X(hceff_over_h) X(sigma_s_cr)            \
-  X(s_rmax) X(s_rmax_b) X(s_bars) X(sigma_s_qp)
-
 namespace {
 
 void WriteLayers(JsonWriter& json, const char* key, const LayerTable& rows) {
@@ -36,32 +20,158 @@ void WriteLayers(JsonWriter& json, const char* key, const LayerTable& rows) {
 
 void WriteInputs(JsonWriter& json, const CVELMORDoc& doc) {
   json.BeginObject("inputs");
-#define VELMOR_INPUT(name) json.Value(#name, doc.name);
-  VELMOR_INPUT(m_jobTitle) VELMOR_INPUT(m_client) VELMOR_INPUT(m_calculatedBy) VELMOR_INPUT(m_programOwner)
-  VELMOR_INPUT(m_fck) VELMOR_INPUT(m_Ecm) VELMOR_INPUT(m_gammaC) VELMOR_INPUT(m_alphaCC)
-  VELMOR_INPUT(m_coverBottom) VELMOR_INPUT(m_coverSide) VELMOR_INPUT(m_coverTop) VELMOR_INPUT(m_unitWeight)
-  VELMOR_INPUT(m_concreteClass)
-  VELMOR_INPUT(m_fyk) VELMOR_INPUT(m_Es) VELMOR_INPUT(m_gammaS) VELMOR_INPUT(m_fywk)
-  VELMOR_INPUT(m_stirrupDia) VELMOR_INPUT(m_stirrupLegs)
+#define VELMOR_INPUT(name) json.Value(#name, doc.name)
+  VELMOR_INPUT(m_jobTitle);
+  VELMOR_INPUT(m_client);
+  VELMOR_INPUT(m_calculatedBy);
+  VELMOR_INPUT(m_programOwner);
+  VELMOR_INPUT(m_fck);
+  VELMOR_INPUT(m_Ecm);
+  VELMOR_INPUT(m_gammaC);
+  VELMOR_INPUT(m_alphaCC);
+  VELMOR_INPUT(m_coverBottom);
+  VELMOR_INPUT(m_coverSide);
+  VELMOR_INPUT(m_coverTop);
+  VELMOR_INPUT(m_unitWeight);
+  VELMOR_INPUT(m_concreteClass);
+  VELMOR_INPUT(m_fyk);
+  VELMOR_INPUT(m_Es);
+  VELMOR_INPUT(m_gammaS);
+  VELMOR_INPUT(m_fywk);
+  VELMOR_INPUT(m_stirrupDia);
+  VELMOR_INPUT(m_stirrupLegs);
   WriteLayers(json, "m_tension", doc.m_tension);
   WriteLayers(json, "m_compression", doc.m_compression);
   WriteLayers(json, "m_anchored", doc.m_anchored);
-  VELMOR_INPUT(m_hw) VELMOR_INPUT(m_bw) VELMOR_INPUT(m_bf) VELMOR_INPUT(m_hf)
-  VELMOR_INPUT(m_MEd) VELMOR_INPUT(m_VEd) VELMOR_INPUT(m_Ncp) VELMOR_INPUT(m_MEt)
-  VELMOR_INPUT(m_k1) VELMOR_INPUT(m_k2) VELMOR_INPUT(m_k3) VELMOR_INPUT(m_k4) VELMOR_INPUT(m_kt)
-  VELMOR_INPUT(m_shearX) VELMOR_INPUT(m_shearV)
-  VELMOR_INPUT(m_span) VELMOR_INPUT(m_liveLoad) VELMOR_INPUT(m_ageAtStriking)
-  VELMOR_INPUT(m_showAll) VELMOR_INPUT(m_showConcrete) VELMOR_INPUT(m_showSteel) VELMOR_INPUT(m_showBending)
-  VELMOR_INPUT(m_showCracks) VELMOR_INPUT(m_showShearConcrete) VELMOR_INPUT(m_showStirrups)
-  VELMOR_INPUT(m_showRequiredSteel) VELMOR_INPUT(m_showDeflection) VELMOR_INPUT(m_showSpare)
+  VELMOR_INPUT(m_hw);
+  VELMOR_INPUT(m_bw);
+  VELMOR_INPUT(m_bf);
+  VELMOR_INPUT(m_hf);
+  VELMOR_INPUT(m_MEd);
+  VELMOR_INPUT(m_VEd);
+  VELMOR_INPUT(m_Ncp);
+  VELMOR_INPUT(m_MEt);
+  VELMOR_INPUT(m_k1);
+  VELMOR_INPUT(m_k2);
+  VELMOR_INPUT(m_k3);
+  VELMOR_INPUT(m_k4);
+  VELMOR_INPUT(m_kt);
+  VELMOR_INPUT(m_shearX);
+  VELMOR_INPUT(m_shearV);
+  VELMOR_INPUT(m_span);
+  VELMOR_INPUT(m_liveLoad);
+  VELMOR_INPUT(m_ageAtStriking);
+  VELMOR_INPUT(m_showAll);
+  VELMOR_INPUT(m_showConcrete);
+  VELMOR_INPUT(m_showSteel);
+  VELMOR_INPUT(m_showBending);
+  VELMOR_INPUT(m_showCracks);
+  VELMOR_INPUT(m_showShearConcrete);
+  VELMOR_INPUT(m_showStirrups);
+  VELMOR_INPUT(m_showRequiredSteel);
+  VELMOR_INPUT(m_showDeflection);
+  VELMOR_INPUT(m_showSpare);
 #undef VELMOR_INPUT
   json.EndObject();
 }
 
 void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
   json.BeginObject("workingValues");
-#define VELMOR_WORKING_VALUE(name) json.Value(#name, ws.name);
-  VELMOR_WORKING_VALUES(VELMOR_WORKING_VALUE)
+  // Every member of CalcWorkspace, one line each: a block that adds a member
+  // adds its line here, and the compiler checks the name.
+#define VELMOR_WORKING_VALUE(name) json.Value(#name, ws.name)
+  // Copies of the project.
+  VELMOR_WORKING_VALUE(f_ck);
+  VELMOR_WORKING_VALUE(E_cm);
+  VELMOR_WORKING_VALUE(gamma_c);
+  VELMOR_WORKING_VALUE(alpha_cc);
+  VELMOR_WORKING_VALUE(c_bot);
+  VELMOR_WORKING_VALUE(c_side);
+  VELMOR_WORKING_VALUE(c_top);
+  VELMOR_WORKING_VALUE(unitWeight);
+  VELMOR_WORKING_VALUE(f_yk);
+  VELMOR_WORKING_VALUE(E_s);
+  VELMOR_WORKING_VALUE(gamma_s);
+  VELMOR_WORKING_VALUE(f_ywk);
+  VELMOR_WORKING_VALUE(phi_w);
+  VELMOR_WORKING_VALUE(n_legs);
+  VELMOR_WORKING_VALUE(h_w);
+  VELMOR_WORKING_VALUE(b_w);
+  VELMOR_WORKING_VALUE(b_f);
+  VELMOR_WORKING_VALUE(h_f);
+  VELMOR_WORKING_VALUE(N_cp);
+  VELMOR_WORKING_VALUE(M_Ed);
+  VELMOR_WORKING_VALUE(V_Ed);
+  VELMOR_WORKING_VALUE(M_Eqp);
+  VELMOR_WORKING_VALUE(k_1);
+  VELMOR_WORKING_VALUE(k_2);
+  VELMOR_WORKING_VALUE(k_3);
+  VELMOR_WORKING_VALUE(k_4);
+  VELMOR_WORKING_VALUE(k_t);
+  VELMOR_WORKING_VALUE(shearX);
+  VELMOR_WORKING_VALUE(shearV);
+  VELMOR_WORKING_VALUE(L_span);
+  VELMOR_WORKING_VALUE(q_k);
+  VELMOR_WORKING_VALUE(t_strike);
+  // Bar layers.
+  VELMOR_WORKING_VALUE(phiT);
+  VELMOR_WORKING_VALUE(barsT);
+  VELMOR_WORKING_VALUE(gapT);
+  VELMOR_WORKING_VALUE(phiC);
+  VELMOR_WORKING_VALUE(barsC);
+  VELMOR_WORKING_VALUE(gapC);
+  VELMOR_WORKING_VALUE(phiA);
+  VELMOR_WORKING_VALUE(barsA);
+  VELMOR_WORKING_VALUE(gapA);
+  VELMOR_WORKING_VALUE(layersT);
+  VELMOR_WORKING_VALUE(layersC);
+  // Section and steel values.
+  VELMOR_WORKING_VALUE(f_ctm);
+  VELMOR_WORKING_VALUE(h);
+  VELMOR_WORKING_VALUE(b);
+  VELMOR_WORKING_VALUE(A_c);
+  VELMOR_WORKING_VALUE(sigma_cp);
+  VELMOR_WORKING_VALUE(eps_cu);
+  VELMOR_WORKING_VALUE(xi_lim);
+  VELMOR_WORKING_VALUE(A_s);
+  VELMOR_WORKING_VALUE(d);
+  VELMOR_WORKING_VALUE(A_s2);
+  VELMOR_WORKING_VALUE(d2);
+  VELMOR_WORKING_VALUE(As2_over_As);
+  VELMOR_WORKING_VALUE(d_over_h);
+  VELMOR_WORKING_VALUE(d2_over_h);
+  VELMOR_WORKING_VALUE(rho);
+  // Bending set-up.
+  VELMOR_WORKING_VALUE(f_cd);
+  VELMOR_WORKING_VALUE(F_f);
+  VELMOR_WORKING_VALUE(y_0);
+  VELMOR_WORKING_VALUE(x_0);
+  VELMOR_WORKING_VALUE(y);
+  VELMOR_WORKING_VALUE(x);
+  VELMOR_WORKING_VALUE(eps_s);
+  VELMOR_WORKING_VALUE(sigma_s);
+  VELMOR_WORKING_VALUE(F_s);
+  VELMOR_WORKING_VALUE(eps_s2);
+  VELMOR_WORKING_VALUE(sigma_s2);
+  VELMOR_WORKING_VALUE(F_s2);
+  VELMOR_WORKING_VALUE(z_c);
+  VELMOR_WORKING_VALUE(M_Rd);
+  VELMOR_WORKING_VALUE(compressionSteelCounts);
+  // Crack values of the working-value stage.
+  VELMOR_WORKING_VALUE(alpha_e);
+  VELMOR_WORKING_VALUE(phi_eq);
+  VELMOR_WORKING_VALUE(x_cr);
+  VELMOR_WORKING_VALUE(xcr_over_h);
+  VELMOR_WORKING_VALUE(hceff_over_h);
+  VELMOR_WORKING_VALUE(sigma_s_cr);
+  VELMOR_WORKING_VALUE(s_rmax);
+  VELMOR_WORKING_VALUE(s_rmax_b);
+  VELMOR_WORKING_VALUE(s_bars);
+  VELMOR_WORKING_VALUE(sigma_s_qp);
+  // Shear resistance of the concrete.
+  // Deflection.
+  // Shear envelope and stirrups.
+  // Required reinforcement.
 #undef VELMOR_WORKING_VALUE
   json.EndObject();
 }

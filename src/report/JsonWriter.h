@@ -19,10 +19,10 @@ class JsonWriter {
   void Value(std::string_view key, int value);
   void Value(std::string_view key, bool value);
   void Value(std::string_view key, const std::string& value);
-  template <std::size_t N>
-  void Value(std::string_view key, const std::array<double, N>& values) {
+  template <typename T, std::size_t N>
+  void Value(std::string_view key, const std::array<T, N>& values) {
     BeginArray(key);
-    for (double v : values) Value({}, v);
+    for (const T& v : values) Value({}, v);
     EndArray();
   }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 struct ToolRun {
   int exitCode = -1;
@@ -43,4 +44,27 @@ inline QProcessEnvironment IsolatedSettings(const QTemporaryDir& dir) {
 inline QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The environment of an Estonian session. The locale is compiled into a
+// private folder when the system lacks it; nothing: it cannot be had here.
+inline std::optional<QProcessEnvironment> EstonianLocale(const QTemporaryDir& dir) {
+  QProcessEnvironment env;
+  env.insert("LC_ALL", "et_EE.UTF-8");
+  const auto decimalPoint = [](const QProcessEnvironment& e) {
+    QProcess locale;
+    QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : e.keys()) full.insert(key, e.value(key));
+    locale.setProcessEnvironment(full);
+    locale.start("locale", {"decimal_point"});
+    locale.waitForFinished();
+    return locale.readAllStandardOutput().trimmed();
+  };
+  if (decimalPoint(env) == ",") return env;
+  QProcess build;
+  build.start("localedef", {"-i", "et_EE", "-f", "UTF-8", dir.filePath("et_EE.UTF-8")});
+  build.waitForFinished(60000);
+  env.insert("LOCPATH", dir.path());
+  if (decimalPoint(env) == ",") return env;
+  return std::nullopt;
 }

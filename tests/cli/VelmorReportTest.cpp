@@ -1,4 +1,6 @@
 // The velmor-report command line, run as the users run it.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +9,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <gtest/gtest.h>
 
 #include "cli/ReportTool.h"
 
@@ -31,7 +31,8 @@ class VelmorReport : public ::testing::Test {
 
 int PdfPageCount(const QByteArray& pdf) {
   // Qt writes the page objects uncompressed; "/Type /Pages" is the page tree.
-  return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+  return static_cast<int>(
+      QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page(?!s)")));
 }
 
 QJsonObject JsonOf(const QByteArray& bytes) {
@@ -117,7 +118,8 @@ TEST_F(VelmorReport, PdfHasOnePageTitledWithTheJob) {
   info.start(pdfinfo, {Path("new.pdf")});
   info.waitForFinished();
   const QString text = QString::fromUtf8(info.readAllStandardOutput());
-  EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+DEMO\\(töö nimi\\)\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+DEMO\\(töö nimi\\)\n")))
+      << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("Creator:\\s+VELMOR 1.0\n")));
   EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+1\n")));
   EXPECT_TRUE(text.contains("A4"));
@@ -156,23 +158,26 @@ TEST_F(VelmorReport, JsonHoldsTheWorkingValues) {
 TEST_F(VelmorReport, SelectOverridesTheProjectsSelection) {
   struct Case {
     const char* select;
-    QList<int> flags;  // concrete, steel, bending, cracks, shear, deflection, stirrups, required, all
+    QList<int>
+        flags;  // concrete, steel, bending, cracks, shear, deflection, stirrups, required, all
   };
   const Case cases[] = {
       {"all", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"none", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"concrete,bending", {1, 0, 1, 0, 0, 0, 0, 0, 0}},
       {"required,stirrups,deflection,shear", {0, 0, 0, 0, 1, 1, 1, 1, 0}},
-      {"concrete,steel,bending,cracks,shear,deflection,stirrups,required", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"concrete,steel,bending,cracks,shear,deflection,stirrups,required",
+       {1, 1, 1, 1, 1, 1, 1, 1, 1}},
   };
-  const char* keys[] = {"m_showConcrete",      "m_showSteel",    "m_showBending",
-                        "m_showCracks",        "m_showShearConcrete", "m_showDeflection",
-                        "m_showStirrups",      "m_showRequiredSteel", "m_showAll"};
+  const char* keys[] = {"m_showConcrete", "m_showSteel",         "m_showBending",
+                        "m_showCracks",   "m_showShearConcrete", "m_showDeflection",
+                        "m_showStirrups", "m_showRequiredSteel", "m_showAll"};
   for (const Case& c : cases) {
     const ToolRun run = Run({"--select", c.select, "--format", "json", "-o", "-"});
     ASSERT_EQ(run.exitCode, 0) << c.select << run.err.toStdString();
     const QJsonObject inputs = JsonOf(run.out)["inputs"].toObject();
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(inputs[keys[i]].toInt(), c.flags[i]) << c.select << " " << keys[i];
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(inputs[keys[i]].toInt(), c.flags[i]) << c.select << " " << keys[i];
   }
   EXPECT_EQ(Run({"--select=none", "--format=json"}).exitCode, 0);
 }

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +11,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "calc/WorkingValues.h"
 #include "render/Export.h"
@@ -50,7 +50,8 @@ TEST(Export, PngAndSvgPagesOfAThreePageReport) {
   report.list.pageCount = 3;  // pages 2 and 3 are blank, which is all this test needs
   const QString png = dir.filePath("r.png");
   QString error;
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, png, &error)) << error.toStdString();
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, png, &error))
+      << error.toStdString();
   for (int page = 1; page <= 3; ++page) {
     const QImage image(dir.filePath(QStringLiteral("r-%1.png").arg(page)));
     ASSERT_FALSE(image.isNull()) << page;
@@ -85,7 +86,8 @@ TEST(Export, AnExistingFileSurvivesAFailedRewrite) {
   QString error;
   EXPECT_FALSE(WriteFileAtomically(path, "report", &error));
   EXPECT_TRUE(QFileInfo(path).isDir());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"r.txt"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList{"r.txt"});
 }
 
 TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
@@ -99,7 +101,8 @@ TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
   pass.verdicts = {{"bending", "M_Rd", true}};
 
   QJsonParseError parseError;
-  const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(ExportJson(doc, pass)), &parseError);
+  const QJsonDocument json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ExportJson(doc, pass)), &parseError);
   ASSERT_EQ(parseError.error, QJsonParseError::NoError) << parseError.errorString().toStdString();
   const QJsonObject root = json.object();
   const QJsonObject inputs = root["inputs"].toObject();

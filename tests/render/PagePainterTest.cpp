@@ -1,9 +1,9 @@
 // One report page painted into a target rectangle: the page's band of report
 // y fills the target's width, and nothing of the other pages shows.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
-
-#include <gtest/gtest.h>
 
 #include "render/PagePainter.h"
 #include "render/QtReportCanvas.h"

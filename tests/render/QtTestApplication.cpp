@@ -1,9 +1,9 @@
 // The render and exporter tests measure text with real fonts, which needs a
 // QGuiApplication; the offscreen platform lets them run without a display.
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 namespace {
 
