@@ -33,37 +33,48 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-void JsonWriter::Key(std::string_view key) {
+void JsonWriter::NewLine(std::size_t depth) {
+  out_ += '\n';
+  out_.append(2 * depth, ' ');
+}
+
+// Objects put each member on its own line; arrays keep numbers on one line
+// and put each object or array on a line of its own.
+void JsonWriter::Key(std::string_view key, bool container) {
   Open& open = open_.back();
-  if (!open.empty) out_ += ',';
+  const std::size_t depth = open_.size() - 1;
+  if (!open.empty) out_ += open.array && !container ? ", " : ",";
+  if (open_.size() > 1 && (!open.array || container)) NewLine(depth);
   open.empty = false;
+  open.broken = open.broken || !open.array || container;
   if (!open.array) {
     String(key);
-    out_ += ':';
+    out_ += ": ";
   }
 }
 
-void JsonWriter::BeginObject(std::string_view key) {
-  Key(key);
-  out_ += '{';
-  open_.push_back({false, true});
+void JsonWriter::Close(char bracket) {
+  const bool broken = open_.back().broken;
+  open_.pop_back();
+  if (broken) NewLine(open_.size() - 1);
+  out_ += bracket;
 }
 
-void JsonWriter::EndObject() {
-  open_.pop_back();
-  out_ += '}';
+void JsonWriter::BeginObject(std::string_view key) {
+  Key(key, true);
+  out_ += '{';
+  open_.push_back({false, true, false});
 }
+
+void JsonWriter::EndObject() { Close('}'); }
 
 void JsonWriter::BeginArray(std::string_view key) {
-  Key(key);
+  Key(key, true);
   out_ += '[';
-  open_.push_back({true, true});
+  open_.push_back({true, true, false});
 }
 
-void JsonWriter::EndArray() {
-  open_.pop_back();
-  out_ += ']';
-}
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Value(std::string_view key, double value) {
   Key(key);
@@ -91,7 +102,11 @@ void JsonWriter::Number(double value) {
     return;
   }
   char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  // Whole numbers as integers ("200000", not the shorter "2e+05"); anything
+  // else in the shortest form that reads back to the same double.
+  const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value);
+  const auto result = whole ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                            : std::to_chars(buf, buf + sizeof buf, value);
   out_.append(buf, result.ptr);
 }
 

@@ -1,6 +1,7 @@
-// A small streaming JSON writer: keys and values in the order given, strings
-// escaped, non-finite numbers as null, numbers in the shortest form that
-// reads back to the same double whatever the process locale.
+// A small streaming JSON writer, indented for reading and diffs: keys and
+// values in the order given, strings escaped, non-finite numbers as null,
+// numbers in the shortest form that reads back to the same double whatever
+// the process locale.
 #pragma once
 
 #include <array>
@@ -29,15 +30,18 @@ class JsonWriter {
   std::string Take() { return std::move(out_); }
 
  private:
-  void Key(std::string_view key);  // ignored inside an array
+  void Key(std::string_view key, bool container = false);  // the key is ignored inside an array
+  void Close(char bracket);
+  void NewLine(std::size_t depth);
   void Number(double value);
   void String(std::string_view text);
 
   std::string out_;
   struct Open {
     bool array;
-    bool empty;
+    bool empty;   // nothing written yet
+    bool broken;  // spread over lines: its closing bracket goes on a line of its own
   };
   // The open containers; the outermost level behaves as an array of one value.
-  std::vector<Open> open_{{true, true}};
+  std::vector<Open> open_{{true, true, false}};
 };

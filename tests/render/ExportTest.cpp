@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
@@ -64,6 +65,18 @@ TEST(Export, PngAndSvgPagesOfAThreePageReport) {
   QSvgRenderer svg(dir.filePath("r-1.svg"));
   EXPECT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 900, 1229));
+}
+
+TEST(Export, PdfHasOnePageForEachReportPage) {
+  QTemporaryDir dir;
+  RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
+  report.list.pageCount = 3;
+  QString error;
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Pdf, dir.filePath("r.pdf"), &error));
+  QFile pdf(dir.filePath("r.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  // Qt writes the page objects uncompressed; "/Type /Pages" is the page tree.
+  EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), 3);
 }
 
 TEST(Export, AFailedExportLeavesNoFileAndNamesTheFile) {
