@@ -1,9 +1,10 @@
 #include "cli/CommandLine.h"
 
-const char kUsage[] =
+const char kSynopsis[] =
     "usage: velmor-report [PROJECT.vlm ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
-    "                     [--format pdf|svg|png|txt|json] [--help]\n"
-    "\n"
+    "                     [--format pdf|svg|png|txt|json] [--help]\n";
+
+const char kUsageDetails[] =
     "Writes the calculation report of each project (none: a new project with the defaults).\n"
     "  --select LIST   all, none, or a comma list of concrete,steel,bending,cracks,shear,\n"
     "                  deflection,stirrups,required; overrides the projects' selection\n"

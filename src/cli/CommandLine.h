@@ -20,4 +20,6 @@ struct CommandLine {
 // Returns nothing on a usage error, with a one-line reason in `error`.
 std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* error);
 
-extern const char kUsage[];
+// The two lines a usage error shows, and the rest that --help adds.
+extern const char kSynopsis[];
+extern const char kUsageDetails[];

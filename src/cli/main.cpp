@@ -4,6 +4,7 @@
 #include <QHashFunctions>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/OutputPlan.h"
@@ -24,7 +25,7 @@ void Say(const QString& message) {
 
 int UsageError(const QString& message) {
   Say(message);
-  std::fputs(kUsage, stderr);
+  std::fputs(kSynopsis, stderr);
   return kUsageError;
 }
 
@@ -41,11 +42,6 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
-struct Project {
-  QString path;  // empty: a new project
-  CVELMORDoc doc;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,7 +55,9 @@ int main(int argc, char* argv[]) {
   const std::optional<CommandLine> line = ParseCommandLine(args, &error);
   if (!line) return UsageError(error);
   if (line->help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(kSynopsis, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(kUsageDetails, stdout);
     return kDone;
   }
   const std::optional<OutputPlan> plan = PlanOutputs(*line, &error);
@@ -77,19 +75,17 @@ int main(int argc, char* argv[]) {
     return kFileError;
   }
 
-  std::vector<Project> projects;
-  if (line->projects.isEmpty()) projects.push_back({});
-  for (const QString& path : line->projects) {
-    Project project{path, CVELMORDoc{}};
-    if (!LoadProjectFromPath(path, project.doc, &error)) {
+  // Every project is read before anything is written. Without a file: a new project.
+  std::vector<CVELMORDoc> projects(line->projects.isEmpty() ? 1 : line->projects.size());
+  for (qsizetype i = 0; i < line->projects.size(); ++i) {
+    if (!LoadProjectFromPath(line->projects[i], projects[i], &error)) {
       Say(error);
       return kFileError;
     }
-    projects.push_back(std::move(project));
   }
 
   for (std::size_t i = 0; i < projects.size(); ++i) {
-    CVELMORDoc shown = projects[i].doc;
+    CVELMORDoc shown = projects[i];
     if (line->select) ApplyReportSelection(*line->select, shown);
     const RecordedReport report = RecordReport(shown, settings);
     if (plan->toStandardOutput) {
@@ -106,7 +102,7 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  if (line->save && !SaveProjectToPath(*line->save, projects.front().doc, SaveForm::Save, &error)) {
+  if (line->save && !SaveProjectToPath(*line->save, projects.front(), SaveForm::Save, &error)) {
     Say(error);
     return kFileError;
   }
