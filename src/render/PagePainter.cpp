@@ -1,10 +1,41 @@
 #include "render/PagePainter.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "render/QtReportCanvas.h"
 
 namespace {
+
+// For each text of the list, in drawing order: whether a later text at the
+// same place covers its whole cell. The footer rewrites its page numbers
+// that way; painting only the last keeps the PDF's text clean for search and
+// copy, and the page looks the same because the opaque cell hid the old text.
+std::vector<bool> OverdrawnTexts(const DisplayList& list) {
+  struct Placed {
+    const op::TextOut* text;
+    int escapement;  // a turned cell covers other ground
+  };
+  std::vector<Placed> texts;
+  int escapement = 0;
+  for (const DrawOp& operation : list.ops) {
+    if (const auto* f = std::get_if<op::SelectFont>(&operation)) escapement = f->font.escapement;
+    if (const auto* t = std::get_if<op::TextOut>(&operation)) texts.push_back({t, escapement});
+  }
+  std::vector<bool> overdrawn(texts.size(), false);
+  std::map<std::tuple<int, int, int>, std::size_t> latest;  // (x, y, escapement) -> last text
+  for (std::size_t i = texts.size(); i-- > 0;) {
+    const op::TextOut& t = *texts[i].text;
+    const auto [found, first] = latest.try_emplace({t.x, t.y, texts[i].escapement}, i);
+    if (first) continue;
+    const op::TextOut& later = *texts[found->second].text;
+    overdrawn[i] = later.width >= t.width && later.height >= t.height;
+  }
+  return overdrawn;
+}
 
 // Forwards a replay to the painter's canvas but drops the drawing operations
 // that lie wholly outside one page's band of report y. State changes always
@@ -12,8 +43,8 @@ namespace {
 // the other pages' texts would sit, clipped but present, in each PDF page.
 class PageBandCanvas : public ReportCanvas {
  public:
-  PageBandCanvas(ReportCanvas& target, int top, int bottom)
-      : target_(target), top_(top), bottom_(bottom) {}
+  PageBandCanvas(ReportCanvas& target, int top, int bottom, std::vector<bool> overdrawn)
+      : target_(target), top_(top), bottom_(bottom), overdrawn_(std::move(overdrawn)) {}
 
   Pen SelectPen(const Pen& pen) override { return target_.SelectPen(pen); }
   Brush SelectBrush(const Brush& brush) override { return target_.SelectBrush(brush); }
@@ -42,6 +73,8 @@ class PageBandCanvas : public ReportCanvas {
     if (Meets(top, bottom)) target_.Ellipse(left, top, right, bottom);
   }
   void TextOut(int x, int y, std::string_view text) override {
+    const std::size_t index = texts_++;
+    if (index < overdrawn_.size() && overdrawn_[index]) return;
     // A rotated text may reach its width above or below its anchor.
     const int reach =
         font_.escapement == 0 ? font_.height : GetTextExtent(text).width + font_.height;
@@ -55,6 +88,8 @@ class PageBandCanvas : public ReportCanvas {
 
   ReportCanvas& target_;
   int top_, bottom_;
+  std::vector<bool> overdrawn_;  // by the order of the texts in the list
+  std::size_t texts_ = 0;
   Font font_;
   int y_ = 0;
 };
@@ -77,7 +112,7 @@ void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const
   painter.scale(scale, scale);
   painter.translate(0, -top);
   QtReportCanvas canvas(painter);
-  PageBandCanvas band(canvas, top, top + kReportPageHeight);
+  PageBandCanvas band(canvas, top, top + kReportPageHeight, OverdrawnTexts(list));
   Replay(list, band);
   painter.restore();
 }
