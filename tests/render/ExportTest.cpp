@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
@@ -15,7 +17,9 @@
 
 #include "calc/WorkingValues.h"
 #include "render/Export.h"
+#include "render/QtReportCanvas.h"
 #include "report/JsonExport.h"
+#include "report/RecordingCanvas.h"
 
 TEST(Export, FormatsByNameAndExtension) {
   EXPECT_EQ(ExportFormatOfPath("a/b.PDF"), ExportFormat::Pdf);
@@ -77,6 +81,30 @@ TEST(Export, PdfHasOnePageForEachReportPage) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   // Qt writes the page objects uncompressed; "/Type /Pages" is the page tree.
   EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), 3);
+}
+
+TEST(Export, PdfHoldsOnlyTheLastOfTextsDrawnOverEachOther) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  RecordingCanvas dc(SharedQtFonts());
+  dc.SelectFont({"Arial", 14, 400});
+  dc.TextOut(650, 1125, "Leht ");
+  dc.TextOut(680, 1125, "1 / 1");
+  dc.TextOut(680, 1125, "1 / 2");  // the footer's rewrite once page 2 starts
+  DisplayList list = dc.TakeList();
+  list.pageCount = 2;
+  QTemporaryDir dir;
+  QString error;
+  ASSERT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error));
+  QProcess text;
+  // Word by word with its place: a number painted under another shows as a word of its own.
+  text.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", dir.filePath("r.pdf"), "-"});
+  text.waitForFinished();
+  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  QStringList words;
+  for (const QRegularExpressionMatch& m : QRegularExpression(">([^<]*)</word>").globalMatch(page))
+    words << m.captured(1);
+  EXPECT_EQ(words.join(QLatin1Char(' ')).toStdString(), "Leht 1 / 2");
 }
 
 TEST(Export, AFailedExportLeavesNoFileAndNamesTheFile) {
