@@ -11,13 +11,14 @@ constexpr const char* kBlockNames[] = {"concrete", "steel",      "bending",  "cr
 }  // namespace
 
 std::optional<ReportSelection> ParseReportSelection(const QString& text, QString* error) {
-  ReportSelection selection{};
-  if (text == QLatin1String("all")) {
-    selection.fill(true);
+  ReportSelection selection;
+  if (text == QLatin1String("all") || text == QLatin1String("none")) {
+    selection.selectAll = text == QLatin1String("all");
+    selection.blocks.fill(*selection.selectAll);
     return selection;
   }
-  if (text == QLatin1String("none")) return selection;
-  for (const QString& name : text.split(QLatin1Char(','))) {
+  for (const QString& piece : text.split(QLatin1Char(','))) {
+    const QString name = piece.trimmed();
     const auto* found =
         std::find_if(std::begin(kBlockNames), std::end(kBlockNames),
                      [&](const char* block) { return name == QLatin1String(block); });
@@ -29,12 +30,13 @@ std::optional<ReportSelection> ParseReportSelection(const QString& text, QString
                      .arg(name);
       return std::nullopt;
     }
-    selection[static_cast<std::size_t>(found - std::begin(kBlockNames))] = true;
+    selection.blocks[static_cast<std::size_t>(found - std::begin(kBlockNames))] = true;
   }
   return selection;
 }
 
-void ApplyReportSelection(const ReportSelection& s, CVELMORDoc& doc) {
+void ApplyReportSelection(const ReportSelection& selection, CVELMORDoc& doc) {
+  const auto& s = selection.blocks;
   const auto flag = [](bool on) { return on ? 1 : 0; };
   doc.m_showConcrete = flag(s[0]);
   doc.m_showSteel = flag(s[1]);
@@ -44,5 +46,5 @@ void ApplyReportSelection(const ReportSelection& s, CVELMORDoc& doc) {
   doc.m_showDeflection = flag(s[5]);
   doc.m_showStirrups = flag(s[6]);
   doc.m_showRequiredSteel = flag(s[7]);
-  doc.m_showAll = flag(std::all_of(s.begin(), s.end(), [](bool on) { return on; }));
+  if (selection.selectAll) doc.m_showAll = flag(*selection.selectAll);
 }

@@ -8,13 +8,16 @@
 #include "model/VelmorDoc.h"
 
 // One flag per block, in report order: concrete, steel, bending, cracks,
-// shear, deflection, stirrups, required.
-using ReportSelection = std::array<bool, 8>;
+// shear, deflection, stirrups, required; and whether it came as "all" or
+// "none", which set the "select all" flag as that box of the selection dialog
+// does. A list of names leaves that flag as the project has it.
+struct ReportSelection {
+  std::array<bool, 8> blocks{};
+  std::optional<bool> selectAll;
+};
 
 // "all", "none" or a comma list of block names. Returns nothing for any other
 // text (an unknown or empty name), with the reason in `error`.
 std::optional<ReportSelection> ParseReportSelection(const QString& text, QString* error);
 
-// Sets the project's selection flags; m_showAll is 1 when every block is on,
-// as the selection dialog keeps it.
 void ApplyReportSelection(const ReportSelection& selection, CVELMORDoc& doc);

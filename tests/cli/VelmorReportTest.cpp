@@ -166,8 +166,10 @@ TEST_F(VelmorReport, SelectOverridesTheProjectsSelection) {
       {"none", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"concrete,bending", {1, 0, 1, 0, 0, 0, 0, 0, 0}},
       {"required,stirrups,deflection,shear", {0, 0, 0, 0, 1, 1, 1, 1, 0}},
+      // A list leaves "select all" as the project has it, as the dialog's boxes do.
       {"concrete,steel,bending,cracks,shear,deflection,stirrups,required",
-       {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+       {1, 1, 1, 1, 1, 1, 1, 1, 0}},
+      {" cracks , steel", {0, 1, 0, 1, 0, 0, 0, 0, 0}},
   };
   const char* keys[] = {"m_showConcrete", "m_showSteel",         "m_showBending",
                         "m_showCracks",   "m_showShearConcrete", "m_showDeflection",
