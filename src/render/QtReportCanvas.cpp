@@ -63,6 +63,10 @@ void QtReportCanvas::ApplyPen() {
   } else {
     pen.setWidth(pen_.width);
   }
+  // Round ends, as the pens of the Windows drawing interface have: a wide
+  // polyline drawn one LineTo at a time then joins without notches.
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
   switch (pen_.style) {
     case PenStyle::Solid:
       pen.setStyle(Qt::SolidLine);
