@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "cli/ReportTool.h"
 
@@ -49,11 +52,23 @@ TEST_F(ProjectInput, SavedFileIsTheSameUnderACommaLocale) {
   EXPECT_EQ(ReadAll(Path("c.vlm")), ReadAll(Path("et.vlm")));
 }
 
-TEST_F(ProjectInput, AReadProjectGivesTheReportOfItsValues) {
+TEST_F(ProjectInput, AReadProjectHoldsTheSavedValues) {
   ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
-  const ToolRun fromFile = Run({"p.vlm", "--select", "all", "-o", "-"});
+  const ToolRun fromFile = Run({"p.vlm", "--format", "json"});
   ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
-  EXPECT_EQ(fromFile.out, Run({"--select", "all", "-o", "-"}).out);
+  QJsonObject read = QJsonDocument::fromJson(fromFile.out).object()["inputs"].toObject();
+  QJsonObject fresh =
+      QJsonDocument::fromJson(Run({"--format", "json"}).out).object()["inputs"].toObject();
+  // The file holds the values as the pass normalises them: no flange, so its
+  // depth is 0; row 0 of the bar tables stands for the 10 mm stirrup.
+  EXPECT_EQ(read["m_hf"].toDouble(), 0);
+  EXPECT_EQ(read["m_tension"][0]["diameter"].toDouble(), 10);
+  EXPECT_EQ(read["m_compression"][0]["diameter"].toDouble(), 10);
+  for (const char* normalised : {"m_hf", "m_tension", "m_compression"}) {
+    read.remove(normalised);
+    fresh.remove(normalised);
+  }
+  EXPECT_EQ(read, fresh);
 }
 
 TEST_F(ProjectInput, SeveralProjectsIntoAFolder) {
