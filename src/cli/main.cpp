@@ -1,2 +1,110 @@
-// velmor-report: the headless exporter.
-int main() { return 0; }
+// velmor-report: the headless exporter. Writes the report of one or more
+// projects as text, PDF, SVG, PNG or JSON, with no display needed.
+#include <QGuiApplication>
+#include <QHashFunctions>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/OutputPlan.h"
+#include "render/Export.h"
+#include "render/ProjectFileIO.h"
+#include "report/JsonExport.h"
+#include "report/TextExport.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFileError = 1;
+constexpr int kUsageError = 2;
+
+void Say(const QString& message) {
+  std::fprintf(stderr, "velmor-report: %s\n", message.toUtf8().constData());
+}
+
+int UsageError(const QString& message) {
+  Say(message);
+  std::fputs(kSynopsis, stderr);
+  return kUsageError;
+}
+
+bool WriteStandardOutput(const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+         std::fflush(stdout) == 0;
+}
+
+// Qt's complaint that there is no desktop session (no XDG_RUNTIME_DIR on a
+// build server) says nothing about the report; other messages pass.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    return;
+  std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Qt orders a PDF's fonts by a hash; a fixed seed keeps the bytes the same in every run.
+  QHashSeed::setDeterministicGlobalSeed();
+  qInstallMessageHandler(QuietQtMessages);
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+  QString error;
+  const std::optional<CommandLine> line = ParseCommandLine(args, &error);
+  if (!line) return UsageError(error);
+  if (line->help) {
+    std::fputs(kSynopsis, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(kUsageDetails, stdout);
+    return kDone;
+  }
+  const std::optional<OutputPlan> plan = PlanOutputs(*line, &error);
+  if (!plan) return UsageError(error);
+
+  // The exporter needs fonts but no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt sees none of our arguments, so it takes no project name for one of its own options.
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+
+  ReportSettings settings;
+  if (!ReadReportSettings(settings, &error)) {
+    Say(error);
+    return kFileError;
+  }
+
+  // Every project is read before anything is written. Without a file: a new project.
+  std::vector<CVELMORDoc> projects(line->projects.isEmpty() ? 1 : line->projects.size());
+  for (qsizetype i = 0; i < line->projects.size(); ++i) {
+    if (!LoadProjectFromPath(line->projects[i], projects[i], &error)) {
+      Say(error);
+      return kFileError;
+    }
+  }
+
+  for (std::size_t i = 0; i < projects.size(); ++i) {
+    CVELMORDoc shown = projects[i];
+    if (line->select) ApplyReportSelection(*line->select, shown);
+    const RecordedReport report = RecordReport(shown, settings);
+    if (plan->toStandardOutput) {
+      const std::string bytes = plan->format == ExportFormat::Json ? ExportJson(shown, report.pass)
+                                                                   : ExportText(report.list);
+      if (!WriteStandardOutput(bytes)) {
+        Say(QStringLiteral("standard output: write error"));
+        return kFileError;
+      }
+    } else if (!plan->files.isEmpty() &&
+               !ExportReport(report, shown, plan->format, plan->files[i], &error)) {
+      Say(error);
+      return kFileError;
+    }
+  }
+
+  if (line->save && !SaveProjectToPath(*line->save, projects.front(), SaveForm::Save, &error)) {
+    Say(error);
+    return kFileError;
+  }
+  return kDone;
+}

@@ -47,25 +47,45 @@ QtFonts& SharedQtFonts() {
   return fonts;
 }
 
-QtReportCanvas::QtReportCanvas(QPainter& painter, QtFonts& fonts) : painter_(painter), fonts_(fonts) {
+QtReportCanvas::QtReportCanvas(QPainter& painter, QtFonts& fonts)
+    : painter_(painter), fonts_(fonts) {
   ApplyPen();
   ApplyBrush();
 }
 
 void QtReportCanvas::ApplyPen() {
   QPen pen(ToQColor(pen_.color));
-  pen.setWidth(pen_.width);  // 0: cosmetic, the thinnest line of the device
+  // Width 0 is one device pixel. Qt's own width 0 becomes a zero-width line
+  // in a PDF, which some printers render all but invisible.
+  if (pen_.width == 0) {
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+  } else {
+    pen.setWidth(pen_.width);
+  }
+  // Round ends, as the pens of the Windows drawing interface have: a wide
+  // polyline drawn one LineTo at a time then joins without notches.
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
   switch (pen_.style) {
-    case PenStyle::Solid: pen.setStyle(Qt::SolidLine); break;
-    case PenStyle::Dash: pen.setStyle(Qt::DashLine); break;
-    case PenStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+    case PenStyle::Solid:
+      pen.setStyle(Qt::SolidLine);
+      break;
+    case PenStyle::Dash:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case PenStyle::DashDot:
+      pen.setStyle(Qt::DashDotLine);
+      break;
   }
   painter_.setPen(pen);
 }
 
 void QtReportCanvas::ApplyBrush() {
-  if (brush_.hollow) painter_.setBrush(Qt::NoBrush);
-  else painter_.setBrush(ToQColor(brush_.color));
+  if (brush_.hollow)
+    painter_.setBrush(Qt::NoBrush);
+  else
+    painter_.setBrush(ToQColor(brush_.color));
 }
 
 Pen QtReportCanvas::SelectPen(const Pen& pen) {
@@ -121,4 +141,6 @@ void QtReportCanvas::TextOut(int x, int y, std::string_view text) {
   painter_.restore();
 }
 
-TextSize QtReportCanvas::GetTextExtent(std::string_view text) { return fonts_.Measure(font_, text); }
+TextSize QtReportCanvas::GetTextExtent(std::string_view text) {
+  return fonts_.Measure(font_, text);
+}

@@ -16,9 +16,9 @@
 class QtFonts : public TextMeasurer {
  public:
   struct Mapped {
-    QFont font;        // at the reference pixel size
-    double scale;      // report units per reference pixel
-    double ascent;     // in report units
+    QFont font;     // at the reference pixel size
+    double scale;   // report units per reference pixel
+    double ascent;  // in report units
   };
   const Mapped& Get(const Font& font);
   TextSize Measure(const Font& font, std::string_view text) override;

@@ -1,0 +1,91 @@
+#include "cli/CommandLine.h"
+
+const char kSynopsis[] =
+    "usage: velmor-report [PROJECT.vlm ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
+    "                     [--format pdf|svg|png|txt|json] [--help]\n";
+
+const char kUsageDetails[] =
+    "Writes the calculation report of each project (none: a new project with the defaults).\n"
+    "  --select LIST   all, none, or a comma list of concrete,steel,bending,cracks,shear,\n"
+    "                  deflection,stirrups,required; overrides the projects' selection\n"
+    "                  for this run (the saved project keeps its own)\n"
+    "  -o OUTPUT       - for the text on standard output (the default without --save);\n"
+    "                  X.txt, X.pdf, X.svg, X.png or X.json by the extension (SVG and PNG\n"
+    "                  write one file per page: X-1.png, X-2.png ...); DIR/ writes\n"
+    "                  DIR/NAME.pdf for each project\n"
+    "  --format F      the format, whatever the extension of OUTPUT\n"
+    "  --save FILE     writes the project to FILE as the Save command does\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n";
+
+namespace {
+
+bool TakesValue(const QString& option) {
+  return option == QLatin1String("-o") || option == QLatin1String("--select") ||
+         option == QLatin1String("--save") || option == QLatin1String("--format");
+}
+
+bool Fail(QString* error, const QString& reason) {
+  if (error) *error = reason;
+  return false;
+}
+
+bool SetOption(CommandLine& line, const QString& option, const QString& value, QString* error) {
+  if (option == QLatin1String("-o")) {
+    if (value.isEmpty()) return Fail(error, QStringLiteral("-o: empty output name"));
+    line.output = value;
+  } else if (option == QLatin1String("--save")) {
+    if (value.isEmpty()) return Fail(error, QStringLiteral("--save: empty file name"));
+    line.save = value;
+  } else if (option == QLatin1String("--format")) {
+    line.format = ExportFormatNamed(value);
+    if (!line.format || value != value.toLower())
+      return Fail(
+          error,
+          QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
+  } else {
+    line.select = ParseReportSelection(value, error);
+    if (!line.select) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* error) {
+  CommandLine line;
+  bool optionsEnded = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+      line.projects << arg;
+      continue;
+    }
+    if (arg == QLatin1String("--")) {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+      line.help = true;
+      continue;
+    }
+    // "--select=all" as well as "--select all".
+    const qsizetype equals =
+        arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
+    const QString option = equals < 0 ? arg : arg.left(equals);
+    if (!TakesValue(option)) {
+      Fail(error, QStringLiteral("unknown option \"%1\"").arg(arg));
+      return std::nullopt;
+    }
+    QString value;
+    if (equals >= 0) {
+      value = arg.mid(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      Fail(error, QStringLiteral("%1 needs a value").arg(option));
+      return std::nullopt;
+    }
+    if (!SetOption(line, option, value, error)) return std::nullopt;
+  }
+  return line;
+}

@@ -1,0 +1,25 @@
+// The exporter's command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "cli/ReportSelection.h"
+#include "render/Export.h"
+
+struct CommandLine {
+  QStringList projects;                   // .vlm files; none: a new project
+  std::optional<ReportSelection> select;  // --select
+  std::optional<QString> output;          // -o; "-" is standard output
+  std::optional<ExportFormat> format;     // --format
+  std::optional<QString> save;            // --save
+  bool help = false;
+};
+
+// Returns nothing on a usage error, with a one-line reason in `error`.
+std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* error);
+
+// The two lines a usage error shows, and the rest that --help adds.
+extern const char kSynopsis[];
+extern const char kUsageDetails[];

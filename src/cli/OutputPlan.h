@@ -1,0 +1,16 @@
+// Where the exporter writes each project's report, decided from the command
+// line before any file is read.
+#pragma once
+
+#include <optional>
+
+#include "cli/CommandLine.h"
+
+struct OutputPlan {
+  ExportFormat format = ExportFormat::Text;
+  bool toStandardOutput = false;
+  QStringList files;  // one per project (SVG and PNG add page numbers); empty: no report file
+};
+
+// Returns nothing on a usage error, with a one-line reason in `error`.
+std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error);

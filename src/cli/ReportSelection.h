@@ -1,0 +1,23 @@
+// The --select option: which report blocks print in this run.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "model/VelmorDoc.h"
+
+// One flag per block, in report order: concrete, steel, bending, cracks,
+// shear, deflection, stirrups, required; and whether it came as "all" or
+// "none", which set the "select all" flag as that box of the selection dialog
+// does. A list of names leaves that flag as the project has it.
+struct ReportSelection {
+  std::array<bool, 8> blocks{};
+  std::optional<bool> selectAll;
+};
+
+// "all", "none" or a comma list of block names. Returns nothing for any other
+// text (an unknown or empty name), with the reason in `error`.
+std::optional<ReportSelection> ParseReportSelection(const QString& text, QString* error);
+
+void ApplyReportSelection(const ReportSelection& selection, CVELMORDoc& doc);

@@ -1,0 +1,44 @@
+// The report's file exports: PDF, SVG, PNG, plain text and JSON.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ctime>
+#include <optional>
+
+#include "render/RecordReport.h"
+
+enum class ExportFormat { Pdf, Svg, Png, Text, Json };
+
+// "pdf", "svg", "png", "txt" or "json".
+std::optional<ExportFormat> ExportFormatNamed(const QString& name);
+// By the file name's extension, in any letter case.
+std::optional<ExportFormat> ExportFormatOfPath(const QString& path);
+QString ExtensionOf(ExportFormat format);
+
+// The files an export to `path` writes. PDF, text and JSON write `path`
+// itself; SVG and PNG write one file per page, `name-1.png`, `name-2.png` …
+// (numbered even for a one-page report, so a script finds page 1 under the
+// same name whatever the page count). An extension of the format's own is
+// replaced, any other kept: "a.png" gives "a-1.png", "a.out" "a.out-1.png".
+QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount);
+
+// Writes the report in `format` to the files of ExportFiles. Each file goes
+// through a temporary file and a rename; on failure the files this call had
+// already written are removed, so no partial output is left, and `error`
+// gets a one-line reason naming the file.
+bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
+                  const QString& path, QString* error);
+
+// The whole report as a PDF: one A4 portrait page per report page, titled with
+// the job title. With a creation time the file is the same bytes in every run,
+// provided the process called QHashSeed::setDeterministicGlobalSeed() first
+// (Qt orders the embedded fonts by a hash).
+bool ExportPdf(const DisplayList& list, const QString& title,
+               std::optional<std::time_t> creationTime, const QString& path, QString* error);
+bool ExportSvgPage(const DisplayList& list, int page, const QString& title, const QString& path,
+                   QString* error);
+// About 150 dpi on A4 paper, white background.
+bool ExportPngPage(const DisplayList& list, int page, const QString& path, QString* error);
+// Writes `bytes` through a temporary file and a rename.
+bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* error);

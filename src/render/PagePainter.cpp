@@ -1,0 +1,118 @@
+#include "render/PagePainter.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "render/QtReportCanvas.h"
+
+namespace {
+
+// For each text of the list, in drawing order: whether a later text at the
+// same place covers its whole cell. The footer rewrites its page numbers
+// that way; painting only the last keeps the PDF's text clean for search and
+// copy, and the page looks the same because the opaque cell hid the old text.
+std::vector<bool> OverdrawnTexts(const DisplayList& list) {
+  struct Placed {
+    const op::TextOut* text;
+    int escapement;  // a turned cell covers other ground
+  };
+  std::vector<Placed> texts;
+  int escapement = 0;
+  for (const DrawOp& operation : list.ops) {
+    if (const auto* f = std::get_if<op::SelectFont>(&operation)) escapement = f->font.escapement;
+    if (const auto* t = std::get_if<op::TextOut>(&operation)) texts.push_back({t, escapement});
+  }
+  std::vector<bool> overdrawn(texts.size(), false);
+  std::map<std::tuple<int, int, int>, std::size_t> latest;  // (x, y, escapement) -> last text
+  for (std::size_t i = texts.size(); i-- > 0;) {
+    const op::TextOut& t = *texts[i].text;
+    const auto [found, first] = latest.try_emplace({t.x, t.y, texts[i].escapement}, i);
+    if (first) continue;
+    const op::TextOut& later = *texts[found->second].text;
+    overdrawn[i] = later.width >= t.width && later.height >= t.height;
+  }
+  return overdrawn;
+}
+
+// Forwards a replay to the painter's canvas but drops the drawing operations
+// that lie wholly outside one page's band of report y. State changes always
+// pass, so every page starts from the state the pass had there. Without this
+// the other pages' texts would sit, clipped but present, in each PDF page.
+class PageBandCanvas : public ReportCanvas {
+ public:
+  PageBandCanvas(ReportCanvas& target, int top, int bottom, std::vector<bool> overdrawn)
+      : target_(target), top_(top), bottom_(bottom), overdrawn_(std::move(overdrawn)) {}
+
+  Pen SelectPen(const Pen& pen) override { return target_.SelectPen(pen); }
+  Brush SelectBrush(const Brush& brush) override { return target_.SelectBrush(brush); }
+  void SelectFont(const Font& font) override {
+    font_ = font;
+    target_.SelectFont(font);
+  }
+  void SetTextColor(Color color) override { target_.SetTextColor(color); }
+  void SetBkColor(Color color) override { target_.SetBkColor(color); }
+  void MoveTo(int x, int y) override {
+    y_ = y;
+    target_.MoveTo(x, y);
+  }
+  void LineTo(int x, int y) override {
+    // A skipped line still moves the position, or the next one would start wrong.
+    if (Meets(std::min(y_, y), std::max(y_, y)))
+      target_.LineTo(x, y);
+    else
+      target_.MoveTo(x, y);
+    y_ = y;
+  }
+  void Rectangle(int left, int top, int right, int bottom) override {
+    if (Meets(top, bottom)) target_.Rectangle(left, top, right, bottom);
+  }
+  void Ellipse(int left, int top, int right, int bottom) override {
+    if (Meets(top, bottom)) target_.Ellipse(left, top, right, bottom);
+  }
+  void TextOut(int x, int y, std::string_view text) override {
+    const std::size_t index = texts_++;
+    if (index < overdrawn_.size() && overdrawn_[index]) return;
+    // A rotated text may reach its width above or below its anchor.
+    const int reach =
+        font_.escapement == 0 ? font_.height : GetTextExtent(text).width + font_.height;
+    if (Meets(y - (font_.escapement == 0 ? 0 : reach), y + reach)) target_.TextOut(x, y, text);
+  }
+  TextSize GetTextExtent(std::string_view text) override { return target_.GetTextExtent(text); }
+  Pen GetCurrentPen() const override { return target_.GetCurrentPen(); }
+
+ private:
+  bool Meets(int from, int to) const { return to >= top_ && from <= bottom_; }
+
+  ReportCanvas& target_;
+  int top_, bottom_;
+  std::vector<bool> overdrawn_;  // by the order of the texts in the list
+  std::size_t texts_ = 0;
+  Font font_;
+  int y_ = 0;
+};
+
+}  // namespace
+
+void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target) {
+  const double scale =
+      std::min(target.width() / kReportPageWidth, target.height() / kReportPageHeight);
+  const double left = target.left() + (target.width() - kReportPageWidth * scale) / 2;
+  const int top = page * kReportPageHeight;
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setClipRect(
+      QRectF(left, target.top(), kReportPageWidth * scale, kReportPageHeight * scale),
+      Qt::IntersectClip);
+  painter.translate(left, target.top());
+  painter.scale(scale, scale);
+  painter.translate(0, -top);
+  QtReportCanvas canvas(painter);
+  PageBandCanvas band(canvas, top, top + kReportPageHeight, OverdrawnTexts(list));
+  Replay(list, band);
+  painter.restore();
+}

@@ -1,0 +1,19 @@
+// Paints one page of a recorded report onto any QPainter. The desktop view,
+// printing, print preview and every file export call this one function, so
+// they all show the same page.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+
+#include "report/DisplayList.h"
+
+// The report's page width and height in report units.
+constexpr int kReportPageWidth = 900;
+constexpr int kReportPageHeight = 1229;
+
+// Maps report x 0..900 and y page·1229..(page+1)·1229 into `target`, keeping
+// the aspect (the page fills the width when the target is taller than the
+// page, as on A4 paper), and draws the operations that meet that page. Draws
+// no background: the caller fills the target first.
+void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target);

@@ -1,0 +1,29 @@
+// One report pass recorded with the real font metrics, ready to be painted
+// or exported, and the settings of the installation that such a pass takes.
+#pragma once
+
+#include <QString>
+#include <ctime>
+#include <optional>
+
+#include "report/DisplayList.h"
+#include "report/ReportPass.h"
+
+struct ReportSettings {
+  LetterheadText letterhead;
+  // The footer's date; unset: the clock at the pass, in local time.
+  std::optional<std::time_t> footerTime;
+};
+
+// The letterhead's firm lines from the user settings, and the footer date
+// from SOURCE_DATE_EPOCH when it is set (shown in UTC, for reproducible
+// files). Returns false with a one-line reason when SOURCE_DATE_EPOCH is not
+// a number of seconds.
+bool ReadReportSettings(ReportSettings& settings, QString* error);
+
+struct RecordedReport {
+  ReportPass pass;   // with the working values, results and verdicts
+  DisplayList list;  // with its pageCount
+};
+
+RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings);

@@ -1,0 +1,244 @@
+#include "report/JsonExport.h"
+
+#include <map>
+
+#include "report/JsonWriter.h"
+
+namespace {
+
+void WriteLayers(JsonWriter& json, const char* key, const LayerTable& rows) {
+  json.BeginArray(key);
+  for (const ReinforcementLayer& row : rows) {
+    json.BeginObject();
+    json.Value("diameter", row.diameter);
+    json.Value("barCount", row.barCount);
+    json.Value("clearGap", row.clearGap);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteInputs(JsonWriter& json, const CVELMORDoc& doc) {
+  json.BeginObject("inputs");
+#define VELMOR_INPUT(name) json.Value(#name, doc.name)
+  VELMOR_INPUT(m_jobTitle);
+  VELMOR_INPUT(m_client);
+  VELMOR_INPUT(m_calculatedBy);
+  VELMOR_INPUT(m_programOwner);
+  VELMOR_INPUT(m_fck);
+  VELMOR_INPUT(m_Ecm);
+  VELMOR_INPUT(m_gammaC);
+  VELMOR_INPUT(m_alphaCC);
+  VELMOR_INPUT(m_coverBottom);
+  VELMOR_INPUT(m_coverSide);
+  VELMOR_INPUT(m_coverTop);
+  VELMOR_INPUT(m_unitWeight);
+  VELMOR_INPUT(m_concreteClass);
+  VELMOR_INPUT(m_fyk);
+  VELMOR_INPUT(m_Es);
+  VELMOR_INPUT(m_gammaS);
+  VELMOR_INPUT(m_fywk);
+  VELMOR_INPUT(m_stirrupDia);
+  VELMOR_INPUT(m_stirrupLegs);
+  WriteLayers(json, "m_tension", doc.m_tension);
+  WriteLayers(json, "m_compression", doc.m_compression);
+  WriteLayers(json, "m_anchored", doc.m_anchored);
+  VELMOR_INPUT(m_hw);
+  VELMOR_INPUT(m_bw);
+  VELMOR_INPUT(m_bf);
+  VELMOR_INPUT(m_hf);
+  VELMOR_INPUT(m_MEd);
+  VELMOR_INPUT(m_VEd);
+  VELMOR_INPUT(m_Ncp);
+  VELMOR_INPUT(m_MEt);
+  VELMOR_INPUT(m_k1);
+  VELMOR_INPUT(m_k2);
+  VELMOR_INPUT(m_k3);
+  VELMOR_INPUT(m_k4);
+  VELMOR_INPUT(m_kt);
+  VELMOR_INPUT(m_shearX);
+  VELMOR_INPUT(m_shearV);
+  VELMOR_INPUT(m_span);
+  VELMOR_INPUT(m_liveLoad);
+  VELMOR_INPUT(m_ageAtStriking);
+  VELMOR_INPUT(m_showAll);
+  VELMOR_INPUT(m_showConcrete);
+  VELMOR_INPUT(m_showSteel);
+  VELMOR_INPUT(m_showBending);
+  VELMOR_INPUT(m_showCracks);
+  VELMOR_INPUT(m_showShearConcrete);
+  VELMOR_INPUT(m_showStirrups);
+  VELMOR_INPUT(m_showRequiredSteel);
+  VELMOR_INPUT(m_showDeflection);
+  VELMOR_INPUT(m_showSpare);
+#undef VELMOR_INPUT
+  json.EndObject();
+}
+
+void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
+  json.BeginObject("workingValues");
+  // Every member of CalcWorkspace, one line each: a block that adds a member
+  // adds its line here, and the compiler checks the name.
+#define VELMOR_WORKING_VALUE(name) json.Value(#name, ws.name)
+  // Copies of the project.
+  VELMOR_WORKING_VALUE(f_ck);
+  VELMOR_WORKING_VALUE(E_cm);
+  VELMOR_WORKING_VALUE(gamma_c);
+  VELMOR_WORKING_VALUE(alpha_cc);
+  VELMOR_WORKING_VALUE(c_bot);
+  VELMOR_WORKING_VALUE(c_side);
+  VELMOR_WORKING_VALUE(c_top);
+  VELMOR_WORKING_VALUE(unitWeight);
+  VELMOR_WORKING_VALUE(f_yk);
+  VELMOR_WORKING_VALUE(E_s);
+  VELMOR_WORKING_VALUE(gamma_s);
+  VELMOR_WORKING_VALUE(f_ywk);
+  VELMOR_WORKING_VALUE(phi_w);
+  VELMOR_WORKING_VALUE(n_legs);
+  VELMOR_WORKING_VALUE(h_w);
+  VELMOR_WORKING_VALUE(b_w);
+  VELMOR_WORKING_VALUE(b_f);
+  VELMOR_WORKING_VALUE(h_f);
+  VELMOR_WORKING_VALUE(N_cp);
+  VELMOR_WORKING_VALUE(M_Ed);
+  VELMOR_WORKING_VALUE(V_Ed);
+  VELMOR_WORKING_VALUE(M_Eqp);
+  VELMOR_WORKING_VALUE(k_1);
+  VELMOR_WORKING_VALUE(k_2);
+  VELMOR_WORKING_VALUE(k_3);
+  VELMOR_WORKING_VALUE(k_4);
+  VELMOR_WORKING_VALUE(k_t);
+  VELMOR_WORKING_VALUE(shearX);
+  VELMOR_WORKING_VALUE(shearV);
+  VELMOR_WORKING_VALUE(L_span);
+  VELMOR_WORKING_VALUE(q_k);
+  VELMOR_WORKING_VALUE(t_strike);
+  // Bar layers.
+  VELMOR_WORKING_VALUE(phiT);
+  VELMOR_WORKING_VALUE(barsT);
+  VELMOR_WORKING_VALUE(gapT);
+  VELMOR_WORKING_VALUE(phiC);
+  VELMOR_WORKING_VALUE(barsC);
+  VELMOR_WORKING_VALUE(gapC);
+  VELMOR_WORKING_VALUE(phiA);
+  VELMOR_WORKING_VALUE(barsA);
+  VELMOR_WORKING_VALUE(gapA);
+  VELMOR_WORKING_VALUE(layersT);
+  VELMOR_WORKING_VALUE(layersC);
+  // Section and steel values.
+  VELMOR_WORKING_VALUE(f_ctm);
+  VELMOR_WORKING_VALUE(h);
+  VELMOR_WORKING_VALUE(b);
+  VELMOR_WORKING_VALUE(A_c);
+  VELMOR_WORKING_VALUE(sigma_cp);
+  VELMOR_WORKING_VALUE(eps_cu);
+  VELMOR_WORKING_VALUE(xi_lim);
+  VELMOR_WORKING_VALUE(A_s);
+  VELMOR_WORKING_VALUE(d);
+  VELMOR_WORKING_VALUE(A_s2);
+  VELMOR_WORKING_VALUE(d2);
+  VELMOR_WORKING_VALUE(As2_over_As);
+  VELMOR_WORKING_VALUE(d_over_h);
+  VELMOR_WORKING_VALUE(d2_over_h);
+  VELMOR_WORKING_VALUE(rho);
+  // Bending set-up.
+  VELMOR_WORKING_VALUE(f_cd);
+  VELMOR_WORKING_VALUE(F_f);
+  VELMOR_WORKING_VALUE(y_0);
+  VELMOR_WORKING_VALUE(x_0);
+  VELMOR_WORKING_VALUE(y);
+  VELMOR_WORKING_VALUE(x);
+  VELMOR_WORKING_VALUE(eps_s);
+  VELMOR_WORKING_VALUE(sigma_s);
+  VELMOR_WORKING_VALUE(F_s);
+  VELMOR_WORKING_VALUE(eps_s2);
+  VELMOR_WORKING_VALUE(sigma_s2);
+  VELMOR_WORKING_VALUE(F_s2);
+  VELMOR_WORKING_VALUE(z_c);
+  VELMOR_WORKING_VALUE(M_Rd);
+  VELMOR_WORKING_VALUE(compressionSteelCounts);
+  // Crack values of the working-value stage.
+  VELMOR_WORKING_VALUE(alpha_e);
+  VELMOR_WORKING_VALUE(phi_eq);
+  VELMOR_WORKING_VALUE(x_cr);
+  VELMOR_WORKING_VALUE(xcr_over_h);
+  VELMOR_WORKING_VALUE(hceff_over_h);
+  VELMOR_WORKING_VALUE(sigma_s_cr);
+  VELMOR_WORKING_VALUE(s_rmax);
+  VELMOR_WORKING_VALUE(s_rmax_b);
+  VELMOR_WORKING_VALUE(s_bars);
+  VELMOR_WORKING_VALUE(sigma_s_qp);
+  // Shear resistance of the concrete.
+  // Deflection.
+  // Shear envelope and stirrups.
+  // Required reinforcement.
+#undef VELMOR_WORKING_VALUE
+  json.EndObject();
+}
+
+// Values recorded under one name in one block, in the order recorded.
+template <typename T>
+struct Named {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<T>> values;
+  void Add(const std::string& name, T value) {
+    auto& list = values[name];
+    if (list.empty()) order.push_back(name);
+    list.push_back(value);
+  }
+};
+
+template <typename T>
+void WriteNamed(JsonWriter& json, const char* key, const Named<T>& named) {
+  json.BeginObject(key);
+  for (const std::string& name : named.order) {
+    const std::vector<T>& list = named.values.at(name);
+    if (list.size() == 1) {
+      json.Value(name, list.front());
+      continue;
+    }
+    json.BeginArray(name);
+    for (T value : list) json.Value({}, value);
+    json.EndArray();
+  }
+  json.EndObject();
+}
+
+void WriteBlocks(JsonWriter& json, const ReportPass& pass) {
+  struct Block {
+    Named<double> results;
+    Named<bool> verdicts;
+  };
+  std::vector<std::string> order;
+  std::map<std::string, Block> blocks;
+  const auto blockNamed = [&](const std::string& name) -> Block& {
+    if (!blocks.count(name)) order.push_back(name);
+    return blocks[name];
+  };
+  for (const ReportResult& r : pass.results) blockNamed(r.block).results.Add(r.name, r.value);
+  for (const ReportVerdict& v : pass.verdicts) blockNamed(v.block).verdicts.Add(v.name, v.ok);
+
+  json.BeginObject("blocks");
+  for (const std::string& name : order) {
+    json.BeginObject(name);
+    WriteNamed(json, "results", blocks[name].results);
+    WriteNamed(json, "verdicts", blocks[name].verdicts);
+    json.EndObject();
+  }
+  json.EndObject();
+}
+
+}  // namespace
+
+std::string ExportJson(const CVELMORDoc& doc, const ReportPass& pass) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteInputs(json, doc);
+  WriteWorkingValues(json, pass.ws);
+  json.Value("pageCount", pass.pageCount);
+  WriteBlocks(json, pass);
+  json.EndObject();
+  std::string out = json.Take();
+  out += '\n';
+  return out;
+}

@@ -1,0 +1,88 @@
+// Projects read from and saved to .vlm files through the command line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/ReportTool.h"
+
+namespace {
+
+class ProjectInput : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  ToolRun Run(const QStringList& args, QProcessEnvironment env = {}) {
+    QProcessEnvironment all = IsolatedSettings(dir);
+    for (const QString& key : env.keys()) all.insert(key, env.value(key));
+    return RunReportTool(args, dir.path(), all);
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(ProjectInput, SaveWritesTheProjectFileAndSavingItAgainGivesTheSameBytes) {
+  const ToolRun save = Run({"--save", "x.vlm"});
+  ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+  EXPECT_TRUE(save.out.isEmpty());  // a run that only saves prints no report
+  const QByteArray bytes = ReadAll(Path("x.vlm"));
+  EXPECT_EQ(bytes.count("\r\n"), 42);
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+  const ToolRun again = Run({"x.vlm", "--save", "y.vlm"});
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_EQ(ReadAll(Path("y.vlm")), bytes);
+}
+
+TEST_F(ProjectInput, SavedFileIsTheSameUnderACommaLocale) {
+  ASSERT_EQ(Run({"--save", "c.vlm"},
+                [] {
+                  QProcessEnvironment e;
+                  e.insert("LC_ALL", "C");
+                  return e;
+                }())
+                .exitCode,
+            0);
+  const std::optional<QProcessEnvironment> et = EstonianLocale(dir);
+  if (!et) GTEST_SKIP() << "the et_EE.UTF-8 locale is neither installed nor buildable";
+  ASSERT_EQ(Run({"--save", "et.vlm"}, *et).exitCode, 0);
+  EXPECT_EQ(ReadAll(Path("c.vlm")), ReadAll(Path("et.vlm")));
+}
+
+TEST_F(ProjectInput, AReadProjectHoldsTheSavedValues) {
+  ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
+  const ToolRun fromFile = Run({"p.vlm", "--format", "json"});
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
+  QJsonObject read = QJsonDocument::fromJson(fromFile.out).object()["inputs"].toObject();
+  QJsonObject fresh =
+      QJsonDocument::fromJson(Run({"--format", "json"}).out).object()["inputs"].toObject();
+  // The file holds the values as the pass normalises them: no flange, so its
+  // depth is 0; row 0 of the bar tables stands for the 10 mm stirrup.
+  EXPECT_EQ(read["m_hf"].toDouble(), 0);
+  EXPECT_EQ(read["m_tension"][0]["diameter"].toDouble(), 10);
+  EXPECT_EQ(read["m_compression"][0]["diameter"].toDouble(), 10);
+  for (const char* normalised : {"m_hf", "m_tension", "m_compression"}) {
+    read.remove(normalised);
+    fresh.remove(normalised);
+  }
+  EXPECT_EQ(read, fresh);
+}
+
+TEST_F(ProjectInput, SeveralProjectsIntoAFolder) {
+  ASSERT_EQ(Run({"--save", "a.vlm"}).exitCode, 0);
+  ASSERT_EQ(Run({"--save", "b.vlm"}).exitCode, 0);
+  QDir(dir.path()).mkdir("out");
+  const ToolRun run = Run({"a.vlm", "b.vlm", "-o", "out/", "--format", "txt"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files, QDir::Name), (QStringList{"a.txt", "b.txt"}));
+}
+
+TEST_F(ProjectInput, ASelectionOverrideIsNotSaved) {
+  ASSERT_EQ(Run({"--save", "plain.vlm"}).exitCode, 0);
+  ASSERT_EQ(Run({"--select", "all", "-o", "r.txt", "--save", "selected.vlm"}).exitCode, 0);
+  EXPECT_EQ(ReadAll(Path("selected.vlm")), ReadAll(Path("plain.vlm")));
+  EXPECT_TRUE(QFileInfo::exists(Path("r.txt")));
+}

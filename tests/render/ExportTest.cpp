@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+
+#include "calc/WorkingValues.h"
+#include "render/Export.h"
+#include "render/QtReportCanvas.h"
+#include "report/JsonExport.h"
+#include "report/RecordingCanvas.h"
+
+TEST(Export, FormatsByNameAndExtension) {
+  EXPECT_EQ(ExportFormatOfPath("a/b.PDF"), ExportFormat::Pdf);
+  EXPECT_EQ(ExportFormatOfPath("b.json"), ExportFormat::Json);
+  EXPECT_EQ(ExportFormatOfPath("b.txt"), ExportFormat::Text);
+  EXPECT_EQ(ExportFormatOfPath("dir.svg/report"), std::nullopt);
+  EXPECT_EQ(ExportFormatOfPath("report"), std::nullopt);
+  EXPECT_EQ(ExportFormatNamed("png"), ExportFormat::Png);
+  EXPECT_EQ(ExportFormatNamed("text"), std::nullopt);
+}
+
+TEST(Export, PagedFormatsWriteOneNumberedFilePerPage) {
+  struct Case {
+    const char* path;
+    ExportFormat format;
+    int pages;
+    QStringList files;
+  };
+  const Case cases[] = {
+      {"r.png", ExportFormat::Png, 2, {"r-1.png", "r-2.png"}},
+      {"r.PNG", ExportFormat::Png, 1, {"r-1.png"}},
+      {"out/r.svg", ExportFormat::Svg, 3, {"out/r-1.svg", "out/r-2.svg", "out/r-3.svg"}},
+      {"r.out", ExportFormat::Svg, 1, {"r.out-1.svg"}},
+      {"r.pdf", ExportFormat::Pdf, 3, {"r.pdf"}},
+      {"r.json", ExportFormat::Json, 2, {"r.json"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExportFiles(c.path, c.format, c.pages), c.files) << c.path;
+}
+
+TEST(Export, PngAndSvgPagesOfAThreePageReport) {
+  QTemporaryDir dir;
+  RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
+  report.list.pageCount = 3;  // pages 2 and 3 are blank, which is all this test needs
+  const QString png = dir.filePath("r.png");
+  QString error;
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, png, &error))
+      << error.toStdString();
+  for (int page = 1; page <= 3; ++page) {
+    const QImage image(dir.filePath(QStringLiteral("r-%1.png").arg(page)));
+    ASSERT_FALSE(image.isNull()) << page;
+    EXPECT_EQ(image.size(), QSize(1240, 1754));  // A4 at 150 dpi
+    EXPECT_EQ(image.pixelColor(1200, 1700), QColor(Qt::white));
+  }
+  EXPECT_FALSE(QFileInfo::exists(png));
+
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Svg, dir.filePath("r.svg"), &error));
+  QSvgRenderer svg(dir.filePath("r-1.svg"));
+  EXPECT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 900, 1229));
+}
+
+TEST(Export, PdfHasOnePageForEachReportPage) {
+  QTemporaryDir dir;
+  RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
+  report.list.pageCount = 3;
+  QString error;
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Pdf, dir.filePath("r.pdf"), &error));
+  QFile pdf(dir.filePath("r.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  // Qt writes the page objects uncompressed; "/Type /Pages" is the page tree.
+  EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), 3);
+}
+
+TEST(Export, PdfHoldsOnlyTheLastOfTextsDrawnOverEachOther) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  RecordingCanvas dc(SharedQtFonts());
+  dc.SelectFont({"Arial", 14, 400});
+  dc.TextOut(650, 1125, "Leht ");
+  dc.TextOut(680, 1125, "1 / 1");
+  dc.TextOut(680, 1125, "1 / 2");  // the footer's rewrite once page 2 starts
+  DisplayList list = dc.TakeList();
+  list.pageCount = 2;
+  QTemporaryDir dir;
+  QString error;
+  ASSERT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error));
+  QProcess text;
+  // Word by word with its place: a number painted under another shows as a word of its own.
+  text.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", dir.filePath("r.pdf"), "-"});
+  text.waitForFinished();
+  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  QStringList words;
+  for (const QRegularExpressionMatch& m : QRegularExpression(">([^<]*)</word>").globalMatch(page))
+    words << m.captured(1);
+  EXPECT_EQ(words.join(QLatin1Char(' ')).toStdString(), "Leht 1 / 2");
+}
+
+TEST(Export, AFailedExportLeavesNoFileAndNamesTheFile) {
+  QTemporaryDir dir;
+  const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
+  const QString missing = dir.filePath("no/such/folder/r.pdf");
+  for (ExportFormat format : {ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Json}) {
+    QString error;
+    EXPECT_FALSE(ExportReport(report, CVELMORDoc{}, format, missing, &error));
+    EXPECT_TRUE(error.startsWith(missing)) << error.toStdString();
+  }
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST(Export, AnExistingFileSurvivesAFailedRewrite) {
+  QTemporaryDir dir;
+  // A folder where the output file would go: the rename fails, the folder stays.
+  const QString path = dir.filePath("r.txt");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("r.txt"));
+  QString error;
+  EXPECT_FALSE(WriteFileAtomically(path, "report", &error));
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList{"r.txt"});
+}
+
+TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
+  CVELMORDoc doc;
+  doc.m_jobTitle = "Tala \"A\"\\1\n\ttöö\x01";
+  doc.m_client = "bad \xFF byte";
+  doc.m_MEd = std::numeric_limits<double>::quiet_NaN();
+  ReportPass pass;
+  pass.ws = FillWorkingValues(doc);
+  pass.results = {{"bending", "M_Rd", 1.5}, {"bending", "M_Rd", 2.5}, {"stirrups", "s", 100}};
+  pass.verdicts = {{"bending", "M_Rd", true}};
+
+  QJsonParseError parseError;
+  const QJsonDocument json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ExportJson(doc, pass)), &parseError);
+  ASSERT_EQ(parseError.error, QJsonParseError::NoError) << parseError.errorString().toStdString();
+  const QJsonObject root = json.object();
+  const QJsonObject inputs = root["inputs"].toObject();
+  EXPECT_EQ(inputs["m_jobTitle"].toString(), QString::fromUtf8("Tala \"A\"\\1\n\ttöö\x01"));
+  EXPECT_EQ(inputs["m_client"].toString(), QString::fromUtf8("bad \uFFFD byte"));
+  EXPECT_TRUE(inputs["m_MEd"].isNull());  // a NaN has no JSON number
+  EXPECT_EQ(inputs["m_tension"].toArray().size(), 11);
+  EXPECT_EQ(inputs["m_tension"].toArray()[1].toObject()["diameter"].toDouble(), 24);
+
+  const QJsonObject ws = root["workingValues"].toObject();
+  EXPECT_EQ(ws["d"].toDouble(), 838);  // 900 - 40 - 10 - 24/2
+  EXPECT_EQ(ws["d2"].toDouble(), 56);  // 40 + 10 + 12/2
+  EXPECT_EQ(ws["layersT"].toInt(), 1);
+  EXPECT_EQ(ws["phiT"].toArray().size(), 11);
+
+  const QJsonObject blocks = root["blocks"].toObject();
+  EXPECT_EQ(blocks["bending"]["results"]["M_Rd"].toArray(), (QJsonArray{1.5, 2.5}));
+  EXPECT_EQ(blocks["bending"]["verdicts"]["M_Rd"].toBool(), true);
+  EXPECT_EQ(blocks["stirrups"]["results"]["s"].toDouble(), 100);
+}
