@@ -169,9 +169,41 @@ void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
   VELMOR_WORKING_VALUE(s_bars);
   VELMOR_WORKING_VALUE(sigma_s_qp);
   // Shear resistance of the concrete.
+  VELMOR_WORKING_VALUE(A_s1);
+  VELMOR_WORKING_VALUE(b_shear);
+  VELMOR_WORKING_VALUE(C_Rdc);
+  VELMOR_WORKING_VALUE(k_shear);
+  VELMOR_WORKING_VALUE(k1_shear);
+  VELMOR_WORKING_VALUE(rho_1);
+  VELMOR_WORKING_VALUE(V_Rdc_calc);
+  VELMOR_WORKING_VALUE(v_min);
+  VELMOR_WORKING_VALUE(V_Rdc_min);
+  VELMOR_WORKING_VALUE(V_Rdc);
+  VELMOR_WORKING_VALUE(v_min_slab);
+  VELMOR_WORKING_VALUE(V_Rdc_min_slab);
+  VELMOR_WORKING_VALUE(V_Rdc_slab);
   // Deflection.
   // Shear envelope and stirrups.
+  VELMOR_WORKING_VALUE(V_Rds);
+  VELMOR_WORKING_VALUE(regionCount);
+  VELMOR_WORKING_VALUE(pointIndex);
+  VELMOR_WORKING_VALUE(envelopeCount);
+  VELMOR_WORKING_VALUE(regionSpacing);
+  VELMOR_WORKING_VALUE(regionVRds);
+  VELMOR_WORKING_VALUE(envelopeX);
+  VELMOR_WORKING_VALUE(envelopeV);
   // Required reinforcement.
+  VELMOR_WORKING_VALUE(M_f);
+  VELMOR_WORKING_VALUE(b_rect);
+  VELMOR_WORKING_VALUE(K_bal);
+  VELMOR_WORKING_VALUE(K);
+  VELMOR_WORKING_VALUE(d_piir);
+  VELMOR_WORKING_VALUE(M_bal);
+  VELMOR_WORKING_VALUE(A_s2_req);
+  VELMOR_WORKING_VALUE(A_s_req);
+  VELMOR_WORKING_VALUE(z);
+  VELMOR_WORKING_VALUE(sigma_sc);
+  VELMOR_WORKING_VALUE(s_bal);
 #undef VELMOR_WORKING_VALUE
   json.EndObject();
 }
