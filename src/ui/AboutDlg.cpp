@@ -13,8 +13,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setAlignment(Qt::AlignTop);
   auto* name = new QLabel(QStringLiteral("VELMOR, Version 1.0"), this);
   name->setObjectName(QStringLiteral("VersionLine"));
-  auto* purpose = new QLabel(
-      QStringLiteral("Raudbetoonristlõike kandevõime, EVS-EN 1992-1-1:2007"), this);
+  auto* purpose =
+      new QLabel(QStringLiteral("Raudbetoonristlõike kandevõime, EVS-EN 1992-1-1:2007"), this);
   auto* text = new QVBoxLayout;
   text->addWidget(name);
   text->addWidget(purpose);

@@ -71,7 +71,8 @@ CChildFrame* CMainFrame::NewProjectWindow(std::shared_ptr<ProjectDocument> docum
   if (!document) document = std::make_shared<ProjectDocument>();
   auto* frame = new CChildFrame(std::move(document));
   m_mdi->addSubWindow(frame);
-  connect(frame, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
+  connect(frame, &QObject::destroyed, this,
+          [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
   frame->showMaximized();
   m_mdi->setActiveSubWindow(frame);
   UpdateMenus();
@@ -87,10 +88,19 @@ CChildFrame* CMainFrame::OpenInNewWindow(const QString& path) {
   return nullptr;
 }
 
+CChildFrame* CMainFrame::ActiveFrame() const {
+  // The window last active stays the target while the tab row has no focus.
+  QMdiSubWindow* window = m_mdi->activeSubWindow();
+  if (!window) window = m_mdi->currentSubWindow();
+  if (!window) {
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!windows.isEmpty()) window = windows.last();
+  }
+  return qobject_cast<CChildFrame*>(window);
+}
+
 CVELMORView* CMainFrame::ActiveView() const {
-  auto* frame = qobject_cast<CChildFrame*>(m_mdi->activeSubWindow());
-  if (!frame && !m_mdi->subWindowList().isEmpty())
-    frame = qobject_cast<CChildFrame*>(m_mdi->currentSubWindow());
+  CChildFrame* frame = ActiveFrame();
   return frame ? frame->View() : nullptr;
 }
 
@@ -129,7 +139,7 @@ bool CMainFrame::HandleFrameCommand(int id) {
       if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenInNewWindow(path);
       return true;
     case cmd::kClose:
-      if (QMdiSubWindow* window = m_mdi->activeSubWindow()) window->close();
+      if (CChildFrame* frame = ActiveFrame()) frame->close();
       return true;
     case cmd::kNewWindow:
       if (CVELMORView* view = ActiveView()) NewProjectWindow(view->SharedDocument());

@@ -33,6 +33,7 @@ class CMainFrame : public QMainWindow {
   // Opens a file in a new project window, as the command line and a drop
   // do; the window goes away again when the file cannot be read.
   CChildFrame* OpenInNewWindow(const QString& path);
+  CChildFrame* ActiveFrame() const;
   CVELMORView* ActiveView() const;
   QList<CChildFrame*> ProjectWindows() const;
   QMdiArea* MdiArea() const { return m_mdi; }

@@ -86,7 +86,8 @@ QSize CVELMORView::DocumentSize() const {
 void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {
   PaintReportArea(painter, m_report, area, [this](ReportCanvas& canvas) {
     if (m_dragging != 1) return;
-    const Pen old = canvas.SelectPen({PenStyle::Solid, canvas.GetCurrentPen().width, kDragRectColor});
+    const Pen old =
+        canvas.SelectPen({PenStyle::Solid, canvas.GetCurrentPen().width, kDragRectColor});
     const Brush oldBrush = canvas.SelectBrush({true, kWhite});
     canvas.Rectangle(int(m_dragRect.left()), int(m_dragRect.top()), int(m_dragRect.right()),
                      int(m_dragRect.bottom()));
@@ -142,17 +143,6 @@ bool CVELMORView::OnCommand(int id) {
   return false;
 }
 
-void CVELMORView::PrintReport(QPrinter& printer) const {
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  const QRectF sheet(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  for (int page = 0; page < m_report.pageCount; ++page) {
-    if (page > 0) printer.newPage();
-    PaintPrintedPage(painter, m_report, page, sheet);
-  }
-  painter.end();
-}
-
 void CVELMORView::OnFilePrint(bool withDialog) {
   QPrinter& printer = SharedPrinter();
   printer.setDocName(m_title.isEmpty() ? QStringLiteral("VELMOR") : m_title);
@@ -161,14 +151,14 @@ void CVELMORView::OnFilePrint(bool withDialog) {
     dialog.setMinMax(1, m_report.pageCount);
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  PrintReport(printer);
+  PrintReport(printer, m_report);
 }
 
 void CVELMORView::OnFilePrintPreview() {
   QPrintPreviewDialog preview(&SharedPrinter(), this);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* printer) { PrintReport(*printer); });
+          [this](QPrinter* printer) { PrintReport(*printer, m_report); });
   preview.resize(900, 1000);
   preview.exec();
 }

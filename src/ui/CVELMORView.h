@@ -10,8 +10,6 @@
 #include "ui/CZoomView.h"
 #include "ui/ProjectDocument.h"
 
-class QPrinter;
-
 class CVELMORView : public CZoomView {
   Q_OBJECT
  public:
@@ -42,9 +40,6 @@ class CVELMORView : public CZoomView {
   // The recorded report of the last pass.
   const DisplayList& Report() const { return m_report; }
   int PageCount() const { return m_report.pageCount; }
-
-  // Prints one sheet per report page.
-  void PrintReport(QPrinter& printer) const;
 
   // The drag state of the zoom rectangle, in report units.
   bool IsDragging() const { return m_dragging == 1; }

@@ -38,8 +38,8 @@ void CZoomView::OnInitialUpdate() {
 }
 
 void CZoomView::UpdateZoomedSizes() {
-  m_zoomedSize = QSize(RoundToInt(m_docSize.width() * m_zoom),
-                       RoundToInt(m_docSize.height() * m_zoom));
+  m_zoomedSize =
+      QSize(RoundToInt(m_docSize.width() * m_zoom), RoundToInt(m_docSize.height() * m_zoom));
   ApplyScrollRange(m_zoomedSize);
   viewport()->update();
 }

@@ -48,26 +48,26 @@ constexpr int kLookWindows7 = 219;
 constexpr int kDefaultLook = kLookVS2008;
 
 // Data dialogs.
-constexpr int kJobInfo = 32788;        // toolbar IN
+constexpr int kJobInfo = 32788;  // toolbar IN
 constexpr int kJobInfoAlt = 32775;
-constexpr int kConcrete = 32790;       // toolbar BE
+constexpr int kConcrete = 32790;  // toolbar BE
 constexpr int kConcreteMenu = 32772;
-constexpr int kSteel = 32791;          // toolbar AR
-constexpr int kStirrups = 32809;       // toolbar RA
+constexpr int kSteel = 32791;     // toolbar AR
+constexpr int kStirrups = 32809;  // toolbar RA
 constexpr int kSteelMenu = 32771;
-constexpr int kSection = 32794;        // toolbar RL
+constexpr int kSection = 32794;  // toolbar RL
 constexpr int kSectionMenu = 32773;
-constexpr int kCracks = 32805;         // toolbar PR
+constexpr int kCracks = 32805;  // toolbar PR
 constexpr int kCracksMenu = 32802;
-constexpr int kShearDiagram = 32810;   // toolbar EP
+constexpr int kShearDiagram = 32810;  // toolbar EP
 constexpr int kShearDiagramMenu = 32808;
-constexpr int kForces = 32813;         // toolbar SJ
+constexpr int kForces = 32813;  // toolbar SJ
 constexpr int kForcesMenu = 32812;
-constexpr int kDeflection = 32817;     // toolbar LÄ
+constexpr int kDeflection = 32817;  // toolbar LÄ
 constexpr int kDeflectionMenu = 32814;
-constexpr int kSelection = 32795;      // toolbar TU
+constexpr int kSelection = 32795;  // toolbar TU
 constexpr int kSelectionMenu = 32774;
-constexpr int kShearSteel = 32807;     // no handler
+constexpr int kShearSteel = 32807;  // no handler
 
 // Toolbar 320: two enabled buttons without an action, the rest without a handler.
 constexpr int kAuxFirst = 32776;

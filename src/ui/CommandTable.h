@@ -9,10 +9,10 @@
 
 struct CommandInfo {
   int id;
-  const char* text;     // menu text with its & mnemonic
-  const char* prompt;   // status-bar text, then after '\n' the tooltip; may be empty
-  const char* keys;     // shortcuts separated by ';'; may be empty
-  bool handled;         // false: the command is shown disabled
+  const char* text;    // menu text with its & mnemonic
+  const char* prompt;  // status-bar text, then after '\n' the tooltip; may be empty
+  const char* keys;    // shortcuts separated by ';'; may be empty
+  bool handled;        // false: the command is shown disabled
   bool checkable = false;
   const char* iconText = nullptr;  // the label of a text-only toolbar button
 };

@@ -42,8 +42,9 @@ void CMainFrame::CreateMenus() {
   auto* file128 = new QMenu(QStringLiteral("&File"), this);
   AddItems(file128, c, {kNew, kOpen, kClose, kSeparator, kPrintSetup, kSeparator});
   auto* file130 = new QMenu(QStringLiteral("&File"), this);
-  AddItems(file130, c, {kNew, kOpen, kClose, kSave, kSaveAs, kExportPdf, kSeparator, kPrint,
-                        kPrintPreview, kPrintSetup, kSeparator});
+  AddItems(file130, c,
+           {kNew, kOpen, kClose, kSave, kSaveAs, kExportPdf, kSeparator, kPrint, kPrintPreview,
+            kPrintSetup, kSeparator});
   for (QMenu* file : {file128, file130}) {
     file->addAction(m_recentPlaceholder);
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i) file->addAction(c.Action(kRecentFirst + i));
@@ -102,8 +103,8 @@ void CMainFrame::CreateMenus() {
   AddItems(deflection, c, {kDeflectionMenu});
 
   m_menusNoProject = {file128, view, help};
-  m_menusProject = {file130,  edit,  view,   m_windowMenu, help,       materials,
-                    section,  cracks, selection, shear,      forces,     deflection};
+  m_menusProject = {file130, edit,   view,      m_windowMenu, help,   materials,
+                    section, cracks, selection, shear,        forces, deflection};
 }
 
 void CMainFrame::RefreshRecentFiles() {
@@ -131,7 +132,8 @@ void CMainFrame::FillWindowMenu() {
         m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
     item->setCheckable(true);
     item->setChecked(window == m_mdi->activeSubWindow());
-    connect(item, &QAction::triggered, m_mdi, [this, window] { m_mdi->setActiveSubWindow(window); });
+    connect(item, &QAction::triggered, m_mdi,
+            [this, window] { m_mdi->setActiveSubWindow(window); });
   }
 }
 

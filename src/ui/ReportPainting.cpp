@@ -47,8 +47,8 @@ struct ClippedPlayer {
   }
   void operator()(const op::TextOut& o) {
     // Rotated text runs away from its cell; draw it whatever the area.
-    const bool meets =
-        font.escapement != 0 || Meets(o.x, o.y, o.x + o.width, o.y + std::max(o.height, font.height));
+    const bool meets = font.escapement != 0 ||
+                       Meets(o.x, o.y, o.x + o.width, o.y + std::max(o.height, font.height));
     if (!meets) return;
     dc.BeginLine(o.lineY);
     dc.TextOut(o.x, o.y, o.text);
@@ -70,8 +70,7 @@ void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& ar
 }
 
 void PaintPrintedPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target) {
-  const double scale =
-      std::min(target.width() / kReportWidth, target.height() / kReportPageHeight);
+  const double scale = std::min(target.width() / kReportWidth, target.height() / kReportPageHeight);
   const double top = target.top() + (target.height() - kReportPageHeight * scale) / 2;
   painter.save();
   painter.translate(target.left(), top);

@@ -69,9 +69,9 @@ void ToolbarCustomizeDlg::NewToolbar() {
   if (ids.isEmpty()) return;
   const int number = m_frame.ToolBars().size() - 2;
   bool ok = false;
-  const QString name = QInputDialog::getText(this, QStringLiteral("New toolbar"),
-                                             QStringLiteral("Toolbar name:"), QLineEdit::Normal,
-                                             QStringLiteral("Custom %1").arg(number), &ok);
+  const QString name =
+      QInputDialog::getText(this, QStringLiteral("New toolbar"), QStringLiteral("Toolbar name:"),
+                            QLineEdit::Normal, QStringLiteral("Custom %1").arg(number), &ok);
   if (!ok || name.isEmpty()) return;
   if (!m_frame.AddUserToolBar(name, ids)) return;  // ten user toolbars at most
   FillToolbars();
