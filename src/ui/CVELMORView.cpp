@@ -14,8 +14,10 @@
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
+#include "ui/PdfExport.h"
 #include "ui/Printing.h"
 #include "ui/ReportPainting.h"
+#include "ui/UserPrompts.h"
 
 namespace {
 
@@ -130,6 +132,9 @@ bool CVELMORView::OnCommand(int id) {
     case cmd::kPrintPreview:
       OnFilePrintPreview();
       return true;
+    case cmd::kExportPdf:
+      OnFileExportPdf();
+      return true;
     case cmd::kAuxMinus:
     case cmd::kAuxSpare:
       return true;  // these two buttons have no action yet
@@ -152,6 +157,17 @@ void CVELMORView::OnFilePrint(bool withDialog) {
     if (dialog.exec() != QDialog::Accepted) return;
   }
   PrintReport(printer, m_report);
+}
+
+void CVELMORView::OnFileExportPdf() {
+  const QString suggested = m_path.isEmpty() ? QString()
+                                             : QFileInfo(m_path).path() + QLatin1Char('/') +
+                                                   m_title + QStringLiteral(".pdf");
+  const QString path = AskPdfPath(this, suggested);
+  if (path.isEmpty()) return;
+  QString error;
+  const PdfInfo info{QString::fromStdString(Document().m_jobTitle), m_path};
+  if (!ExportReportPdf(m_report, path, info, &error)) ShowFileError(this, error);
 }
 
 void CVELMORView::OnFilePrintPreview() {

@@ -61,6 +61,7 @@ class CVELMORView : public CZoomView {
   void RecordReport();
   void OnFilePrint(bool withDialog);
   void OnFilePrintPreview();
+  void OnFileExportPdf();
 
   std::shared_ptr<ProjectDocument> m_document;
   DisplayList m_report;

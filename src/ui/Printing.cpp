@@ -10,13 +10,13 @@ QPrinter& SharedPrinter() {
   return printer;
 }
 
-void PrintReport(QPrinter& printer, const DisplayList& list) {
+void PrintReport(QPagedPaintDevice& device, const DisplayList& list) {
   QPainter painter;
-  if (!painter.begin(&printer)) return;
+  if (!painter.begin(&device)) return;
   const QRectF sheet(QPointF(0, 0),
-                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
+                     device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
   for (int page = 0; page < list.pageCount; ++page) {
-    if (page > 0) printer.newPage();
+    if (page > 0) device.newPage();
     PaintPrintedPage(painter, list, page, sheet);
   }
   painter.end();

@@ -3,9 +3,10 @@
 
 #include "report/DisplayList.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 QPrinter& SharedPrinter();
 
-// One sheet per report page of `list`.
-void PrintReport(QPrinter& printer, const DisplayList& list);
+// One sheet per report page of `list`, on a printer or a PDF file.
+void PrintReport(QPagedPaintDevice& device, const DisplayList& list);

@@ -41,6 +41,15 @@ QString AskSavePath(QWidget* parent, const QString& current) {
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+QString AskPdfPath(QWidget* parent, const QString& suggested) {
+  if (Overrides().pdfPath) return Overrides().pdfPath(suggested);
+  QFileDialog dialog(parent, QStringLiteral("Export PDF"), suggested,
+                     QStringLiteral("PDF (*.pdf);;Kõik failid (*.*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 void ShowFileError(QWidget* parent, const QString& message) {
   if (Overrides().showError) return Overrides().showError(message);
   QMessageBox::warning(parent, QStringLiteral("VELMOR"), message);

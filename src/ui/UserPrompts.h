@@ -13,6 +13,7 @@ struct PromptOverrides {
   std::function<SaveAnswer(const QString& name)> askToSave;
   std::function<QString()> openPath;
   std::function<QString(const QString& current)> savePath;
+  std::function<QString(const QString& suggested)> pdfPath;
   std::function<void(const QString& message)> showError;
 };
 PromptOverrides& Overrides();
@@ -23,6 +24,7 @@ SaveAnswer AskToSaveChanges(QWidget* parent, const QString& name);
 // asks before replacing a file.
 QString AskOpenPath(QWidget* parent);
 QString AskSavePath(QWidget* parent, const QString& current);
+QString AskPdfPath(QWidget* parent, const QString& suggested);
 void ShowFileError(QWidget* parent, const QString& message);
 
 // The file dialogs' filters.

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "report/DisplayList.h"
+#include "ui/PdfExport.h"
 #include "ui/Printing.h"
 #include "ui/ReportPainting.h"
 
@@ -45,6 +46,16 @@ class PrintingTest : public QObject {
     printer.setOutputFileName(dir.filePath("report.pdf"));
     PrintReport(printer, ThreePageReport());
     QCOMPARE(CountPdfPages(dir.filePath("report.pdf")), 3);
+  }
+
+  void ExportWritesOnePdfPagePerReportPage() {
+    QTemporaryDir dir;
+    QString error;
+    const PdfInfo info{QStringLiteral("Tala"), QStringLiteral("/p/tala.vlm")};
+    QVERIFY(ExportReportPdf(ThreePageReport(), dir.filePath("tala.pdf"), info, &error));
+    QCOMPARE(CountPdfPages(dir.filePath("tala.pdf")), 3);
+    QVERIFY(!ExportReportPdf(ThreePageReport(), dir.filePath("missing/tala.pdf"), info, &error));
+    QVERIFY(error.contains(QStringLiteral("tala.pdf")));
   }
 
   // A sheet of 850 × 1229 pixels shows exactly one report page at scale 1;
