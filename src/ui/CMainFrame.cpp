@@ -50,6 +50,8 @@ CMainFrame::CMainFrame(QWidget* parent)
   m_mdi->setDocumentMode(true);
   m_mdi->setTabShape(QTabWidget::Rounded);
   m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  // Tabs as wide as their titles, not stretched over the whole row.
+  if (auto* tabs = m_mdi->findChild<QTabBar*>()) tabs->setExpanding(false);
   setCentralWidget(m_mdi);
 
   connect(m_commands, &CommandSet::Triggered, this, &CMainFrame::Command);

@@ -108,7 +108,8 @@ QSizeF CZoomView::ReportToDevice(const QSizeF& size) const { return size * Scale
 void CZoomView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect exposed = event->rect();
-  painter.fillRect(exposed, palette().color(QPalette::Base));
+  // The report is paper: white whatever the application look.
+  painter.fillRect(exposed, Qt::white);
   const QPoint scroll = ScrollPosition();
   painter.translate(-scroll);
   painter.scale(Scale(), Scale());

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QToolBar>
 
 #include "ui/CMainFrame.h"
@@ -17,11 +18,14 @@ ToolbarCustomizeDlg::ToolbarCustomizeDlg(CMainFrame& frame)
       m_toolbars(new QListWidget(this)),
       m_commands(new QListWidget(this)) {
   setWindowTitle(QStringLiteral("Customize"));
-  // Commands with a name that a user toolbar can carry.
+  // Commands with a name that a user toolbar can carry; a command that
+  // appears under two identifiers is offered once.
+  QSet<QString> offered{QStringLiteral("Recent File")};
   for (const CommandInfo& info : CommandTable()) {
     if (!info.handled || info.text[0] == '\0' || info.checkable) continue;
-    const QString text = QString::fromUtf8(info.text).remove(QLatin1Char('&'));
-    if (text == QLatin1String("Recent File")) continue;
+    const QString text = QString::fromUtf8(info.text).remove(QLatin1Char('&')).trimmed();
+    if (offered.contains(text)) continue;
+    offered.insert(text);
     auto* item = new QListWidgetItem(text, m_commands);
     item->setData(Qt::UserRole, info.id);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -41,8 +45,12 @@ ToolbarCustomizeDlg::ToolbarCustomizeDlg(CMainFrame& frame)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("&Toolbars:"), this), 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("C&ommands:"), this), 0, 1);
+  auto* toolbarsLabel = new QLabel(QStringLiteral("&Toolbars:"), this);
+  toolbarsLabel->setBuddy(m_toolbars);
+  auto* commandsLabel = new QLabel(QStringLiteral("C&ommands:"), this);
+  commandsLabel->setBuddy(m_commands);
+  layout->addWidget(toolbarsLabel, 0, 0);
+  layout->addWidget(commandsLabel, 0, 1);
   layout->addWidget(m_toolbars, 1, 0);
   layout->addWidget(m_commands, 1, 1);
   layout->addWidget(create, 2, 1);
