@@ -17,6 +17,7 @@
 #include "ui/PdfExport.h"
 #include "ui/Printing.h"
 #include "ui/ReportPainting.h"
+#include "ui/Settings.h"
 #include "ui/UserPrompts.h"
 
 namespace {
@@ -76,6 +77,16 @@ void CVELMORView::OnInitialUpdate() {
 void CVELMORView::RecordReport() {
   RecordingCanvas recorder(SharedQtFonts());
   ReportPass pass;
+  // The firm's lines in the letterhead belong to the installation.
+  const auto settings = AppSettings();
+  pass.letterhead.firmLine1 =
+      settings->value("Letterhead/FirmLine1", QString::fromStdString(pass.letterhead.firmLine1))
+          .toString()
+          .toStdString();
+  pass.letterhead.firmLine2 =
+      settings->value("Letterhead/FirmLine2", QString::fromStdString(pass.letterhead.firmLine2))
+          .toString()
+          .toStdString();
   pass.OnDraw(recorder, &m_document->doc);
   m_report = recorder.TakeList();
   m_report.pageCount = pass.pageCount;
@@ -151,6 +162,7 @@ bool CVELMORView::OnCommand(int id) {
 void CVELMORView::OnFilePrint(bool withDialog) {
   QPrinter& printer = SharedPrinter();
   printer.setDocName(m_title.isEmpty() ? QStringLiteral("VELMOR") : m_title);
+  printer.setPrintRange(QPrinter::AllPages);
   if (withDialog) {
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, m_report.pageCount);
@@ -171,6 +183,7 @@ void CVELMORView::OnFileExportPdf() {
 }
 
 void CVELMORView::OnFilePrintPreview() {
+  SharedPrinter().setPrintRange(QPrinter::AllPages);
   QPrintPreviewDialog preview(&SharedPrinter(), this);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,

@@ -48,6 +48,17 @@ class PrintingTest : public QObject {
     QCOMPARE(CountPdfPages(dir.filePath("report.pdf")), 3);
   }
 
+  void APageRangeChosenInThePrintDialogIsKept() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("range.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    PrintReport(printer, ThreePageReport());
+    QCOMPARE(CountPdfPages(dir.filePath("range.pdf")), 2);
+  }
+
   void ExportWritesOnePdfPagePerReportPage() {
     QTemporaryDir dir;
     QString error;
