@@ -226,12 +226,9 @@ void CMainFrame::SaveBarState() {
   auto settings = AppSettings();
   settings->setValue("Workspace/Geometry", saveGeometry());
   QStringList userBars;
-  for (QToolBar* bar : m_userBars) {
-    QStringList ids;
-    for (QAction* action : bar->actions())
-      if (action->data().isValid()) ids << action->data().toString();
-    userBars << bar->windowTitle() + QLatin1Char('=') + ids.join(QLatin1Char(','));
-  }
+  for (QToolBar* bar : m_userBars)
+    userBars << bar->windowTitle() + QLatin1Char('=') +
+                    bar->property("commands").toStringList().join(QLatin1Char(','));
   settings->setValue("Workspace/UserToolbars", userBars);
   settings->setValue("Workspace/State", saveState());
 }

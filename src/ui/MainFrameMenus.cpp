@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ui/CMainFrame.h"
 #include "ui/CommandIds.h"
@@ -206,8 +207,28 @@ QToolBar* CMainFrame::AddUserToolBar(const QString& name, const QList<int>& comm
   bar->setObjectName(QStringLiteral("UserToolBar%1").arg(m_userBars.size() + 1));
   bar->setIconSize(QSize(16, 16));
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  for (int id : commands)
-    if (QAction* action = Action(id)) bar->addAction(action);
+  QStringList ids;
+  for (int id : commands) ids << QString::number(id);
+  bar->setProperty("commands", ids);
+  // User buttons take their images from UserImages.bmp in the working folder,
+  // 16 × 15 pixels each in a row, when the file is there.
+  const QImage images(QStringLiteral("UserImages.bmp"));
+  int index = 0;
+  for (int id : commands) {
+    QAction* action = Action(id);
+    if (!action) continue;
+    QToolButton* button = nullptr;
+    if (!images.isNull() && (index + 1) * 16 <= images.width()) {
+      button = new QToolButton(bar);
+      button->setDefaultAction(action);
+      button->setIcon(QIcon(QPixmap::fromImage(images.copy(index * 16, 0, 16, 15))));
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+      bar->addWidget(button);
+    } else {
+      bar->addAction(action);
+    }
+    ++index;
+  }
   addToolBar(Qt::TopToolBarArea, bar);
   m_userBars.append(bar);
   return bar;
