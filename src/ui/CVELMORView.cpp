@@ -59,7 +59,6 @@ CVELMORView::CVELMORView(std::shared_ptr<ProjectDocument> document, QWidget* par
     : CZoomView(parent), m_document(std::move(document)) {
   setFrameShape(QFrame::NoFrame);
   connect(m_document.get(), &ProjectDocument::Changed, this, &CVELMORView::OnInitialUpdate);
-  RecordReport();
   OnInitialUpdate();
 }
 

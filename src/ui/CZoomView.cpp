@@ -30,7 +30,6 @@ double CZoomView::Scale() const { return RoundToInt(100 * m_zoom) / 100.0; }
 
 void CZoomView::OnInitialUpdate() {
   m_docSize = DocumentSize();
-  m_pageScroll = m_docSize / 2;
   m_lineScroll = QSize(m_docSize.width() / 1500, m_docSize.height() / 1500);
   m_initialised = 1;
   // The range follows the zoom in force, so the whole report stays reachable.

@@ -55,8 +55,7 @@ class CZoomView : public QAbstractScrollArea {
   float m_zoom = 1.0f;
   const float m_minZoom = 0.2f;
   const float m_maxZoom = 5.0f;
-  QSize m_lineScroll;
-  QSize m_pageScroll;
+  QSize m_lineScroll;  // a page step is the window's size
   QSize m_docSize;
   QSize m_zoomedSize;
 
