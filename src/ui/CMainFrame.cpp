@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ui/AboutDlg.h"
 #include "ui/ApplicationLook.h"
@@ -51,7 +53,10 @@ CMainFrame::CMainFrame(QWidget* parent)
   m_mdi->setTabShape(QTabWidget::Rounded);
   m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   // Tabs as wide as their titles, not stretched over the whole row.
-  if (auto* tabs = m_mdi->findChild<QTabBar*>()) tabs->setExpanding(false);
+  if (auto* tabs = m_mdi->findChild<QTabBar*>()) {
+    tabs->setExpanding(false);
+    CreateDocumentMenuButton(tabs);
+  }
   setCentralWidget(m_mdi);
 
   connect(m_commands, &CommandSet::Triggered, this, &CMainFrame::Command);
@@ -207,7 +212,38 @@ void CMainFrame::ApplySliderZoom() {
   if (view->Zoom() != zoom) view->ZoomCentered(zoom);
 }
 
+void CMainFrame::CreateDocumentMenuButton(QTabBar* tabs) {
+  // The list of open project windows at the end of the tab row.
+  m_documentButton = new QToolButton(tabs);
+  m_documentButton->setAutoRaise(true);
+  m_documentButton->setArrowType(Qt::DownArrow);
+  m_documentButton->setToolTip(QStringLiteral("Active Documents"));
+  m_documentButton->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(m_documentButton);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
+      const QString title = window->windowTitle().trimmed();
+      QAction* item =
+          menu->addAction(window->windowIcon(), title.isEmpty() ? QStringLiteral("(uus)") : title);
+      item->setCheckable(true);
+      item->setChecked(window == ActiveFrame());
+      connect(item, &QAction::triggered, m_mdi,
+              [this, window] { m_mdi->setActiveSubWindow(window); });
+    }
+  });
+  m_documentButton->setMenu(menu);
+  tabs->installEventFilter(this);
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (m_documentButton && watched == m_documentButton->parent() &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    const auto* tabs = static_cast<QWidget*>(watched);
+    const int side = tabs->height() - 4;
+    m_documentButton->setGeometry(tabs->width() - side - 4, 2, side, side);
+    m_documentButton->raise();
+  }
   // Every redraw of the slider applies its position to the report again.
   if (watched == m_slider && event->type() == QEvent::Paint) ApplySliderZoom();
   return QMainWindow::eventFilter(watched, event);

@@ -17,7 +17,9 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QSlider;
+class QTabBar;
 class QToolBar;
+class QToolButton;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -61,6 +63,7 @@ class CMainFrame : public QMainWindow {
   void FillWindowMenu();
   void FillToolbarsMenu();
 
+  void CreateDocumentMenuButton(QTabBar* tabs);
   void UpdateMenus();
   void ApplySliderZoom();
   void OnApplicationLook(int id);
@@ -75,6 +78,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_auxBar = nullptr;
   QList<QToolBar*> m_userBars;
   QSlider* m_slider = nullptr;
+  QToolButton* m_documentButton = nullptr;
   QActionGroup* m_looks = nullptr;
   QList<QMenu*> m_menusNoProject;  // menu 128
   QList<QMenu*> m_menusProject;    // menu 130
