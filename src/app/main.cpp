@@ -1,0 +1,22 @@
+// The desktop program: VELMOR's main window with its project windows.
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "ui/CVELMORApp.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  CVELMORApp::SetIdentity();
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Raudbetoonristlõike kandevõime"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Project files (*.vlm)"),
+                               QStringLiteral("[files...]"));
+  parser.process(application);
+
+  CVELMORApp app;
+  if (!app.InitInstance(parser.positionalArguments())) return 1;
+  return application.exec();
+}

@@ -1,0 +1,305 @@
+#include "ui/CMainFrame.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/AboutDlg.h"
+#include "ui/ApplicationLook.h"
+#include "ui/CChildFrame.h"
+#include "ui/CVELMORView.h"
+#include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "ui/FileCommands.h"
+#include "ui/Printing.h"
+#include "ui/RecentFiles.h"
+#include "ui/Settings.h"
+#include "ui/ToolbarCustomizeDlg.h"
+#include "ui/ToolbarIcons.h"
+#include "ui/UserPrompts.h"
+#include "ui/WindowsDlg.h"
+
+namespace {
+const char* const kCaption = "VIRIZOZEREDIZE KANDEVÕIME";
+}
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      m_commands(new CommandSet(this)),
+      m_mdi(new QMdiArea(this)),
+      m_look(StoredApplicationLook()) {
+  InitResources();
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setObjectName(QStringLiteral("MainFrame"));
+  setAcceptDrops(true);
+  setWindowIcon(QIcon(QStringLiteral(":/velmor/velmor.svg")));
+
+  m_mdi->setViewMode(QMdiArea::TabbedView);
+  m_mdi->setTabsClosable(true);
+  m_mdi->setTabsMovable(true);
+  m_mdi->setDocumentMode(true);
+  m_mdi->setTabShape(QTabWidget::Rounded);
+  m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  // Tabs as wide as their titles, not stretched over the whole row.
+  if (auto* tabs = m_mdi->findChild<QTabBar*>()) {
+    tabs->setExpanding(false);
+    CreateDocumentMenuButton(tabs);
+  }
+  setCentralWidget(m_mdi);
+
+  connect(m_commands, &CommandSet::Triggered, this, &CMainFrame::Command);
+  CreateMenus();
+  CreateToolBars();
+  CreateStatusBar();
+  RestoreBarState();
+  ApplyApplicationLook(m_look);
+  if (QAction* look = Action(m_look)) look->setChecked(true);
+
+  connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
+  UpdateMenus();
+  resize(1100, 800);
+}
+
+QAction* CMainFrame::Action(int id) const { return m_commands->Action(id); }
+
+CChildFrame* CMainFrame::NewProjectWindow(std::shared_ptr<ProjectDocument> document) {
+  if (!document) document = std::make_shared<ProjectDocument>();
+  auto* frame = new CChildFrame(std::move(document));
+  m_mdi->addSubWindow(frame);
+  connect(frame, &QObject::destroyed, this,
+          [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
+  frame->showMaximized();
+  m_mdi->setActiveSubWindow(frame);
+  UpdateMenus();
+  ApplySliderZoom();
+  return frame;
+}
+
+CChildFrame* CMainFrame::OpenInNewWindow(const QString& path) {
+  CChildFrame* frame = NewProjectWindow();
+  if (OpenProjectFile(*frame->View(), path)) return frame;
+  delete frame;
+  UpdateMenus();
+  return nullptr;
+}
+
+CChildFrame* CMainFrame::ActiveFrame() const {
+  // The window last active stays the target while the tab row has no focus.
+  QMdiSubWindow* window = m_mdi->activeSubWindow();
+  if (!window) window = m_mdi->currentSubWindow();
+  if (!window) {
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!windows.isEmpty()) window = windows.last();
+  }
+  return qobject_cast<CChildFrame*>(window);
+}
+
+CVELMORView* CMainFrame::ActiveView() const {
+  CChildFrame* frame = ActiveFrame();
+  return frame ? frame->View() : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::ProjectWindows() const {
+  QList<CChildFrame*> frames;
+  for (QMdiSubWindow* window : m_mdi->subWindowList())
+    if (auto* frame = qobject_cast<CChildFrame*>(window)) frames.append(frame);
+  return frames;
+}
+
+QList<QMenu*> CMainFrame::CurrentMenus() const {
+  return ProjectWindows().isEmpty() ? m_menusNoProject : m_menusProject;
+}
+
+QList<QToolBar*> CMainFrame::ToolBars() const {
+  return QList<QToolBar*>{m_standardBar, m_dataBar, m_auxBar} + m_userBars;
+}
+
+void CMainFrame::Command(int id) {
+  CVELMORView* view = ActiveView();
+  if (view && view->OnCommand(id)) return;
+  HandleFrameCommand(id);
+}
+
+bool CMainFrame::HandleFrameCommand(int id) {
+  if (IsApplicationLook(id)) {
+    OnApplicationLook(id);
+    return true;
+  }
+  switch (id) {
+    case cmd::kNew:
+      NewProjectWindow();
+      return true;
+    case cmd::kOpen:
+      // Without a project window the file opens in a new one.
+      if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenInNewWindow(path);
+      return true;
+    case cmd::kClose:
+      if (CChildFrame* frame = ActiveFrame()) frame->close();
+      return true;
+    case cmd::kNewWindow:
+      if (CVELMORView* view = ActiveView()) NewProjectWindow(view->SharedDocument());
+      return true;
+    case cmd::kPrintSetup: {
+      QPageSetupDialog dialog(&SharedPrinter(), this);
+      dialog.exec();
+      return true;
+    }
+    case cmd::kExit:
+      close();
+      return true;
+    case cmd::kStatusBar:
+      statusBar()->setVisible(Action(cmd::kStatusBar)->isChecked());
+      return true;
+    case cmd::kWindowsDialog: {
+      WindowsDlg dialog(m_mdi, this);
+      dialog.exec();
+      return true;
+    }
+    case cmd::kCustomize: {
+      ToolbarCustomizeDlg dialog(*this);
+      dialog.exec();
+      return true;
+    }
+    case cmd::kAbout: {
+      CAboutDlg dialog(this);
+      dialog.exec();
+      return true;
+    }
+    default:
+      break;
+  }
+  if (id >= cmd::kRecentFirst && id <= cmd::kRecentLast) {
+    const QString path = RecentFiles::Instance().List().value(id - cmd::kRecentFirst);
+    if (!path.isEmpty() && !OpenInNewWindow(path) && !QFileInfo::exists(path))
+      RecentFiles::Instance().Remove(path);
+    return true;
+  }
+  return false;
+}
+
+void CMainFrame::UpdateMenus() {
+  const bool hasProject = !ProjectWindows().isEmpty();
+  QMenuBar* bar = menuBar();
+  const QList<QMenu*> wanted = hasProject ? m_menusProject : m_menusNoProject;
+  QList<QMenu*> shown;
+  for (QAction* action : bar->actions())
+    if (action->menu()) shown.append(action->menu());
+  if (shown != wanted) {
+    bar->clear();
+    for (QMenu* menu : wanted) bar->addMenu(menu);
+  }
+  // Project commands need a project window.
+  for (const CommandInfo& info : CommandTable())
+    if (NeedsProjectWindow(info.id)) m_commands->SetAvailable(info.id, hasProject);
+}
+
+void CMainFrame::ApplySliderZoom() {
+  CVELMORView* view = ActiveView();
+  if (!view || !m_slider) return;
+  const float zoom = m_slider->value() / 5.0f;
+  if (view->Zoom() != zoom) view->ZoomCentered(zoom);
+}
+
+void CMainFrame::CreateDocumentMenuButton(QTabBar* tabs) {
+  // The list of open project windows at the end of the tab row.
+  m_documentButton = new QToolButton(tabs);
+  m_documentButton->setAutoRaise(true);
+  m_documentButton->setArrowType(Qt::DownArrow);
+  m_documentButton->setToolTip(QStringLiteral("Active Documents"));
+  m_documentButton->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(m_documentButton);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
+      const QString title = window->windowTitle().trimmed();
+      QAction* item =
+          menu->addAction(window->windowIcon(), title.isEmpty() ? QStringLiteral("(uus)") : title);
+      item->setCheckable(true);
+      item->setChecked(window == ActiveFrame());
+      connect(item, &QAction::triggered, m_mdi,
+              [this, window] { m_mdi->setActiveSubWindow(window); });
+    }
+  });
+  m_documentButton->setMenu(menu);
+  tabs->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (m_documentButton && watched == m_documentButton->parent() &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    const auto* tabs = static_cast<QWidget*>(watched);
+    const int side = tabs->height() - 4;
+    m_documentButton->setGeometry(tabs->width() - side - 4, 2, side, side);
+    m_documentButton->raise();
+  }
+  // Every redraw of the slider applies its position to the report again.
+  if (watched == m_slider && event->type() == QEvent::Paint) ApplySliderZoom();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::OnApplicationLook(int id) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  m_look = id;
+  ApplyApplicationLook(id);
+  Action(id)->setChecked(true);
+  StoreApplicationLook(id);
+  QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::SaveBarState() {
+  auto settings = AppSettings();
+  settings->setValue("Workspace/Geometry", saveGeometry());
+  QStringList userBars;
+  for (QToolBar* bar : m_userBars)
+    userBars << bar->windowTitle() + QLatin1Char('=') +
+                    bar->property("commands").toStringList().join(QLatin1Char(','));
+  settings->setValue("Workspace/UserToolbars", userBars);
+  settings->setValue("Workspace/State", saveState());
+}
+
+void CMainFrame::RestoreBarState() {
+  auto settings = AppSettings();
+  for (const QString& entry : settings->value("Workspace/UserToolbars").toStringList()) {
+    QList<int> ids;
+    for (const QString& id : entry.section(QLatin1Char('='), 1).split(',', Qt::SkipEmptyParts))
+      ids << id.toInt();
+    AddUserToolBar(entry.section(QLatin1Char('='), 0, 0), ids);
+  }
+  restoreGeometry(settings->value("Workspace/Geometry").toByteArray());
+  restoreState(settings->value("Workspace/State").toByteArray());
+  Action(cmd::kStatusBar)->setChecked(statusBar()->isVisible());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // Each project window asks about unsaved work; a Cancel keeps the program open.
+  for (CChildFrame* frame : ProjectWindows()) {
+    if (!frame->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  SaveBarState();
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) OpenInNewWindow(url.toLocalFile());
+  event->acceptProposedAction();
+}

@@ -1,0 +1,233 @@
+#include "ui/CVELMORView.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "render/QtReportCanvas.h"
+#include "report/RecordingCanvas.h"
+#include "report/ReportPass.h"
+#include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "ui/FileCommands.h"
+#include "ui/PdfExport.h"
+#include "ui/Printing.h"
+#include "ui/ReportPainting.h"
+#include "ui/Settings.h"
+#include "ui/UserPrompts.h"
+
+namespace {
+
+// The canvas is at least this high at zoom 1, whatever the report's length.
+constexpr int kMinimumCanvasHeight = 22000;
+constexpr Color kDragRectColor{133, 142, 144};
+
+bool IsDataCommand(int id) {
+  switch (id) {
+    case cmd::kJobInfo:
+    case cmd::kJobInfoAlt:
+    case cmd::kConcrete:
+    case cmd::kConcreteMenu:
+    case cmd::kSteel:
+    case cmd::kStirrups:
+    case cmd::kSteelMenu:
+    case cmd::kSection:
+    case cmd::kSectionMenu:
+    case cmd::kCracks:
+    case cmd::kCracksMenu:
+    case cmd::kShearDiagram:
+    case cmd::kShearDiagramMenu:
+    case cmd::kForces:
+    case cmd::kForcesMenu:
+    case cmd::kDeflection:
+    case cmd::kDeflectionMenu:
+    case cmd::kSelection:
+    case cmd::kSelectionMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+CVELMORView::CVELMORView(std::shared_ptr<ProjectDocument> document, QWidget* parent)
+    : CZoomView(parent), m_document(std::move(document)) {
+  setFrameShape(QFrame::NoFrame);
+  connect(m_document.get(), &ProjectDocument::Changed, this, &CVELMORView::OnInitialUpdate);
+  OnInitialUpdate();
+}
+
+void CVELMORView::SetFile(const QString& path) {
+  m_path = path;
+  m_title = QFileInfo(path).completeBaseName();
+  emit TitleChanged();
+}
+
+void CVELMORView::OnInitialUpdate() {
+  RecordReport();
+  CZoomView::OnInitialUpdate();
+}
+
+void CVELMORView::RecordReport() {
+  RecordingCanvas recorder(SharedQtFonts());
+  ReportPass pass;
+  // The firm's lines in the letterhead belong to the installation.
+  const auto settings = AppSettings();
+  pass.letterhead.firmLine1 =
+      settings->value("Letterhead/FirmLine1", QString::fromStdString(pass.letterhead.firmLine1))
+          .toString()
+          .toStdString();
+  pass.letterhead.firmLine2 =
+      settings->value("Letterhead/FirmLine2", QString::fromStdString(pass.letterhead.firmLine2))
+          .toString()
+          .toStdString();
+  pass.OnDraw(recorder, &m_document->doc);
+  m_report = recorder.TakeList();
+  m_report.pageCount = pass.pageCount;
+}
+
+QSize CVELMORView::DocumentSize() const {
+  return {kReportWidth, std::max(kMinimumCanvasHeight, m_report.pageCount * kReportPageHeight)};
+}
+
+void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {
+  PaintReportArea(painter, m_report, area, [this](ReportCanvas& canvas) {
+    if (m_dragging != 1) return;
+    const Pen old =
+        canvas.SelectPen({PenStyle::Solid, canvas.GetCurrentPen().width, kDragRectColor});
+    const Brush oldBrush = canvas.SelectBrush({true, kWhite});
+    canvas.Rectangle(int(m_dragRect.left()), int(m_dragRect.top()), int(m_dragRect.right()),
+                     int(m_dragRect.bottom()));
+    canvas.SelectBrush(oldBrush);
+    canvas.SelectPen(old);
+  });
+}
+
+void CVELMORView::RunDialog(int commandId) {
+  // The data dialogs plug in here, one case per command of the dialog.
+  Q_UNUSED(commandId);
+}
+
+void CVELMORView::ProjectEdited() {
+  m_document->SetModified(true);
+  m_document->NotifyChanged();
+}
+
+bool CVELMORView::OnCommand(int id) {
+  if (IsDataCommand(id)) {
+    RunDialog(id);
+    return true;
+  }
+  switch (id) {
+    case cmd::kOpen:
+      OnFileOpen(*this);
+      return true;
+    case cmd::kSave:
+      OnFileSave(*this);
+      return true;
+    case cmd::kSaveAs:
+      OnFileSaveAs(*this);
+      return true;
+    case cmd::kPrint:
+      OnFilePrint(true);
+      return true;
+    case cmd::kQuickPrint:
+      OnFilePrint(false);
+      return true;
+    case cmd::kPrintPreview:
+      OnFilePrintPreview();
+      return true;
+    case cmd::kExportPdf:
+      OnFileExportPdf();
+      return true;
+    case cmd::kAuxMinus:
+    case cmd::kAuxSpare:
+      return true;  // these two buttons have no action yet
+    default:
+      break;
+  }
+  if (id >= cmd::kRecentFirst && id <= cmd::kRecentLast) {
+    OnFileOpenRecent(*this, id - cmd::kRecentFirst);
+    return true;
+  }
+  return false;
+}
+
+void CVELMORView::OnFilePrint(bool withDialog) {
+  QPrinter& printer = SharedPrinter();
+  printer.setDocName(m_title.isEmpty() ? QStringLiteral("VELMOR") : m_title);
+  printer.setPrintRange(QPrinter::AllPages);
+  if (withDialog) {
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, m_report.pageCount);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  PrintReport(printer, m_report);
+}
+
+void CVELMORView::OnFileExportPdf() {
+  const QString suggested = m_path.isEmpty() ? QString()
+                                             : QFileInfo(m_path).path() + QLatin1Char('/') +
+                                                   m_title + QStringLiteral(".pdf");
+  const QString path = AskPdfPath(this, suggested);
+  if (path.isEmpty()) return;
+  QString error;
+  const PdfInfo info{QString::fromStdString(Document().m_jobTitle), m_path};
+  if (!ExportReportPdf(m_report, path, info, &error)) ShowFileError(this, error);
+}
+
+void CVELMORView::OnFilePrintPreview() {
+  SharedPrinter().setPrintRange(QPrinter::AllPages);
+  QPrintPreviewDialog preview(&SharedPrinter(), this);
+  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* printer) { PrintReport(*printer, m_report); });
+  preview.resize(900, 1000);
+  preview.exec();
+}
+
+void CVELMORView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && m_dragging == 0) {
+    m_dragging = 1;
+    m_dragStart = DeviceToReport(event->position().toPoint());
+    m_dragRect = QRectF(m_dragStart, m_dragStart);
+    viewport()->update();
+  }
+  CZoomView::mousePressEvent(event);
+}
+
+void CVELMORView::mouseMoveEvent(QMouseEvent* event) {
+  if (m_dragging == 1) {
+    m_dragRect = QRectF(m_dragStart, DeviceToReport(event->position().toPoint())).normalized();
+    viewport()->update();
+  }
+  CZoomView::mouseMoveEvent(event);
+}
+
+void CVELMORView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    m_dragging = 0;
+    viewport()->update();
+    ZoomToRect(m_dragRect);
+  } else if (event->button() == Qt::RightButton) {
+    viewport()->repaint();
+  }
+  CZoomView::mouseReleaseEvent(event);
+}
+
+void CVELMORView::contextMenuEvent(QContextMenuEvent* event) {
+  // The "Edit" menu: nothing here can be cut, copied or pasted.
+  QMenu menu(QStringLiteral("Edit"), this);
+  for (int id : {cmd::kCut, cmd::kCopy, cmd::kPaste}) {
+    const CommandInfo* info = FindCommand(id);
+    QAction* action = menu.addAction(QString::fromUtf8(info->text));
+    action->setShortcut(QKeySequence(QString::fromLatin1(info->keys).section(';', 0, 0)));
+    action->setEnabled(false);
+  }
+  menu.exec(event->globalPos());
+}

@@ -1,0 +1,74 @@
+// The report of one project window: the recorded report pass shown at a zoom,
+// zoom by dragging a rectangle, the file, print and data commands.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+#include "report/DisplayList.h"
+#include "ui/CZoomView.h"
+#include "ui/ProjectDocument.h"
+
+class CVELMORView : public CZoomView {
+  Q_OBJECT
+ public:
+  explicit CVELMORView(std::shared_ptr<ProjectDocument> document, QWidget* parent = nullptr);
+
+  const std::shared_ptr<ProjectDocument>& SharedDocument() const { return m_document; }
+  CVELMORDoc& Document() { return m_document->doc; }
+
+  // The window's project file; empty for a new project and a further window.
+  const QString& FilePath() const { return m_path; }
+  // The caption of the window: the file title, empty until a file command.
+  const QString& Title() const { return m_title; }
+  void SetFile(const QString& path);
+
+  // Handles a command of the project window; false when it is not one.
+  bool OnCommand(int id);
+
+  // The hook of the data dialogs: runs the dialog of a data command on
+  // Document(). A dialog that changed the project on OK calls ProjectEdited();
+  // one that only closes calls OnInitialUpdate().
+  void RunDialog(int commandId);
+  // The project was changed by an edit: mark it modified and repaint every
+  // window that shows it.
+  void ProjectEdited();
+
+  void OnInitialUpdate() override;
+
+  // The recorded report of the last pass.
+  const DisplayList& Report() const { return m_report; }
+  int PageCount() const { return m_report.pageCount; }
+
+  // The drag state of the zoom rectangle, in report units.
+  bool IsDragging() const { return m_dragging == 1; }
+  QRectF DragRect() const { return m_dragRect; }
+
+ signals:
+  void TitleChanged();
+
+ protected:
+  void OnDraw(QPainter& painter, const QRect& area) override;
+  QSize DocumentSize() const override;
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void RecordReport();
+  void OnFilePrint(bool withDialog);
+  void OnFilePrintPreview();
+  void OnFileExportPdf();
+
+  std::shared_ptr<ProjectDocument> m_document;
+  DisplayList m_report;
+  QString m_path;
+  QString m_title;
+
+  int m_dragging = 0;
+  QRectF m_dragRect;
+  QPointF m_dragStart;
+};

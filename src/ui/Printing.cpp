@@ -1,0 +1,30 @@
+#include "ui/Printing.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "ui/ReportPainting.h"
+
+QPrinter& SharedPrinter() {
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
+}
+
+void PrintReport(QPagedPaintDevice& device, const DisplayList& list) {
+  QPainter painter;
+  if (!painter.begin(&device)) return;
+  const QRectF sheet(QPointF(0, 0),
+                     device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+  int first = 0, last = list.pageCount - 1;
+  if (auto* printer = dynamic_cast<QPrinter*>(&device);
+      printer && printer->printRange() == QPrinter::PageRange) {
+    first = std::max(first, printer->fromPage() - 1);
+    last = std::min(last, printer->toPage() - 1);
+  }
+  for (int page = first; page <= last; ++page) {
+    if (page > first) device.newPage();
+    PaintPrintedPage(painter, list, page, sheet);
+  }
+  painter.end();
+}

@@ -1,0 +1,22 @@
+// Replaying a recorded report onto a painter: the screen paints only what is
+// exposed, a printed sheet shows one report page.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <functional>
+
+#include "report/DisplayList.h"
+
+// Replays the operations of `list` that meet `area` (report units) onto the
+// painter, whose transform already maps report units to the device.
+// `overlay` is drawn last on the same canvas (the zoom rectangle).
+void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& area,
+                     const std::function<void(ReportCanvas&)>& overlay = {});
+
+// Paints report page `page` (report y from page·1229 to (page+1)·1229) into
+// `target` (device units): scaled to fit, left-aligned, centred vertically.
+void PaintPrintedPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target);
+
+constexpr int kReportPageHeight = 1229;
+constexpr int kReportWidth = 850;

@@ -1,1 +1,0 @@
-// The desktop program's library; its windows and dialogs live beside this file.

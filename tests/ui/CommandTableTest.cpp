@@ -1,0 +1,198 @@
+// The commands against their identifiers: texts, prompts, shortcuts, enabled
+// states and the menus of the two menu sets.
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "ui/CChildFrame.h"
+#include "ui/CMainFrame.h"
+#include "ui/CVELMORView.h"
+
+namespace {
+
+struct Expected {
+  int id;
+  const char* text;
+  const char* status;
+  const char* tooltip;
+  const char* keys;  // portable text, ';'-separated
+  bool enabled;      // with a project window open
+};
+
+// clang-format off
+const Expected kExpected[] = {
+  {57600, "&New", "Create a new document", "New", "Ctrl+N", true},
+  {57601, "&Open...", "Open an existing document", "Open", "Ctrl+O", true},
+  {57602, "&Close", "Close the active document", "Close", "", true},
+  {57603, "&Save", "Save the active document", "Save", "Ctrl+S", true},
+  {57604, "Save &As...", "Save the active document with a new name", "Save As", "", true},
+  {57607, "&Print...", "Print the active document", "Print", "Ctrl+P", true},
+  {57608, "Quick Print", "Print the active document using current options", "Quick Print", "", true},
+  {57609, "Print Pre&view", "Display full pages", "Print Preview", "", true},
+  {57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup", "", true},
+  {57665, "E&xit", "Quit the application; prompts to save documents", "Exit", "", true},
+  {57643, "&Undo", nullptr, nullptr, "Ctrl+Z;Alt+Backspace", false},
+  {57635, "Cu&t", nullptr, nullptr, "Ctrl+X;Shift+Del", false},
+  {57634, "&Copy", nullptr, nullptr, "Ctrl+C;Ctrl+Ins", false},
+  {57637, "&Paste", nullptr, nullptr, "Ctrl+V;Shift+Ins", false},
+  {59393, "&Status Bar", "Show or hide the status bar", "Toggle Status Bar", "", true},
+  {57648, "&New Window", "Open another window for the active document", "New Window", "", true},
+  {205, "Windows &2000", "", nullptr, "", true},
+  {210, "Visual Studio 200&8", "", nullptr, "", true},
+  {218, "&Aqua Style", "", nullptr, "", true},
+  {32788, nullptr, "Ülesande info", " Info", "", true},
+  {32790, nullptr, "Betooni andmed", " Betoon", "", true},
+  {32772, "&Betoon", "", nullptr, "", true},
+  {32791, nullptr, "Armatuuri andmed", " Armatuur", "", true},
+  {32809, nullptr, "Rangide arvutuse andmed", " Rangid", "", true},
+  {32771, "&Armatuur", "", nullptr, "", true},
+  {32794, nullptr, "Ristlõike parameetrid", " Ristlõige", "", true},
+  {32773, "&Ristlõike andmed", "", nullptr, "", true},
+  {32805, nullptr, "Prao arvutused andmed", " Praod", "", true},
+  {32802, "&Pragude arvutuse andmed", "", nullptr, "", true},
+  {32810, nullptr, "Põikjõu epüür rangide arvutuseks", " Epüür", "", true},
+  {32808, "Epüür", "", nullptr, "", true},
+  {32813, nullptr, "Sisejõud armatuuri pinna arvutuseks ", " Sisejõud     ", "", true},
+  {32812, "Sisejõud ", "", nullptr, "", true},
+  {32817, nullptr, "Läbipainde arvutuse andmed ", " Läbipaine", "", true},
+  {32814, "Läbipaine", "", nullptr, "", true},
+  {32795, nullptr, "Tulemuste valik", " Tulemused", "", true},
+  {32774, "&Valik", "", nullptr, "", true},
+  {32807, "Põikarmatuur", "", nullptr, "", false},
+  {32776, nullptr, "", nullptr, "", true},
+  {32777, nullptr, "", nullptr, "", false},
+  {32785, nullptr, "", nullptr, "", false},
+  {32786, nullptr, "", nullptr, "", true},
+  {32787, nullptr, "", nullptr, "", false},
+};
+// clang-format on
+
+QStringList Titles(const QList<QMenu*>& menus) {
+  QStringList titles;
+  for (const QMenu* menu : menus) titles << menu->title();
+  return titles;
+}
+
+// The items of a menu as "id:text", separators as "-".
+QStringList Items(const QMenu* menu) {
+  QStringList items;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator())
+      items << QStringLiteral("-");
+    else if (!action->isVisible())
+      continue;
+    else if (action->menu())
+      items << QStringLiteral("menu:") + action->text();
+    else
+      items << QStringLiteral("%1:%2").arg(action->data().toInt()).arg(action->text());
+  }
+  return items;
+}
+
+QMenu* MenuTitled(const QList<QMenu*>& menus, const QString& title) {
+  for (QMenu* menu : menus)
+    if (menu->title() == title) return menu;
+  return nullptr;
+}
+
+}  // namespace
+
+class CommandTableTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { IsolateSettings(); }
+  void init() { ResetSettingsAndPrompts(); }
+
+  void EachCommandCarriesItsTextsShortcutsAndState() {
+    CMainFrame frame;
+    frame.NewProjectWindow();
+    for (const Expected& e : kExpected) {
+      const QByteArray where = QByteArray::number(e.id);
+      QAction* action = frame.Action(e.id);
+      QVERIFY2(action, where);
+      if (e.text) QCOMPARE(action->text(), QString::fromUtf8(e.text));
+      if (e.status) QCOMPARE(action->statusTip(), QString::fromUtf8(e.status));
+      if (e.tooltip) QCOMPARE(action->toolTip(), QString::fromUtf8(e.tooltip));
+      QList<QKeySequence> keys;
+      for (const QString& key : QString::fromLatin1(e.keys).split(';', Qt::SkipEmptyParts))
+        keys << QKeySequence(key, QKeySequence::PortableText);
+      QVERIFY2(action->shortcuts() == keys, where);
+      QVERIFY2(action->isEnabled() == e.enabled, where);
+    }
+  }
+
+  void MenuSetsSwitchWithTheFirstAndLastProjectWindow() {
+    CMainFrame frame;
+    QCOMPARE(Titles(frame.CurrentMenus()), QStringList({"&File", "&View", "&Help"}));
+    QCOMPARE(Items(frame.CurrentMenus()[0]),
+             QStringList({"57600:&New", "57601:&Open...", "57602:&Close", "-",
+                          "57606:P&rint Setup...", "-", "0:Recent File", "-", "57665:E&xit"}));
+    QVERIFY(!frame.Action(32790)->isEnabled());  // data commands need a project
+
+    CChildFrame* window = frame.NewProjectWindow();
+    QCOMPARE(
+        Titles(frame.CurrentMenus()),
+        QStringList({"&File", "&Edit", "&View", "&Window", "&Help", "&Materjalid", "&Ristlõige",
+                     "&Praod", "&Tulemuste valik", "Põikjõukandevõime", "Sisejõud", "Läbipaine"}));
+    const QList<QMenu*> menus = frame.CurrentMenus();
+    QCOMPARE(Items(menus[0]),
+             QStringList({"57600:&New", "57601:&Open...", "57602:&Close", "57603:&Save",
+                          "57604:Save &As...", "32850:Export &PDF...", "-", "57607:&Print...",
+                          "57609:Print Pre&view", "57606:P&rint Setup...", "-", "0:Recent File",
+                          "-", "57665:E&xit"}));
+    QCOMPARE(Items(MenuTitled(menus, "&Edit")),
+             QStringList({"57643:&Undo", "-", "57635:Cu&t", "57634:&Copy", "57637:&Paste"}));
+    QCOMPARE(Items(MenuTitled(menus, "&Materjalid")),
+             QStringList({"32771:&Armatuur", "32772:&Betoon"}));
+    // "Ilma armatuurita" is the crack data command under another name.
+    QCOMPARE(Items(MenuTitled(menus, "Põikjõukandevõime")),
+             QStringList({"32802:Ilma armatuurita", "32808:Epüür", "32807:Põikarmatuur"}));
+    QCOMPARE(Items(MenuTitled(menus, "&Help")), QStringList({"57664:&About VELMOR..."}));
+    QVERIFY(frame.Action(32790)->isEnabled());
+
+    delete window;
+    QTest::qWait(0);
+    QCOMPARE(Titles(frame.CurrentMenus()), QStringList({"&File", "&View", "&Help"}));
+    QCOMPARE(frame.menuBar()->actions().size(), 3);
+  }
+
+  void ToolbarsHoldTheirButtonsInOrder() {
+    CMainFrame frame;
+    const QList<QToolBar*> bars = frame.ToolBars();
+    QCOMPARE(bars.size(), 3);
+    auto ids = [](const QToolBar* bar) {
+      QList<int> list;
+      for (const QAction* action : bar->actions())
+        if (action->isSeparator())
+          list << 0;
+        else if (action->data().isValid())
+          list << action->data().toInt();
+      return list;
+    };
+    QCOMPARE(ids(bars[0]),
+             QList<int>({57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 57664}));
+    QCOMPARE(ids(bars[1]),
+             QList<int>({32788, 32790, 32791, 32805, 32809, 32810, 32813, 32817, 32794, 32795}));
+    QStringList labels;
+    for (const QAction* action : bars[1]->actions()) labels << action->iconText();
+    QCOMPARE(labels, QStringList({"IN", "BE", "AR", "PR", "RA", "EP", "SJ", "LÄ", "RL", "TU"}));
+    QCOMPARE(frame.toolBarArea(bars[2]), Qt::BottomToolBarArea);
+    QCOMPARE(bars[2]->allowedAreas(), Qt::BottomToolBarArea);
+  }
+
+  void TheMainCaptionStaysAndNewWindowsHaveNoTitle() {
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("VIRIZOZEREDIZE KANDEVÕIME"));
+    QCOMPARE(window->windowTitle().trimmed(), QString());
+    frame.Command(57648);  // New Window: a second window on the same project
+    QCOMPARE(frame.ProjectWindows().size(), 2);
+    QCOMPARE(frame.ProjectWindows()[1]->View()->SharedDocument(), window->View()->SharedDocument());
+  }
+};
+
+QTEST_MAIN(CommandTableTest)
+#include "CommandTableTest.moc"

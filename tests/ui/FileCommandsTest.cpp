@@ -1,0 +1,131 @@
+// Open, Save, Save As, recent files and dropped files on real files.
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "model/ProjectFile.h"
+#include "ui/CChildFrame.h"
+#include "ui/CMainFrame.h"
+#include "ui/CVELMORView.h"
+#include "ui/RecentFiles.h"
+
+namespace {
+
+// Writes a project file of the default project with one value changed.
+QString WriteProject(const QTemporaryDir& dir, const QString& name, double moment) {
+  CVELMORDoc doc;
+  doc.m_MEd = moment;
+  const std::string bytes = WriteProjectFile(doc, SaveForm::SaveAs);
+  QFile file(dir.filePath(name));
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(bytes.data(), qint64(bytes.size()));
+  return file.fileName();
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { IsolateSettings(); }
+  void init() { ResetSettingsAndPrompts(); }
+
+  void SaveAsCreatesAFileAndClearsTheMark() {
+    QTemporaryDir dir;
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    window->View()->Document().m_MEd = 321;
+    window->View()->ProjectEdited();
+    const QString path = dir.filePath("uus.vlm");
+    Overrides().savePath = [&](const QString&) { return path; };
+    frame.Command(57604);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(window->View()->FilePath(), path);
+    QCOMPARE(window->windowTitle(), QStringLiteral("uus"));
+    QVERIFY(!window->View()->SharedDocument()->IsModified());
+    QCOMPARE(RecentFiles::Instance().List().value(0), path);
+
+    // Read back into a new project: the edited value is there.
+    CMainFrame other;
+    CChildFrame* opened = other.OpenInNewWindow(path);
+    QVERIFY(opened);
+    QCOMPARE(opened->View()->Document().m_MEd, 321.0);
+  }
+
+  void OpenReadsTheFileAndShowsItsTitle() {
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, "tala.vlm", 777);
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    Overrides().openPath = [&] { return path; };
+    frame.Command(57601);
+    QCOMPARE(window->View()->Document().m_MEd, 777.0);
+    QCOMPARE(window->windowTitle(), QStringLiteral("tala"));
+    QCOMPARE(frame.ProjectWindows().size(), 1);
+  }
+
+  void AFileThatCannotBeReadIsToldAndChangesNothing() {
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    window->View()->Document().m_MEd = 123;
+    QStringList messages;
+    Overrides().showError = [&](const QString& message) { messages << message; };
+    Overrides().openPath = [] { return QStringLiteral("/no/such/folder/puudub.vlm"); };
+    frame.Command(57601);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("puudub.vlm")));
+    QCOMPARE(window->View()->Document().m_MEd, 123.0);
+    QCOMPARE(window->View()->FilePath(), QString());
+  }
+
+  void ASaveThatFailsKeepsTheMarkAndThePath() {
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    window->View()->ProjectEdited();
+    QStringList messages;
+    Overrides().showError = [&](const QString& message) { messages << message; };
+    Overrides().savePath = [](const QString&) { return QStringLiteral("/no/such/folder/x.vlm"); };
+    frame.Command(57604);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("x.vlm")));
+    QCOMPARE(window->View()->FilePath(), QString());
+    QVERIFY(window->View()->SharedDocument()->IsModified());
+  }
+
+  void DroppedFilesOpenInNewWindows() {
+    QTemporaryDir dir;
+    const QString a = WriteProject(dir, "a.vlm", 100);
+    const QString b = WriteProject(dir, "b.vlm", 200);
+    CMainFrame frame;
+    frame.NewProjectWindow();  // a window is open already
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    // A drop reaches the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    const QList<CChildFrame*> windows = frame.ProjectWindows();
+    QCOMPARE(windows.size(), 3);
+    QCOMPARE(windows[1]->View()->Document().m_MEd, 100.0);
+    QCOMPARE(windows[2]->View()->Document().m_MEd, 200.0);
+    QCOMPARE(RecentFiles::Instance().List(), QStringList({b, a}));
+  }
+
+  void ARecentFileOpensIntoTheActiveWindow() {
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, "viimane.vlm", 55);
+    RecentFiles::Instance().Add(path);
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    frame.Command(57616);
+    QCOMPARE(window->View()->Document().m_MEd, 55.0);
+    QCOMPARE(window->View()->FilePath(), path);
+  }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

@@ -1,0 +1,106 @@
+// Printing: one sheet per report page, each sheet showing its own page.
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "report/DisplayList.h"
+#include "ui/PdfExport.h"
+#include "ui/Printing.h"
+#include "ui/ReportPainting.h"
+
+namespace {
+
+// A report of three pages with a filled black block on each, at a height
+// and a left edge that tell the pages apart.
+DisplayList ThreePageReport() {
+  DisplayList list;
+  list.pageCount = 3;
+  list.ops.push_back(op::SelectBrush{Brush{false, kBlack}});
+  for (int page = 0; page < 3; ++page) {
+    const int top = page * 1229 + 500;
+    const int left = 100 + page * 200;
+    list.ops.push_back(op::Rectangle{left, top, left + 100, top + 100});
+  }
+  return list;
+}
+
+int CountPdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray pdf = file.readAll();
+  return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ") +
+         pdf.count("/Type /Page/") + pdf.count("/Type /Page>");
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void AThreePageReportPrintsThreeSheets() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    PrintReport(printer, ThreePageReport());
+    QCOMPARE(CountPdfPages(dir.filePath("report.pdf")), 3);
+  }
+
+  void APageRangeChosenInThePrintDialogIsKept() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("range.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    PrintReport(printer, ThreePageReport());
+    QCOMPARE(CountPdfPages(dir.filePath("range.pdf")), 2);
+  }
+
+  void ExportWritesOnePdfPagePerReportPage() {
+    QTemporaryDir dir;
+    QString error;
+    const PdfInfo info{QStringLiteral("Tala"), QStringLiteral("/p/tala.vlm")};
+    QVERIFY(ExportReportPdf(ThreePageReport(), dir.filePath("tala.pdf"), info, &error));
+    QCOMPARE(CountPdfPages(dir.filePath("tala.pdf")), 3);
+    QVERIFY(!ExportReportPdf(ThreePageReport(), dir.filePath("missing/tala.pdf"), info, &error));
+    QVERIFY(error.contains(QStringLiteral("tala.pdf")));
+  }
+
+  // A sheet of 850 × 1229 pixels shows exactly one report page at scale 1;
+  // a wider sheet keeps the scale of the height and the page at the left; a
+  // narrower one takes the scale of the width and centres the page.
+  void EachSheetShowsItsOwnPage_data() {
+    QTest::addColumn<QSize>("sheet");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("top");
+    QTest::newRow("exact") << QSize(850, 1229) << 1.0 << 0.0;
+    QTest::newRow("wider") << QSize(1200, 1229) << 1.0 << 0.0;
+    QTest::newRow("narrower") << QSize(425, 1229) << 0.5 << (1229 - 614.5) / 2;
+  }
+  void EachSheetShowsItsOwnPage() {
+    QFETCH(QSize, sheet);
+    QFETCH(double, scale);
+    QFETCH(double, top);
+    const DisplayList report = ThreePageReport();
+    for (int page = 0; page < 3; ++page) {
+      QImage image(sheet, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PaintPrintedPage(painter, report, page, QRectF(QPointF(0, 0), QSizeF(sheet)));
+      painter.end();
+      // Inside this page's block, and where the other pages' blocks would be.
+      for (int other = 0; other < 3; ++other) {
+        const QPoint probe(qRound((150 + other * 200) * scale), qRound(top + 550 * scale));
+        const QColor expected = other == page ? QColor(Qt::black) : QColor(Qt::white);
+        QVERIFY2(image.pixelColor(probe) == expected,
+                 qPrintable(QStringLiteral("page %1, block of page %2").arg(page).arg(other)));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "PrintingTest.moc"

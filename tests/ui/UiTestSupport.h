@@ -1,0 +1,37 @@
+// Shared set-up of the desktop program's tests: settings in a throw-away
+// place, and no dialog that waits for a person.
+#pragma once
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include "ui/CVELMORApp.h"
+#include "ui/Settings.h"
+#include "ui/UserPrompts.h"
+
+inline void IsolateSettings() {
+  QStandardPaths::setTestModeEnabled(true);
+  CVELMORApp::SetIdentity();
+}
+
+inline void ResetSettingsAndPrompts() {
+  AppSettings()->clear();
+  Overrides() = PromptOverrides{};
+  // A dialog that slipped through would hang the run; fail the test instead.
+  Overrides().askToSave = [](const QString&) {
+    QTest::qFail("unexpected question about unsaved changes", __FILE__, __LINE__);
+    return SaveAnswer::Cancel;
+  };
+  Overrides().openPath = [] {
+    QTest::qFail("unexpected open dialog", __FILE__, __LINE__);
+    return QString();
+  };
+  Overrides().savePath = [](const QString&) {
+    QTest::qFail("unexpected save dialog", __FILE__, __LINE__);
+    return QString();
+  };
+  Overrides().showError = [](const QString& message) {
+    QTest::qFail(qPrintable(QStringLiteral("unexpected error message: ") + message), __FILE__,
+                 __LINE__);
+  };
+}
