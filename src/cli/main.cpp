@@ -96,7 +96,8 @@ int main(int argc, char* argv[]) {
         return kFileError;
       }
     } else if (!plan->files.isEmpty() &&
-               !ExportReport(report, shown, plan->format, plan->files[i], &error)) {
+               !ExportReport(report, shown, plan->format, plan->files[i], &error,
+                             line->projects.isEmpty() ? QString() : line->projects[i])) {
       Say(error);
       return kFileError;
     }

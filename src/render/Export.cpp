@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -174,9 +175,15 @@ bool ExportPngPage(const DisplayList& list, int page, const QString& path, QStri
       path, [&](QIODevice& file) { return image.save(&file, "PNG"); }, error);
 }
 
+QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
+  const QString job = QString::fromStdString(doc.m_jobTitle);
+  const QString file = QFileInfo(projectFile).fileName();
+  return file.isEmpty() ? job : QStringLiteral("%1 (%2)").arg(job, file);
+}
+
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                  const QString& path, QString* error) {
-  const QString title = QString::fromStdString(doc.m_jobTitle);
+                  const QString& path, QString* error, const QString& projectFile) {
+  const QString title = ExportTitle(doc, projectFile);
   const QStringList files = ExportFiles(path, format, report.list.pageCount);
   switch (format) {
     case ExportFormat::Pdf:

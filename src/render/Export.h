@@ -27,8 +27,13 @@ QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount)
 // through a temporary file and a rename; on failure the files this call had
 // already written are removed, so no partial output is left, and `error`
 // gets a one-line reason naming the file.
+// `projectFile`, when given, names the project's file in the document title.
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                  const QString& path, QString* error);
+                  const QString& path, QString* error, const QString& projectFile = QString());
+
+// The title of an exported document: the job title, and the project file's
+// name in brackets when there is one.
+QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile);
 
 // The whole report as a PDF: one A4 portrait page per report page, titled with
 // the job title. With a creation time the file is the same bytes in every run,

@@ -100,15 +100,16 @@ void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const
   const double scale =
       std::min(target.width() / kReportPageWidth, target.height() / kReportPageHeight);
   const double left = target.left() + (target.width() - kReportPageWidth * scale) / 2;
+  const double paperTop = target.top() + (target.height() - kReportPageHeight * scale) / 2;
   const int top = page * kReportPageHeight;
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setClipRect(
-      QRectF(left, target.top(), kReportPageWidth * scale, kReportPageHeight * scale),
+      QRectF(left, paperTop, kReportPageWidth * scale, kReportPageHeight * scale),
       Qt::IntersectClip);
-  painter.translate(left, target.top());
+  painter.translate(left, paperTop);
   painter.scale(scale, scale);
   painter.translate(0, -top);
   QtReportCanvas canvas(painter);

@@ -13,7 +13,8 @@ constexpr int kReportPageWidth = 900;
 constexpr int kReportPageHeight = 1229;
 
 // Maps report x 0..900 and y page·1229..(page+1)·1229 into `target`, keeping
-// the aspect (the page fills the width when the target is taller than the
-// page, as on A4 paper), and draws the operations that meet that page. Draws
+// the aspect and centring the page (it fills the width when the target is
+// taller than the page, as on A4 paper, or a narrow printable area), and
+// draws the operations that meet that page. Draws
 // no background: the caller fills the target first.
 void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target);

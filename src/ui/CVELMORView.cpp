@@ -14,7 +14,9 @@
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
-#include "ui/PdfExport.h"
+#include "render/Export.h"
+#include "ui/dialogs/DataDialogs.h"
+#include "render/PagePainter.h"
 #include "ui/Printing.h"
 #include "ui/ReportPainting.h"
 #include "ui/Settings.h"
@@ -25,33 +27,6 @@ namespace {
 // The canvas is at least this high at zoom 1, whatever the report's length.
 constexpr int kMinimumCanvasHeight = 22000;
 constexpr Color kDragRectColor{133, 142, 144};
-
-bool IsDataCommand(int id) {
-  switch (id) {
-    case cmd::kJobInfo:
-    case cmd::kJobInfoAlt:
-    case cmd::kConcrete:
-    case cmd::kConcreteMenu:
-    case cmd::kSteel:
-    case cmd::kStirrups:
-    case cmd::kSteelMenu:
-    case cmd::kSection:
-    case cmd::kSectionMenu:
-    case cmd::kCracks:
-    case cmd::kCracksMenu:
-    case cmd::kShearDiagram:
-    case cmd::kShearDiagramMenu:
-    case cmd::kForces:
-    case cmd::kForcesMenu:
-    case cmd::kDeflection:
-    case cmd::kDeflectionMenu:
-    case cmd::kSelection:
-    case cmd::kSelectionMenu:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -74,21 +49,11 @@ void CVELMORView::OnInitialUpdate() {
 }
 
 void CVELMORView::RecordReport() {
-  RecordingCanvas recorder(SharedQtFonts());
-  ReportPass pass;
-  // The firm's lines in the letterhead belong to the installation.
-  const auto settings = AppSettings();
-  pass.letterhead.firmLine1 =
-      settings->value("Letterhead/FirmLine1", QString::fromStdString(pass.letterhead.firmLine1))
-          .toString()
-          .toStdString();
-  pass.letterhead.firmLine2 =
-      settings->value("Letterhead/FirmLine2", QString::fromStdString(pass.letterhead.firmLine2))
-          .toString()
-          .toStdString();
-  pass.OnDraw(recorder, &m_document->doc);
-  m_report = recorder.TakeList();
-  m_report.pageCount = pass.pageCount;
+  // The same pass as every export: the installation's letterhead lines, and
+  // the clock (or SOURCE_DATE_EPOCH) for the footer.
+  ReportSettings settings;
+  ReadReportSettings(settings, nullptr);
+  m_report = ::RecordReport(m_document->doc, settings).list;
 }
 
 QSize CVELMORView::DocumentSize() const {
@@ -109,8 +74,11 @@ void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {
 }
 
 void CVELMORView::RunDialog(int commandId) {
-  // The data dialogs plug in here, one case per command of the dialog.
-  Q_UNUSED(commandId);
+  bool refresh = false;
+  if (RunDataDialog(commandId, Document(), this, &refresh))
+    ProjectEdited();
+  else if (refresh)
+    OnInitialUpdate();
 }
 
 void CVELMORView::ProjectEdited() {
@@ -119,7 +87,7 @@ void CVELMORView::ProjectEdited() {
 }
 
 bool CVELMORView::OnCommand(int id) {
-  if (IsDataCommand(id)) {
+  if (IsDataDialogCommand(id)) {
     RunDialog(id);
     return true;
   }
@@ -176,9 +144,13 @@ void CVELMORView::OnFileExportPdf() {
                                                    m_title + QStringLiteral(".pdf");
   const QString path = AskPdfPath(this, suggested);
   if (path.isEmpty()) return;
+  // The same pass and file as velmor-report writes for this project.
   QString error;
-  const PdfInfo info{QString::fromStdString(Document().m_jobTitle), m_path};
-  if (!ExportReportPdf(m_report, path, info, &error)) ShowFileError(this, error);
+  ReportSettings settings;
+  if (!ReadReportSettings(settings, &error) ||
+      !ExportReport(::RecordReport(Document(), settings), Document(), ExportFormat::Pdf, path, &error,
+                    m_path))
+    ShowFileError(this, error);
 }
 
 void CVELMORView::OnFilePrintPreview() {

@@ -4,7 +4,7 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "ui/ReportPainting.h"
+#include "render/PagePainter.h"
 
 QPrinter& SharedPrinter() {
   static QPrinter printer(QPrinter::HighResolution);
@@ -24,7 +24,7 @@ void PrintReport(QPagedPaintDevice& device, const DisplayList& list) {
   }
   for (int page = first; page <= last; ++page) {
     if (page > first) device.newPage();
-    PaintPrintedPage(painter, list, page, sheet);
+    PaintReportPage(painter, list, page, sheet);
   }
   painter.end();
 }

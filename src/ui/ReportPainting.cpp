@@ -68,15 +68,3 @@ void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& ar
   if (overlay) overlay(canvas);
   painter.restore();
 }
-
-void PaintPrintedPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target) {
-  const double scale = std::min(target.width() / kReportWidth, target.height() / kReportPageHeight);
-  const double top = target.top() + (target.height() - kReportPageHeight * scale) / 2;
-  painter.save();
-  painter.translate(target.left(), top);
-  painter.scale(scale, scale);
-  painter.translate(0, -page * kReportPageHeight);
-  PaintReportArea(painter, list,
-                  QRect(0, page * kReportPageHeight, kReportWidth + 1, kReportPageHeight));
-  painter.restore();
-}

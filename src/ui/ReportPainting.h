@@ -14,9 +14,5 @@
 void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& area,
                      const std::function<void(ReportCanvas&)>& overlay = {});
 
-// Paints report page `page` (report y from page·1229 to (page+1)·1229) into
-// `target` (device units): scaled to fit, left-aligned, centred vertically.
-void PaintPrintedPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target);
-
-constexpr int kReportPageHeight = 1229;
+// The width the view scrolls over at zoom 1, report units.
 constexpr int kReportWidth = 850;

@@ -54,3 +54,8 @@ void ShowFileError(QWidget* parent, const QString& message) {
   if (Overrides().showError) return Overrides().showError(message);
   QMessageBox::warning(parent, QStringLiteral("VELMOR"), message);
 }
+
+int RunModal(QDialog& dialog) {
+  if (Overrides().runDialog) return Overrides().runDialog(dialog);
+  return dialog.exec();
+}

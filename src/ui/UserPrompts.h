@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 enum class SaveAnswer { Save, Discard, Cancel };
@@ -15,6 +16,7 @@ struct PromptOverrides {
   std::function<QString(const QString& current)> savePath;
   std::function<QString(const QString& suggested)> pdfPath;
   std::function<void(const QString& message)> showError;
+  std::function<int(QDialog& dialog)> runDialog;
 };
 PromptOverrides& Overrides();
 
@@ -26,6 +28,8 @@ QString AskOpenPath(QWidget* parent);
 QString AskSavePath(QWidget* parent, const QString& current);
 QString AskPdfPath(QWidget* parent, const QString& suggested);
 void ShowFileError(QWidget* parent, const QString& message);
+// Runs an input dialog modally and returns its result code.
+int RunModal(QDialog& dialog);
 
 // The file dialogs' filters.
 QString ProjectFileFilters();

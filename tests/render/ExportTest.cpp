@@ -164,3 +164,10 @@ TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
   EXPECT_EQ(blocks["bending"]["verdicts"]["M_Rd"].toBool(), true);
   EXPECT_EQ(blocks["stirrups"]["results"]["s"].toDouble(), 100);
 }
+
+TEST(Export, TitleNamesTheJobAndTheProjectFile) {
+  CVELMORDoc doc;
+  doc.m_jobTitle = "Tala";
+  EXPECT_EQ(ExportTitle(doc, QString()), QStringLiteral("Tala"));
+  EXPECT_EQ(ExportTitle(doc, QStringLiteral("/töö/b1.vlm")), QString::fromUtf8("Tala (b1.vlm)"));
+}

@@ -60,9 +60,16 @@ class FileCommandsTest : public QObject {
     CMainFrame frame;
     CChildFrame* window = frame.NewProjectWindow();
     Overrides().openPath = [&] { return path; };
+    QStringList shown;  // the cross-section dialog follows every open
+    Overrides().runDialog = [&](QDialog& dialog) {
+      shown << dialog.windowTitle();
+      dialog.reject();
+      return int(QDialog::Rejected);
+    };
     frame.Command(57601);
     QCOMPARE(window->View()->Document().m_MEd, 777.0);
     QCOMPARE(window->windowTitle(), QStringLiteral("tala"));
+    QCOMPARE(shown, QStringList{QString::fromUtf8("RISTLÕIGE")});
     QCOMPARE(frame.ProjectWindows().size(), 1);
   }
 

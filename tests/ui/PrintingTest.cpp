@@ -6,9 +6,8 @@
 #include <QtTest>
 
 #include "report/DisplayList.h"
-#include "ui/PdfExport.h"
 #include "ui/Printing.h"
-#include "ui/ReportPainting.h"
+#include "render/PagePainter.h"
 
 namespace {
 
@@ -59,41 +58,33 @@ class PrintingTest : public QObject {
     QCOMPARE(CountPdfPages(dir.filePath("range.pdf")), 2);
   }
 
-  void ExportWritesOnePdfPagePerReportPage() {
-    QTemporaryDir dir;
-    QString error;
-    const PdfInfo info{QStringLiteral("Tala"), QStringLiteral("/p/tala.vlm")};
-    QVERIFY(ExportReportPdf(ThreePageReport(), dir.filePath("tala.pdf"), info, &error));
-    QCOMPARE(CountPdfPages(dir.filePath("tala.pdf")), 3);
-    QVERIFY(!ExportReportPdf(ThreePageReport(), dir.filePath("missing/tala.pdf"), info, &error));
-    QVERIFY(error.contains(QStringLiteral("tala.pdf")));
-  }
-
-  // A sheet of 850 × 1229 pixels shows exactly one report page at scale 1;
-  // a wider sheet keeps the scale of the height and the page at the left; a
-  // narrower one takes the scale of the width and centres the page.
+  // A sheet of 900 × 1229 pixels shows exactly one report page at scale 1;
+  // a wider sheet keeps the scale of the height and centres the page across;
+  // a narrower one takes the scale of the width and centres the page down.
   void EachSheetShowsItsOwnPage_data() {
     QTest::addColumn<QSize>("sheet");
     QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("left");
     QTest::addColumn<double>("top");
-    QTest::newRow("exact") << QSize(850, 1229) << 1.0 << 0.0;
-    QTest::newRow("wider") << QSize(1200, 1229) << 1.0 << 0.0;
-    QTest::newRow("narrower") << QSize(425, 1229) << 0.5 << (1229 - 614.5) / 2;
+    QTest::newRow("exact") << QSize(900, 1229) << 1.0 << 0.0 << 0.0;
+    QTest::newRow("wider") << QSize(1200, 1229) << 1.0 << 150.0 << 0.0;
+    QTest::newRow("narrower") << QSize(450, 1229) << 0.5 << 0.0 << (1229 - 614.5) / 2;
   }
   void EachSheetShowsItsOwnPage() {
     QFETCH(QSize, sheet);
     QFETCH(double, scale);
+    QFETCH(double, left);
     QFETCH(double, top);
     const DisplayList report = ThreePageReport();
     for (int page = 0; page < 3; ++page) {
       QImage image(sheet, QImage::Format_RGB32);
       image.fill(Qt::white);
       QPainter painter(&image);
-      PaintPrintedPage(painter, report, page, QRectF(QPointF(0, 0), QSizeF(sheet)));
+      PaintReportPage(painter, report, page, QRectF(QPointF(0, 0), QSizeF(sheet)));
       painter.end();
       // Inside this page's block, and where the other pages' blocks would be.
       for (int other = 0; other < 3; ++other) {
-        const QPoint probe(qRound((150 + other * 200) * scale), qRound(top + 550 * scale));
+        const QPoint probe(qRound(left + (150 + other * 200) * scale), qRound(top + 550 * scale));
         const QColor expected = other == page ? QColor(Qt::black) : QColor(Qt::white);
         QVERIFY2(image.pixelColor(probe) == expected,
                  qPrintable(QStringLiteral("page %1, block of page %2").arg(page).arg(other)));

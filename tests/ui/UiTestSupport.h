@@ -2,6 +2,7 @@
 // place, and no dialog that waits for a person.
 #pragma once
 
+#include <QDialog>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -29,6 +30,11 @@ inline void ResetSettingsAndPrompts() {
   Overrides().savePath = [](const QString&) {
     QTest::qFail("unexpected save dialog", __FILE__, __LINE__);
     return QString();
+  };
+  // Input dialogs are answered with Cancel unless a test says otherwise.
+  Overrides().runDialog = [](QDialog& dialog) {
+    dialog.reject();
+    return int(QDialog::Rejected);
   };
   Overrides().showError = [](const QString& message) {
     QTest::qFail(qPrintable(QStringLiteral("unexpected error message: ") + message), __FILE__,

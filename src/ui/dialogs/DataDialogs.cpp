@@ -1,5 +1,7 @@
 #include "ui/dialogs/DataDialogs.h"
 
+#include "ui/UserPrompts.h"
+
 #include "ui/dialogs/CArmaDlg.h"
 #include "ui/dialogs/CBetDlg.h"
 #include "ui/dialogs/CGraafikDlg.h"
@@ -105,7 +107,7 @@ bool RunDataDialog(int commandId, CVELMORDoc& doc, QWidget* parent, bool* refres
   std::unique_ptr<DataDialog> dialog = MakeDataDialog(commandId, doc, parent);
   if (refreshView) *refreshView = false;
   if (!dialog) return false;
-  const bool accepted = dialog->exec() == QDialog::Accepted;
+  const bool accepted = RunModal(*dialog) == QDialog::Accepted;
   if (refreshView) *refreshView = accepted || dialog->RefreshesAfterCancel();
   return FinishDataDialog(*dialog, doc);
 }
