@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "report/ReportPass.h"
+#include "report/RunPieces.h"
 #include "report/TextRuns.h"
 
 namespace {
@@ -64,64 +65,40 @@ void WithoutCompressionSteel(CalcWorkspace& ws, double f_yd) {
 
 // --- printing ---------------------------------------------------------------
 
-struct Piece {
-  std::string_view text;
-  int style = kText;
-};
-using Pieces = std::array<Piece, 3>;
-
-Piece Txt(std::string_view s) { return {s, kText}; }
-Piece Sub(std::string_view s) { return {s, kSubscript}; }
-Piece Grk(std::string_view s) { return {s, kGreekText}; }
-
-constexpr std::string_view kNormal = "normal";
-constexpr std::string_view kBold = "bold";
-
-void Text(ReportPass& p, int x, const Pieces& r, std::string_view weight = kNormal) {
-  p.runX = TextRun(p.Canvas(), x, p.lineY, p.textHeight, r[0].text, r[0].style, r[1].text,
-                   r[1].style, r[2].text, r[2].style, weight);
-}
-
-void Value(ReportPass& p, int x, const Pieces& r, double value, const char* format,
-           std::string_view weight = kNormal) {
-  p.runX = ValueRun(p.Canvas(), x, p.lineY, p.textHeight, r[0].text, r[0].style, r[1].text,
-                    r[1].style, r[2].text, r[2].style, value, format, weight);
-}
-
 // s_z written out for a block that reaches the web, then with its numbers.
 void PrintFlangedLeverArm(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   const int L = p.leftMargin;
-  Text(p, L, {Txt("s "), Sub("z"), Txt(" = [s×t ")});
-  Text(p, p.runX, {Sub("w "), Txt("×s/2 + t "), Sub("f ")});
-  Text(p, p.runX, {Txt("×(b "), Sub("f "), Txt(" - t")});
-  Text(p, p.runX, {Sub("w "), Txt(")×t "), Sub("f ")});
-  Text(p, p.runX, {Txt("/2 ] / "), Txt("[s×t "), Sub("w ")});
-  Text(p, p.runX, {Txt(" + t "), Sub("f "), Txt("×(b ")});
-  Text(p, p.runX, {Sub("f "), Txt(" - t "), Txt("w )]")});
+  Text(p, L, p.lineY, {Txt("s "), Sub("z"), Txt(" = [s×t ")});
+  Text(p, p.runX, p.lineY, {Sub("w "), Txt("×s/2 + t "), Sub("f ")});
+  Text(p, p.runX, p.lineY, {Txt("×(b "), Sub("f "), Txt(" - t")});
+  Text(p, p.runX, p.lineY, {Sub("w "), Txt(")×t "), Sub("f ")});
+  Text(p, p.runX, p.lineY, {Txt("/2 ] / "), Txt("[s×t "), Sub("w ")});
+  Text(p, p.runX, p.lineY, {Txt(" + t "), Sub("f "), Txt("×(b ")});
+  Text(p, p.runX, p.lineY, {Sub("f "), Txt(" - t "), Txt("w )]")});
   p.NextLine();
-  Value(p, L, {Txt("s "), Sub("z "), Txt(" = [")}, ws.y, "%3.3lf×");
-  Value(p, p.runX, {}, ws.b_w, "%3.1lf");
-  Value(p, p.runX, {Txt("×")}, ws.y, "%3.1lf/2 ");
-  Value(p, p.runX, {Txt(" + ")}, ws.h_f, "%3.1lf×(");
-  Value(p, p.runX, {}, ws.b_f, "%3.1lf - ");
-  Value(p, p.runX, {}, ws.b_w, "%3.1lf)× ");
-  Value(p, p.runX, {}, ws.h_f, "%3.1lf/2]");
-  Value(p, p.runX, {Txt(" / [")}, ws.y, "%3.1lf");
-  Value(p, p.runX, {Txt("×")}, ws.b_w, "%3.1lf ");
-  Value(p, p.runX, {Txt(" + ")}, ws.h_f, "%3.1lf×(");
-  Value(p, p.runX, {Txt("(")}, ws.b_f, "%3.1lf - ");
-  Value(p, p.runX, {}, ws.b_w, "%3.1lf)]");
-  Value(p, p.runX, {Txt(" = ")}, ws.z_c, "%3.1lf mm");
+  Value(p, L, p.lineY, {Txt("s "), Sub("z "), Txt(" = [")}, ws.y, "%3.3lf×");
+  Value(p, p.runX, p.lineY, {}, ws.b_w, "%3.1lf");
+  Value(p, p.runX, p.lineY, {Txt("×")}, ws.y, "%3.1lf/2 ");
+  Value(p, p.runX, p.lineY, {Txt(" + ")}, ws.h_f, "%3.1lf×(");
+  Value(p, p.runX, p.lineY, {}, ws.b_f, "%3.1lf - ");
+  Value(p, p.runX, p.lineY, {}, ws.b_w, "%3.1lf)× ");
+  Value(p, p.runX, p.lineY, {}, ws.h_f, "%3.1lf/2]");
+  Value(p, p.runX, p.lineY, {Txt(" / [")}, ws.y, "%3.1lf");
+  Value(p, p.runX, p.lineY, {Txt("×")}, ws.b_w, "%3.1lf ");
+  Value(p, p.runX, p.lineY, {Txt(" + ")}, ws.h_f, "%3.1lf×(");
+  Value(p, p.runX, p.lineY, {Txt("(")}, ws.b_f, "%3.1lf - ");
+  Value(p, p.runX, p.lineY, {}, ws.b_w, "%3.1lf)]");
+  Value(p, p.runX, p.lineY, {Txt(" = ")}, ws.z_c, "%3.1lf mm");
 }
 
 void PrintShortLeverArm(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   const int L = p.leftMargin;
-  Text(p, L, {Txt("s "), Sub("z"), Txt(" = s/2 ")});
+  Text(p, L, p.lineY, {Txt("s "), Sub("z"), Txt(" = s/2 ")});
   p.NextLine();
-  Value(p, L, {Txt("s "), Sub("z "), Txt(" = ")}, ws.y, "%3.3lf");
-  Value(p, p.runX, {Txt(" / 2 "), Sub(""), Txt(" = ")}, ws.z_c, "%3.3lf mm");
+  Value(p, L, p.lineY, {Txt("s "), Sub("z "), Txt(" = ")}, ws.y, "%3.3lf");
+  Value(p, p.runX, p.lineY, {Txt(" / 2 "), Sub(""), Txt(" = ")}, ws.z_c, "%3.3lf mm");
 }
 
 void PrintCompressionSteel(ReportPass& p, double f_yd) {
@@ -130,22 +107,23 @@ void PrintCompressionSteel(ReportPass& p, double f_yd) {
   p.NextLine();
   const bool yields = f_yd <= ws.sigma_s2;
   if (yields) p.NextLine();
-  Value(p, L, {Txt("Survepinge "), Grk("s"), Sub("sc ")}, ws.sigma_s2, " = %3.1lf MPa");
+  Value(p, L, p.lineY, {Txt("Survepinge "), GrkText("s"), Sub("sc ")}, ws.sigma_s2,
+        " = %3.1lf MPa");
   if (yields) {
-    Value(p, p.runX, {Txt(" >= f "), Sub("yd"), Txt(" =")}, f_yd, "%3.1lf MPa");
-    Text(p, p.runX + 30, {Txt(" Survearmatuur voolab!")}, kBold);
+    Value(p, p.runX, p.lineY, {Txt(" >= f "), Sub("yd"), Txt(" =")}, f_yd, "%3.1lf MPa");
+    Text(p, p.runX + 30, p.lineY, {Txt(" Survearmatuur voolab!")}, kBold);
   } else {
-    Value(p, p.runX, {Txt(" < f "), Sub("yd"), Txt(" =")}, f_yd, "%1.3lf MPa");
-    Text(p, p.runX + 30, {Txt(" Survearmatuur ei voola!")}, kBold);
+    Value(p, p.runX, p.lineY, {Txt(" < f "), Sub("yd"), Txt(" =")}, f_yd, "%1.3lf MPa");
+    Text(p, p.runX + 30, p.lineY, {Txt(" Survearmatuur ei voola!")}, kBold);
   }
   p.NextLine();
-  Text(p, L, {Txt("Survejõud F "), Sub("sc "), Txt(" = A' ")});
-  Text(p, p.runX, {Sub("s "), Txt(" × "), Grk("s ")});
-  Text(p, p.runX, {Sub(" sc"), Sub(""), Sub(" ")});
+  Text(p, L, p.lineY, {Txt("Survejõud F "), Sub("sc "), Txt(" = A' ")});
+  Text(p, p.runX, p.lineY, {Sub("s "), Txt(" × "), GrkText("s ")});
+  Text(p, p.runX, p.lineY, {Sub(" sc"), Sub(""), Sub(" ")});
   p.NextLine();
-  Value(p, L, {Txt("F "), Sub("sc "), Sub(" = ")}, ws.A_s2, "%3.1lf");
-  Value(p, p.runX, {Txt(" × ")}, ws.sigma_s2, "%3.1lf");
-  Value(p, p.runX, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, ws.F_s2, "%3.1lf kN");
+  Value(p, L, p.lineY, {Txt("F "), Sub("sc "), Sub(" = ")}, ws.A_s2, "%3.1lf");
+  Value(p, p.runX, p.lineY, {Txt(" × ")}, ws.sigma_s2, "%3.1lf");
+  Value(p, p.runX, p.lineY, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, ws.F_s2, "%3.1lf kN");
   p.RecordResult("sigma_s2", ws.sigma_s2);
   p.RecordResult("F_s2", ws.F_s2);
 }
@@ -157,37 +135,39 @@ void PrintTensionSteel(ReportPass& p, double f_yd) {
   const bool yields = f_yd <= ws.sigma_s;
   if (yields) {
     p.NextLine();
-    Value(p, L, {Txt("Tõmbepinge "), Grk("s"), Sub("st ")}, ws.sigma_s, " = %3.1lf MPa");
-    Value(p, p.runX, {Txt(" >= f "), Sub("yd"), Txt(" =")}, f_yd, "%3.1lf MPa");
-    Text(p, p.runX + 30, {Txt(" Tõmbearmatuur voolab!")}, kBold);
+    Value(p, L, p.lineY, {Txt("Tõmbepinge "), GrkText("s"), Sub("st ")}, ws.sigma_s,
+          " = %3.1lf MPa");
+    Value(p, p.runX, p.lineY, {Txt(" >= f "), Sub("yd"), Txt(" =")}, f_yd, "%3.1lf MPa");
+    Text(p, p.runX + 30, p.lineY, {Txt(" Tõmbearmatuur voolab!")}, kBold);
     p.NextLine();
-    Value(p, L, {Txt("Tõmbearmatuuri deformatsioon"), Grk("e "), Sub("st ")}, ws.eps_s,
+    Value(p, L, p.lineY, {Txt("Tõmbearmatuuri deformatsioon"), GrkText("e "), Sub("st ")}, ws.eps_s,
           " = %1.5lf ");
     if (ws.eps_s > 0.01) {
       // Red after the advance, so the line stays red when it opens a new page.
       p.NextLine();
       p.Canvas().SetTextColor(kRed);
-      Value(p, L, {Txt("Tõmbearmatuuri deformatsioon "), Grk("e "), Sub("st ")}, ws.eps_s,
-            " = %1.5lf ");
-      Text(p, p.runX, {Txt(" >= 0.01 ")});
+      Value(p, L, p.lineY, {Txt("Tõmbearmatuuri deformatsioon "), GrkText("e "), Sub("st ")},
+            ws.eps_s, " = %1.5lf ");
+      Text(p, p.runX, p.lineY, {Txt(" >= 0.01 ")});
     }
     p.Canvas().SetTextColor(kBlack);
     p.NextLine();
-    Value(p, L, {Txt("Betooni piirdeformatsioon "), Grk("e "), Sub("cc ")}, ws.eps_cu,
+    Value(p, L, p.lineY, {Txt("Betooni piirdeformatsioon "), GrkText("e "), Sub("cc ")}, ws.eps_cu,
           " = %1.5lf ");
   } else {
-    Value(p, L, {Txt("Tõmbepinge "), Grk("s"), Sub("st ")}, ws.sigma_s, " = %3.1lf MPa");
-    Value(p, p.runX, {Txt(" < f "), Sub("yd"), Txt(" =")}, f_yd, "%1.3lf MPa");
-    Text(p, p.runX + 30, {Txt(" Tõmbearmatuur ei voola!")}, kBold);
+    Value(p, L, p.lineY, {Txt("Tõmbepinge "), GrkText("s"), Sub("st ")}, ws.sigma_s,
+          " = %3.1lf MPa");
+    Value(p, p.runX, p.lineY, {Txt(" < f "), Sub("yd"), Txt(" =")}, f_yd, "%1.3lf MPa");
+    Text(p, p.runX + 30, p.lineY, {Txt(" Tõmbearmatuur ei voola!")}, kBold);
   }
   p.NextLine();
-  Text(p, L, {Txt("Tõmbejõud F "), Sub("st "), Txt(" = A ")});
-  Text(p, p.runX, {Sub("s "), Txt(" × "), Grk("s ")});
-  Text(p, p.runX, {Sub(" st"), Sub(""), Sub(" ")});
+  Text(p, L, p.lineY, {Txt("Tõmbejõud F "), Sub("st "), Txt(" = A ")});
+  Text(p, p.runX, p.lineY, {Sub("s "), Txt(" × "), GrkText("s ")});
+  Text(p, p.runX, p.lineY, {Sub(" st"), Sub(""), Sub(" ")});
   p.NextLine();
-  Value(p, L, {Txt("F "), Sub("st "), Sub(" = ")}, ws.A_s, "%3.2lf");
-  Value(p, p.runX, {Txt(" × ")}, ws.sigma_s, "%3.1lf");
-  Value(p, p.runX, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, ws.F_s, "%3.2lf kN");
+  Value(p, L, p.lineY, {Txt("F "), Sub("st "), Sub(" = ")}, ws.A_s, "%3.2lf");
+  Value(p, p.runX, p.lineY, {Txt(" × ")}, ws.sigma_s, "%3.1lf");
+  Value(p, p.runX, p.lineY, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, ws.F_s, "%3.2lf kN");
   p.RecordResult("eps_s", ws.eps_s);
   p.RecordResult("sigma_s", ws.sigma_s);
   p.RecordResult("F_s", ws.F_s);
@@ -196,27 +176,27 @@ void PrintTensionSteel(ReportPass& p, double f_yd) {
 void PrintResistanceFormula(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   const int L = p.leftMargin;
-  Text(p, L, {Txt("M "), Sub("Rd "), Txt(" = ")});
-  Text(p, p.runX, {Sub(""), Txt("F "), Sub("st ")});
+  Text(p, L, p.lineY, {Txt("M "), Sub("Rd "), Txt(" = ")});
+  Text(p, p.runX, p.lineY, {Sub(""), Txt("F "), Sub("st ")});
   if (ws.compressionSteelCounts) {
-    Text(p, p.runX, {Txt("×(d - s "), Sub("z "), Txt("")});
-    Text(p, p.runX, {Txt(") + F "), Sub("sc "), Txt("×(s ")});
-    Text(p, p.runX, {Sub("z "), Txt(" - d')  "), Sub("")});
+    Text(p, p.runX, p.lineY, {Txt("×(d - s "), Sub("z "), Txt("")});
+    Text(p, p.runX, p.lineY, {Txt(") + F "), Sub("sc "), Txt("×(s ")});
+    Text(p, p.runX, p.lineY, {Sub("z "), Txt(" - d')  "), Sub("")});
     p.NextLine();
-    Value(p, L, {Txt("M "), Sub("Rd "), Txt(" = ")}, ws.F_s, "[%3.2lf");
-    Value(p, p.runX, {Txt("×(")}, ws.d, "%3.1lf ");
-    Value(p, p.runX, {Txt(" - ")}, ws.z_c, "%3.1lf");
-    Value(p, p.runX, {Txt(") + ")}, ws.F_s2, "%3.2lf");
-    Value(p, p.runX, {Txt("×( ")}, ws.z_c, "%3.1lf");
-    Value(p, p.runX, {Txt(" - ")}, ws.d2, "%3.1lf");
-    Value(p, p.runX, {Txt(")] / 1000 = ")}, ws.M_Rd, "%3.1lf kNm");
+    Value(p, L, p.lineY, {Txt("M "), Sub("Rd "), Txt(" = ")}, ws.F_s, "[%3.2lf");
+    Value(p, p.runX, p.lineY, {Txt("×(")}, ws.d, "%3.1lf ");
+    Value(p, p.runX, p.lineY, {Txt(" - ")}, ws.z_c, "%3.1lf");
+    Value(p, p.runX, p.lineY, {Txt(") + ")}, ws.F_s2, "%3.2lf");
+    Value(p, p.runX, p.lineY, {Txt("×( ")}, ws.z_c, "%3.1lf");
+    Value(p, p.runX, p.lineY, {Txt(" - ")}, ws.d2, "%3.1lf");
+    Value(p, p.runX, p.lineY, {Txt(")] / 1000 = ")}, ws.M_Rd, "%3.1lf kNm");
   } else {
-    Text(p, p.runX, {Txt("×(d - s "), Sub("z "), Txt(")")});
+    Text(p, p.runX, p.lineY, {Txt("×(d - s "), Sub("z "), Txt(")")});
     p.NextLine();
-    Value(p, L, {Txt("M "), Sub("Rd "), Txt(" = ")}, ws.F_s, "%3.2lf");
-    Value(p, p.runX, {Txt("×(")}, ws.d, "%3.1lf ");
-    Value(p, p.runX, {Txt(" - ")}, ws.z_c, "%3.1lf");
-    Value(p, p.runX, {Txt(") / 1000 = ")}, ws.M_Rd, "%3.1lf kNm");
+    Value(p, L, p.lineY, {Txt("M "), Sub("Rd "), Txt(" = ")}, ws.F_s, "%3.2lf");
+    Value(p, p.runX, p.lineY, {Txt("×(")}, ws.d, "%3.1lf ");
+    Value(p, p.runX, p.lineY, {Txt(" - ")}, ws.z_c, "%3.1lf");
+    Value(p, p.runX, p.lineY, {Txt(") / 1000 = ")}, ws.M_Rd, "%3.1lf kNm");
   }
 }
 
@@ -226,14 +206,16 @@ void PrintVerdict(ReportPass& p) {
   // A moment of the other sign is not checked here, so it always passes.
   const bool ok = ws.M_Rd >= ws.M_Ed;
   if (!ok) p.Canvas().SetTextColor(kRed);
-  Value(p, L, {Txt("M "), Sub("Rd"), Txt(" = ")}, ws.M_Rd, "%3.1f", kBold);
+  Value(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt(" = ")}, ws.M_Rd, "%3.1f", kBold);
   if (ok) {
-    Value(p, p.runX, {Txt(" kNm  >  M"), Sub(" Ed"), Txt(" = ")}, ws.M_Ed, "%3.1lf", kBold);
-    Text(p, p.runX, {Txt(" kNm"), Txt(""), Txt("        Korras!")}, kBold);
+    Value(p, p.runX, p.lineY, {Txt(" kNm  >  M"), Sub(" Ed"), Txt(" = ")}, ws.M_Ed, "%3.1lf",
+          kBold);
+    Text(p, p.runX, p.lineY, {Txt(" kNm"), Txt(""), Txt("        Korras!")}, kBold);
   } else {
-    Value(p, p.runX, {Txt(" kNm  <  M"), Sub(" Ed"), Txt(" = ")}, ws.M_Ed, "%3.1lf", kBold);
-    Text(p, p.runX, {Txt(" kNm")}, kBold);
-    Text(p, p.runX, {Txt("       Ei rahulda!")}, kBold);
+    Value(p, p.runX, p.lineY, {Txt(" kNm  <  M"), Sub(" Ed"), Txt(" = ")}, ws.M_Ed, "%3.1lf",
+          kBold);
+    Text(p, p.runX, p.lineY, {Txt(" kNm")}, kBold);
+    Text(p, p.runX, p.lineY, {Txt("       Ei rahulda!")}, kBold);
   }
   p.Canvas().SetTextColor(kBlack);
   p.RecordVerdict("M_Rd", ok);
@@ -267,37 +249,40 @@ void PrintBendingBlock(ReportPass& p) {
 
   p.NextLine();
   p.NextLine();
-  Text(p, L + 10, {Txt("PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS"), Txt(" "), Txt("  ")}, kBold);
+  Text(p, L + 10, p.lineY, {Txt("PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS"), Txt(" "), Txt("  ")},
+       kBold);
   p.NextLine();
   p.NextLine();
-  Value(p, L, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, ws.d, " = %3.2llf mm");
+  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, ws.d, " = %3.2llf mm");
   p.NextLine();
-  Value(p, L, {Txt("Survearmatuuri kasuskõrgus d' ")}, ws.d2, " = %3.2llf mm");
+  Value(p, L, p.lineY, {Txt("Survearmatuuri kasuskõrgus d' ")}, ws.d2, " = %3.2llf mm");
   p.NextLine();
-  Value(p, L, {Txt("Tõmbearmatuuri pindala A "), Sub("s ")}, ws.A_s, " = %3.2llf mm²");
+  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri pindala A "), Sub("s ")}, ws.A_s, " = %3.2llf mm²");
   p.NextLine();
-  Value(p, L,
-        {Txt("Ristlõike deformatsioonide "), Grk("e "),
+  Value(p, L, p.lineY,
+        {Txt("Ristlõike deformatsioonide "), GrkText("e "),
          Txt("0 - joone asukoht ilma survearmatuurita x ")},
         ws.x_0, " = %3.3llf mm");
   p.NextLine();
   if (ws.d2 > ws.x_0)
-    Value(p, L, {Txt("NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As' ")}, ws.A_s2,
-          " = %3.1llf mm²", kBold);
+    Value(p, L, p.lineY, {Txt("NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As' ")},
+          ws.A_s2, " = %3.1llf mm²", kBold);
   else
-    Value(p, L, {Txt("Survearmatuuri pindala A' "), Sub("s ")}, ws.A_s2, " = %3.2llf mm²");
+    Value(p, L, p.lineY, {Txt("Survearmatuuri pindala A' "), Sub("s ")}, ws.A_s2, " = %3.2llf mm²");
   p.NextLine();
-  Value(p, L, {Txt("Plastne 0- joon  s ")}, ws.y, " = %3.3llf mm");
+  Value(p, L, p.lineY, {Txt("Plastne 0- joon  s ")}, ws.y, " = %3.3llf mm");
   p.NextLine();
-  Text(p, L, {Txt("Betooni survetsooni raskuskeskme kaugus ristlõike pealt s "), Sub("z")});
+  Text(p, L, p.lineY,
+       {Txt("Betooni survetsooni raskuskeskme kaugus ristlõike pealt s "), Sub("z")});
   p.NextLine();
   if (ws.y > ws.h_f)
     PrintFlangedLeverArm(p);
   else
     PrintShortLeverArm(p);
   p.NextLine();
-  Value(p, L, {Txt("Betooni survetsooni raskuskese ülemisest servast s "), Sub("z "), Txt(" = ")},
-        ws.z_c, "%3.3lf mm", kBold);
+  Value(p, L, p.lineY,
+        {Txt("Betooni survetsooni raskuskese ülemisest servast s "), Sub("z "), Txt(" = ")}, ws.z_c,
+        "%3.3lf mm", kBold);
   p.RecordResult("d", ws.d);
   p.RecordResult("d2", ws.d2);
   p.RecordResult("A_s", ws.A_s);
@@ -313,7 +298,7 @@ void PrintBendingBlock(ReportPass& p) {
   PrintResistanceFormula(p);
   p.NextLine();
   p.NextLine();
-  Value(p, L,
+  Value(p, L, p.lineY,
         {Txt("Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M "),
          Sub("Rd "), Txt("")},
         ws.M_Rd, " = %3.1llf kNm", kBold);

@@ -97,9 +97,9 @@ void PrintCoefficientDecision(ReportPass& p, bool needed) {  // D1, D2
 void PrintConcreteShareFormula(ReportPass& p) {
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("M ")});
-  Text(p, {Sub("bal "), Txt("× "), Grk("g")});
+  Text(p, {Sub("bal "), Txt("× "), GrkText("g")});
   Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
-  Text(p, {Txt("×d×(1-0,4×"), Grk("x "), Sub("bal ")});
+  Text(p, {Txt("×d×(1-0,4×"), GrkText("x "), Sub("bal ")});
 }
 
 void PrintConcreteShareNumbers(ReportPass& p) {
@@ -124,8 +124,8 @@ void PrintElasticTensionArea(ReportPass& p) {  // A2, then A3 on the next line
   const CalcWorkspace& ws = p.ws;
   PrintConcreteShareFormula(p);
   Text(p, {Txt(")) + A'"), Sub("s "), Txt("×")});
-  Text(p, {Grk("g "), Sub("a "), Txt("×")});
-  Text(p, {Grk("s "), Sub("sc,a "), Txt(" / ")});
+  Text(p, {GrkText("g "), Sub("a "), Txt("×")});
+  Text(p, {GrkText("s "), Sub("sc,a "), Txt(" / ")});
   Text(p, {Txt("f "), Sub("yk,a ")});
   Down(p, 1);
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
@@ -140,8 +140,8 @@ void PrintElasticTensionArea(ReportPass& p) {  // A2, then A3 on the next line
 void PrintLeverArm(ReportPass& p) {  // S1
   const CalcWorkspace& ws = p.ws;
   Text(p, {Txt("z"), Txt(" = ")});
-  Text(p, {Txt("d×(0,5+(0,25-K×"), Grk("g "), Sub("c")});
-  Text(p, {Txt(" / "), Txt("(2×"), Grk("a ")});
+  Text(p, {Txt("d×(0,5+(0,25-K×"), GrkText("g "), Sub("c")});
+  Text(p, {Txt(" / "), Txt("(2×"), GrkText("a ")});
   Text(p, {Sub("cc"), Txt(") "), Sup("0,5")});
   Value(p, {Txt(") = ")}, ws.d, "%3.1lf");
   Value(p, {Txt("× (0,5+(0,25-")}, ws.K, "%1.3lf");
@@ -155,7 +155,7 @@ void PrintLeverArmTensionArea(ReportPass& p) {  // S2
   const CalcWorkspace& ws = p.ws;
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("M ")});
-  Text(p, {Sub("Ed "), Txt("× "), Grk("g")});
+  Text(p, {Sub("Ed "), Txt("× "), GrkText("g")});
   Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
   Text(p, {Txt("×"), Txt("z"), Txt(") = ")});
   Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, ws.M_Ed, "%3.1lf");

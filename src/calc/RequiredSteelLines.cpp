@@ -12,14 +12,12 @@ void Down(ReportPass& p, int lines) {
 }
 
 void Text(ReportPass& p, const Pieces& r, std::string_view weight) {
-  p.runX = TextRun(p.Canvas(), p.runX, p.lineY, p.textHeight, r[0].text, r[0].style, r[1].text,
-                   r[1].style, r[2].text, r[2].style, weight);
+  ::Text(p, p.runX, p.lineY, r, weight);
 }
 
 void Value(ReportPass& p, const Pieces& r, double value, const char* format,
            std::string_view weight) {
-  p.runX = ValueRun(p.Canvas(), p.runX, p.lineY, p.textHeight, r[0].text, r[0].style, r[1].text,
-                    r[1].style, r[2].text, r[2].style, value, format, weight);
+  ::Value(p, p.runX, p.lineY, r, value, format, weight);
 }
 
 bool CompressionSteelYields(const CalcWorkspace& ws) { return ws.d2 / ws.d <= ws.d_piir; }
@@ -55,13 +53,13 @@ void PrintCaseHeader(ReportPass& p, std::string_view title) {
   Down(p, 1);
   Value(p, {Txt("Survearmatuuri valitud pindala A' "), Sub("s ")}, ws.A_s2, " = %3.2llf mm²");
   Down(p, 1);
-  Value(p, {Grk("x "), Sub("bal ")}, ws.xi_lim, " = %1.2lf ");
+  Value(p, {GrkText("x "), Sub("bal ")}, ws.xi_lim, " = %1.2lf ");
   Down(p, 1);
   Text(p, {Txt("K "), Sub("bal "), Txt(" = ")});
-  Text(p, {Grk("a "), Sub("cc "), Txt(" / ")});
-  Text(p, {Grk("g "), Sub("c "), Txt("× 0,8×(1 - 0,4× ")});
-  Text(p, {Grk("x "), Sub("bal "), Txt(")×")});
-  Text(p, {Grk("x "), Sub("bal "), Txt(" = ")});
+  Text(p, {GrkText("a "), Sub("cc "), Txt(" / ")});
+  Text(p, {GrkText("g "), Sub("c "), Txt("× 0,8×(1 - 0,4× ")});
+  Text(p, {GrkText("x "), Sub("bal "), Txt(")×")});
+  Text(p, {GrkText("x "), Sub("bal "), Txt(" = ")});
   Value(p, {}, ws.alpha_cc, "%1.2lf");
   Value(p, {Txt(" / ")}, ws.gamma_c, "%1.2lf");
   Value(p, {Txt("×0,8×(1-0,4×")}, ws.xi_lim, "%1.2lf");
@@ -73,8 +71,8 @@ void PrintCaseHeader(ReportPass& p, std::string_view title) {
 void PrintYieldLimit(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   Text(p, {Txt("Survearmatuuri voolavuse piir d "), Sub("piir "), Txt(" = ")});
-  Text(p, {Grk("x "), Sub("bal "), Txt("×(1-f ")});
-  Text(p, {Sub("yk,a "), Txt(" / ("), Grk("g")});
+  Text(p, {GrkText("x "), Sub("bal "), Txt("×(1-f ")});
+  Text(p, {Sub("yk,a "), Txt(" / ("), GrkText("g")});
   Text(p, {Sub("a "), Txt("×E "), Sub("a ")});
   Text(p, {Txt("×0,0035))"), Txt(" = ")});
   Value(p, {}, ws.xi_lim, "%1.2lf");
@@ -101,7 +99,7 @@ void PrintYieldingCompressionArea(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   Text(p, {Txt("A' "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("(M "), Sub("Ed "), Txt(" - M ")});
-  Text(p, {Sub("bal "), Txt(")× "), Grk("g")});
+  Text(p, {Sub("bal "), Txt(")× "), GrkText("g")});
   Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
   Text(p, {Txt("×(d-d'))"), Txt(" = ")});
   Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, ws.M_Ed, "%3.1lf");
@@ -116,7 +114,8 @@ void PrintYieldingCompressionArea(ReportPass& p) {
 
 void PrintCompressionStress(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
-  Value(p, {Txt("Survearmatuuri pinge"), Grk(" s "), Sub("sc,a ")}, ws.sigma_sc, " = %3.1lf MPa");
+  Value(p, {Txt("Survearmatuuri pinge"), GrkText(" s "), Sub("sc,a ")}, ws.sigma_sc,
+        " = %3.1lf MPa");
   p.RecordResult("sigma_sc", ws.sigma_sc);
 }
 
@@ -125,7 +124,7 @@ void PrintElasticCompressionArea(ReportPass& p) {
   Text(p, {Txt("A' "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("(M "), Sub("Ed "), Txt(" - M ")});
   Text(p, {Sub("bal "), Txt(")")});
-  Text(p, {Grk(" / (s "), Sub("sc,a ")});
+  Text(p, {GrkText(" / (s "), Sub("sc,a ")});
   Text(p, {Txt("×(d-d'))"), Txt(" = ")});
   Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, ws.M_Ed, "%3.1lf");
   Value(p, {Txt(" - ")}, ws.M_bal, "%3.1lf)");

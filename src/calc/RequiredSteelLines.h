@@ -7,28 +7,15 @@
 #include <string_view>
 
 #include "calc/CalcWorkspace.h"
-#include "report/TextRuns.h"
+#include "report/RunPieces.h"
 
 class ReportPass;
 
 namespace required {
 
-struct Piece {
-  std::string_view text;
-  int style = kText;
-};
-using Pieces = std::array<Piece, 3>;
-
-inline Piece Txt(std::string_view s) { return {s, kText}; }
-inline Piece Sub(std::string_view s) { return {s, kSubscript}; }
-inline Piece Grk(std::string_view s) { return {s, kGreekText}; }
-inline Piece Sup(std::string_view s) { return {s, kSuperscript}; }
-
-inline constexpr std::string_view kNormal = "normal";
-inline constexpr std::string_view kBold = "bold";
-
 // `lines` ordinary line advances, then runX back at the left margin.
 void Down(ReportPass& p, int lines);
+// A run at runX on the current line.
 void Text(ReportPass& p, const Pieces& pieces, std::string_view weight = kNormal);
 void Value(ReportPass& p, const Pieces& pieces, double value, const char* format,
            std::string_view weight = kNormal);

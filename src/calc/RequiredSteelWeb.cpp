@@ -20,8 +20,8 @@ void PrintBalancedMoment(ReportPass& p) {  // W1, W2, W3
   Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
   Text(p, {Sub("ck"), Txt("×t ")});
   Text(p, {Sub("w "), Txt("×d² + ")});
-  Text(p, {Grk("a "), Sub("cc"), Txt(" / ")});
-  Text(p, {Grk("g "), Sub("c"), Txt("×f ")});
+  Text(p, {GrkText("a "), Sub("cc"), Txt(" / ")});
+  Text(p, {GrkText("g "), Sub("c"), Txt("×f ")});
   Text(p, {Sub("ck"), Txt("×t "), Sub("f")});
   Text(p, {Txt("×(b "), Sub("f"), Txt(" - t ")});
   Text(p, {Sub("w"), Txt(")×(d - 0,5×t "), Sub("f")});
@@ -63,18 +63,18 @@ void PrintMomentDecision(ReportPass& p, bool needed) {  // DW1, DW2
 void PrintBalancedZoneArea(ReportPass& p, bool yields) {
   const CalcWorkspace& ws = p.ws;
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Txt("{0,8×"), Grk("x "), Sub("bal ")});
+  Text(p, {Txt("{0,8×"), GrkText("x "), Sub("bal ")});
   Text(p, {Txt("×d×t "), Sub("w ")});
   Text(p, {Txt(" + t "), Sub("f "), Txt("×(b ")});
   Text(p, {Sub("f "), Txt(" - t "), Sub("w ")});
-  Text(p, {Txt(")} × "), Grk("a "), Sub("cc ")});
-  Text(p, {Txt(" / "), Grk("g "), Sub("c ")});
+  Text(p, {Txt(")} × "), GrkText("a "), Sub("cc ")});
+  Text(p, {Txt(" / "), GrkText("g "), Sub("c ")});
   Text(p, {Txt("×f "), Sub("ck "), Txt("×")});
-  Text(p, {Grk("g "), Sub("a "), Txt(" / f ")});
+  Text(p, {GrkText("g "), Sub("a "), Txt(" / f ")});
   Text(p, {Sub("yk,a "), Txt(" + A'"), Sub("s ")});
   if (!yields) {
-    Text(p, {Txt("×"), Grk("g "), Sub("a ")});
-    Text(p, {Txt("×"), Grk("s "), Sub("sc,a ")});
+    Text(p, {Txt("×"), GrkText("g "), Sub("a ")});
+    Text(p, {Txt("×"), GrkText("s "), Sub("sc,a ")});
     Text(p, {Txt(" / f "), Sub("yk,a ")});
   }
   Down(p, 1);
@@ -102,9 +102,9 @@ void PrintBalancedZoneArea(ReportPass& p, bool yields) {
 void PrintFlangeMomentArea(ReportPass& p) {  // WN1, WN2, WN3
   const CalcWorkspace& ws = p.ws;
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Grk("g "), Sub("a "), Txt("×{M ")});
-  Text(p, {Sub("Ed "), Txt(" + "), Grk("a ")});
-  Text(p, {Sub("cc "), Txt(" / "), Grk("g ")});
+  Text(p, {GrkText("g "), Sub("a "), Txt("×{M ")});
+  Text(p, {Sub("Ed "), Txt(" + "), GrkText("a ")});
+  Text(p, {Sub("cc "), Txt(" / "), GrkText("g ")});
   Text(p, {Sub("c "), Txt("xf "), Sub("ck")});
   Text(p, {Txt("×s×t "), Sub("w"), Txt("(0,5×s - 0,5×t")});
   Text(p, {Sub("f "), Txt(")} / (f "), Sub("yk,a ")});

@@ -5,24 +5,17 @@
 
 #include "calc/Stirrups.h"
 #include "report/ReportPass.h"
+#include "report/RunPieces.h"
 #include "report/ShearPlot.h"
-#include "report/TextRuns.h"
 
 namespace {
 
-struct Piece {
-  std::string_view text;
-  int style;
-};
 struct Number {
   double value;
   const char* format;
 };
 using Item = std::variant<Piece, Number>;
 
-Piece Txt(std::string_view s) { return {s, kText}; }
-Piece Sub(std::string_view s) { return {s, kSubscript}; }
-Piece Grk(std::string_view s) { return {s, kGreekText}; }
 Number Num(double value, const char* format) { return {value, format}; }
 
 // Writes one report line at lineY: pieces go three to a run, and each number
@@ -70,16 +63,16 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
     case AcwRange::Low:
       WriteRow(pass, x,
                {label,
-                Grk("a "),
+                GrkText("a "),
                 Sub("cw "),
                 Txt(" = "),
                 Txt("1 + "),
-                Grk("s "),
+                GrkText("s "),
                 Sub("cp "),
                 Txt(" / f "),
                 Sub("ck "),
                 Txt(" / "),
-                Grk("g "),
+                GrkText("g "),
                 Sub("c "),
                 Txt(" =  "),
                 Txt("1 + "),
@@ -93,23 +86,23 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
       break;
     case AcwRange::Middle:
       WriteRow(pass, x,
-               {label, Grk("a "), Sub("cw "), Txt(" = "), Txt("1 + "), Grk("s "), Sub("cp "),
-                Txt(" / f "), Sub("ck "), Txt(" / "), Grk("g "), Sub("c "), Txt(" = "),
-                Num(acw.value, "%1.3lf")});
+               {label, GrkText("a "), Sub("cw "), Txt(" = "), Txt("1 + "), GrkText("s "),
+                Sub("cp "), Txt(" / f "), Sub("ck "), Txt(" / "), GrkText("g "), Sub("c "),
+                Txt(" = "), Num(acw.value, "%1.3lf")});
       break;
     case AcwRange::High:
       WriteRow(pass, x,
                {label,
-                Grk("a "),
+                GrkText("a "),
                 Sub("cw "),
                 Txt(" = "),
                 Txt("2,5×(1 - "),
-                Grk("s "),
+                GrkText("s "),
                 Sub("cp "),
                 Txt(" / f "),
                 Sub("ck "),
                 Txt(" / "),
-                Grk("g "),
+                GrkText("g "),
                 Sub("c "),
                 Txt(") =  "),
                 Txt("2,5×(1 - "),
@@ -124,16 +117,16 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
     case AcwRange::AboveLimit:
       WriteRow(pass, x,
                {label,
-                Grk("a "),
+                GrkText("a "),
                 Sub("cw "),
                 Txt(" = "),
                 Txt("MAX[2,5×(1 - "),
-                Grk("s "),
+                GrkText("s "),
                 Sub("cp "),
                 Txt(" / f "),
                 Sub("ck "),
                 Txt(" / "),
-                Grk("g "),
+                GrkText("g "),
                 Sub("c "),
                 Txt("); 0] =  "),
                 Txt("MAX[2,5×(1 - "),
@@ -147,7 +140,7 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
       break;
     case AcwRange::Tension:
       WriteRow(pass, x,
-               {label, Grk("a "), Sub("cw "), Txt(" = 1  (tõmme, "), Grk("s "), Sub("cp "),
+               {label, GrkText("a "), Sub("cw "), Txt(" = 1  (tõmme, "), GrkText("s "), Sub("cp "),
                 Txt(" < 0)"), Txt(" = "), Num(acw.value, "%1.3lf")});
       break;
   }
@@ -163,7 +156,7 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
   Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("A "), Sub("sw "), Txt(" = s×V "), Sub("Ed"), Txt(" / (z×f"), Sub("yw "),
-            Txt("×d×cot "), Grk("q "), Txt(")")});
+            Txt("×d×cot "), GrkText("q "), Txt(")")});
   Advance(pass, 0);
   WriteRow(pass, x, {Txt("Elemendi laius b"), Sub("w "), Txt(" = "), Num(r.b_shear, "%3.1lf mm")});
   Advance(pass, 0);
@@ -174,24 +167,24 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
             Txt(" = "), Num(r.z, "%3.1lf mm")});
   Advance(pass, 0);
   WriteRow(pass, x,
-           {Txt("Eelpinge "), Grk("s "), Sub("cp "), Txt(" =  "), Txt(" "),
+           {Txt("Eelpinge "), GrkText("s "), Sub("cp "), Txt(" =  "), Txt(" "),
             Num(ws.sigma_cp, "%3.1lf MPa")});
   Advance(pass, 0);
   PrintAcw(pass, ws, r.acw);
   Advance(pass, 0);
   WriteRow(pass, x,
-           {Txt("Põikjõust pragunenud betooni tegur "), Grk("n "), Sub("1 "), Txt(" = "), Grk("n "),
-            Txt(" = "), Txt(" 0,6×(1 - f "), Sub("ck "), Txt(" / 250 ) "), Txt(" = 0,6×(1 -"),
-            Num(ws.f_ck, "%3.1lf"), Txt(" /250) ="), Num(r.nu_1, "%1.3lf")});
+           {Txt("Põikjõust pragunenud betooni tegur "), GrkText("n "), Sub("1 "), Txt(" = "),
+            GrkText("n "), Txt(" = "), Txt(" 0,6×(1 - f "), Sub("ck "), Txt(" / 250 ) "),
+            Txt(" = 0,6×(1 -"), Num(ws.f_ck, "%3.1lf"), Txt(" /250) ="), Num(r.nu_1, "%1.3lf")});
   Advance(pass, 0);
   WriteRow(pass, x,
-           {Txt("Nurk betooni kaldvarda ja elemendi pikitelje vahel "), Grk("q"), Txt(" =  "),
-            Txt("0,5×arcsin(2×V "), Sub("Ed "), Txt(" / ("), Grk("a "), Sub("cw "), Txt("×"),
-            Grk("n "), Sub("1 "), Txt("×f "), Sub("ck"), Txt("×b "), Sub("w "), Txt("×z / "),
-            Grk("g "), Sub("c "), Txt(")) ")});
+           {Txt("Nurk betooni kaldvarda ja elemendi pikitelje vahel "), GrkText("q"), Txt(" =  "),
+            Txt("0,5×arcsin(2×V "), Sub("Ed "), Txt(" / ("), GrkText("a "), Sub("cw "), Txt("×"),
+            GrkText("n "), Sub("1 "), Txt("×f "), Sub("ck"), Txt("×b "), Sub("w "), Txt("×z / "),
+            GrkText("g "), Sub("c "), Txt(")) ")});
   Advance(pass, 1);
   WriteRow(pass, x,
-           {Grk("q"),
+           {GrkText("q"),
             Txt(" = 0,5×arcsin(2×"),
             Num(r.V_Ed_reg, "%3.1lf"),
             Txt("×1000 /("),
@@ -209,22 +202,22 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
             Txt(")) = "),
             Num(r.theta, "%3.3lf rad"),
             Txt(" = 180 / "),
-            Grk("p"),
+            GrkText("p"),
             Txt("×"),
             Num(r.theta, "%3.3lf"),
             Txt(" = "),
             Num(r.theta_deg, "%3.3lf°")});
   Advance(pass, 0);
-  WriteRow(pass, x, {Txt("cot( "), Grk("q"), Txt(") = "), Num(r.cot_theta, "%1.3lf")});
+  WriteRow(pass, x, {Txt("cot( "), GrkText("q"), Txt(") = "), Num(r.cot_theta, "%1.3lf")});
   Advance(pass, 0);
   WriteRow(pass, x,
-           {Txt("cot( "), Grk("q"), Txt(") = MIN["), Num(r.cot_theta, "%1.3lf"), Txt("; 2,5) "),
+           {Txt("cot( "), GrkText("q"), Txt(") = MIN["), Num(r.cot_theta, "%1.3lf"), Txt("; 2,5) "),
             Txt(" = "), Num(r.cot_theta_lim, "%1.3lf")});
   Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Txt("V "), Sub("Ed "),
-            Txt(" / (z×f "), Sub("yw "), Txt(" / "), Grk("g"), Sub("s "), Txt("×cot("), Grk("q"),
-            Txt("))")});
+            Txt(" / (z×f "), Sub("yw "), Txt(" / "), GrkText("g"), Sub("s "), Txt("×cot("),
+            GrkText("q"), Txt("))")});
   Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Num(r.V_Ed_reg, "%3.1lf"),

@@ -5,34 +5,10 @@
 #include <string_view>
 
 #include "report/ReportPass.h"
+#include "report/RunPieces.h"
 #include "report/TextRuns.h"
 
 namespace {
-
-struct Piece {
-  std::string_view text;
-  int style = kText;
-};
-using Pieces = std::array<Piece, 3>;
-
-Piece Txt(std::string_view s) { return {s, kText}; }
-Piece Sub(std::string_view s) { return {s, kSubscript}; }
-Piece Grk(std::string_view s) { return {s, kGreek}; }
-Piece GrkText(std::string_view s) { return {s, kGreekText}; }
-
-constexpr std::string_view kNormal = "normal";
-constexpr std::string_view kBold = "bold";
-
-void Text(ReportPass& p, int x, int y, const Pieces& r, std::string_view weight = kNormal) {
-  p.runX = TextRun(p.Canvas(), x, y, p.textHeight, r[0].text, r[0].style, r[1].text, r[1].style,
-                   r[2].text, r[2].style, weight);
-}
-
-void Value(ReportPass& p, int x, int y, const Pieces& r, double value, const char* format,
-           std::string_view weight = kNormal) {
-  p.runX = ValueRun(p.Canvas(), x, y, p.textHeight, r[0].text, r[0].style, r[1].text, r[1].style,
-                    r[2].text, r[2].style, value, format, weight);
-}
 
 void Rule(ReportPass& p, int x1, int y1, int x2, int y2) {
   p.Canvas().MoveTo(x1, y1);
