@@ -1,5 +1,5 @@
 // One-shot measurements of the desktop program that need a fresh process:
-//   velmor_probe first-pass    the first report pass of a process, fonts unknown
+//   velmor_probe first-pass    the first all-blocks report pass of a process, fonts unknown
 //   velmor_probe first-paint   from main() to the end of the first painted report
 //   velmor_probe windows N     resident memory with N project windows open, each
 //                              showing the default project with every block
@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -66,9 +68,14 @@ int main(int argc, char** argv) {
 
   if (mode == "first-pass") {
     QApplication app(argc, argv);
+    // Qt loads its font database once per process, at the first font any
+    // window or pass resolves; timed apart from the pass.
     QElapsedTimer timer;
     timer.start();
-    const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
+    QFontMetricsF(QFont(QStringLiteral("Liberation Serif"))).height();
+    std::printf("font-database-ms %.2f\n", double(timer.nsecsElapsed()) / 1e6);
+    timer.restart();
+    const RecordedReport report = RecordReport(AllBlocks(), ReportSettings{});
     std::printf("first-pass-ms %.2f\n", double(timer.nsecsElapsed()) / 1e6);
     return report.list.ops.empty() ? 1 : 0;
   }
