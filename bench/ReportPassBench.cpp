@@ -1,67 +1,97 @@
-// How long the report pass and its text export take, on real font metrics.
-#include <QGuiApplication>
-
+// The report pass, the file exports and the project file, on real font metrics.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "BenchProjects.h"
+#include "render/Export.h"
+#include "render/ProjectFileIO.h"
 #include "render/QtReportCanvas.h"
-#include "report/RecordingCanvas.h"
-#include "report/ReportPass.h"
-#include "report/TextExport.h"
+#include "render/RecordReport.h"
 
 namespace {
 
-CVELMORDoc AllBlocks() {
-  CVELMORDoc doc;
-  doc.m_showAll = doc.m_showConcrete = doc.m_showSteel = doc.m_showBending = 1;
-  doc.m_showCracks = doc.m_showShearConcrete = doc.m_showStirrups = 1;
-  doc.m_showRequiredSteel = doc.m_showDeflection = 1;
-  return doc;
+const CVELMORDoc& Project(int which) {
+  static const CVELMORDoc allBlocks = AllBlocks();
+  static const CVELMORDoc longProject = LongProject();
+  return which == 0 ? allBlocks : longProject;
 }
 
-// Ten layers in each table and a diagram that needs many stirrup regions.
-CVELMORDoc LongProject() {
-  CVELMORDoc doc = AllBlocks();
-  for (int i = 1; i < kLayerRows; ++i) {
-    doc.m_tension[i] = {20, 4, 25};
-    doc.m_compression[i] = {16, 3, 25};
-  }
-  doc.m_hw = 1500;
-  for (int i = 0; i < kShearPoints; ++i) doc.m_shearV[i] = 1800 - 170 * i;
-  return doc;
+// The pass as the view and the exporter record it, on the footer date of a
+// fixed clock.
+RecordedReport Record(const CVELMORDoc& doc, QtFonts& fonts) {
+  ReportSettings settings;
+  settings.footerTime = 0;
+  return RecordReport(doc, settings, fonts);
 }
 
-DisplayList Record(const CVELMORDoc& doc, QtFonts& fonts) {
-  ReportPass pass;
-  RecordingCanvas canvas(fonts);
-  pass.OnDraw(canvas, &doc);
-  DisplayList list = canvas.TakeList();
-  list.pageCount = pass.pageCount;
-  return list;
-}
-
+// A pass on a font cache that has seen nothing yet, as after a start.
 void BM_FirstPass(benchmark::State& state) {
-  const CVELMORDoc doc = AllBlocks();
+  const CVELMORDoc& doc = Project(int(state.range(0)));
   for (auto _ : state) {
-    QtFonts fonts;  // nothing cached yet
+    QtFonts fonts;
     benchmark::DoNotOptimize(Record(doc, fonts));
   }
 }
-BENCHMARK(BM_FirstPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPass)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A pass after a change of the project: fonts and text widths are known.
 void BM_RepeatedPass(benchmark::State& state) {
-  const CVELMORDoc doc = state.range(0) == 0 ? AllBlocks() : LongProject();
+  const CVELMORDoc& doc = Project(int(state.range(0)));
   QtFonts fonts;
   Record(doc, fonts);
   for (auto _ : state) benchmark::DoNotOptimize(Record(doc, fonts));
+  state.SetLabel("pages " + std::to_string(Record(doc, fonts).list.pageCount));
 }
-BENCHMARK(BM_RepeatedPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepeatedPass)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_TextExport(benchmark::State& state) {
-  QtFonts fonts;
-  const DisplayList list = Record(AllBlocks(), fonts);
-  for (auto _ : state) benchmark::DoNotOptimize(ExportText(list));
+// One export of the default all-blocks report, as velmor-report writes it
+// (the pass included; a new file each time).
+void Export(benchmark::State& state, ExportFormat format) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("report.") + ExtensionOf(format));
+  ReportSettings settings;
+  settings.footerTime = 0;
+  const CVELMORDoc& doc = Project(0);
+  RecordReport(doc, settings);  // fonts known, as for every report but the first
+  for (auto _ : state) {
+    QString error;
+    if (!ExportReport(RecordReport(doc, settings), doc, format, path, &error))
+      state.SkipWithError(qPrintable(error));
+  }
 }
-BENCHMARK(BM_TextExport)->Unit(benchmark::kMicrosecond);
+void BM_ExportText(benchmark::State& state) { Export(state, ExportFormat::Text); }
+void BM_ExportPdf(benchmark::State& state) { Export(state, ExportFormat::Pdf); }
+void BM_ExportPng(benchmark::State& state) { Export(state, ExportFormat::Png); }
+BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
+
+void BM_WriteProjectFile(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("project.vlm"));
+  const CVELMORDoc& doc = Project(1);
+  for (auto _ : state) {
+    QString error;
+    if (!SaveProjectToPath(path, doc, SaveForm::SaveAs, &error))
+      state.SkipWithError(qPrintable(error));
+  }
+}
+BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadProjectFile(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("project.vlm"));
+  QString error;
+  SaveProjectToPath(path, Project(1), SaveForm::SaveAs, &error);
+  for (auto _ : state) {
+    CVELMORDoc doc;
+    if (!LoadProjectFromPath(path, doc, &error)) state.SkipWithError(qPrintable(error));
+    benchmark::DoNotOptimize(doc);
+  }
+}
+BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kReferencePixels = 1000;
+constexpr size_t kMaxCachedAdvances = 20000;
 
 QString FamilyFor(const std::string& face) {
   if (face == "Arial") return QStringLiteral("Liberation Sans");
@@ -21,7 +22,9 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-const QtFonts::Mapped& QtFonts::Get(const Font& font) {
+const QtFonts::Mapped& QtFonts::Get(const Font& font) { return Lookup(font); }
+
+QtFonts::Mapped& QtFonts::Lookup(const Font& font) {
   const Key key{font.face, font.height, font.weight};
   auto found = cache_.find(key);
   if (found != cache_.end()) return found->second;
@@ -33,13 +36,24 @@ const QtFonts::Mapped& QtFonts::Get(const Font& font) {
   const QFontMetricsF metrics(f);
   const double cell = metrics.ascent() + metrics.descent();
   const double scale = font.height / cell;
-  return cache_.emplace(key, Mapped{f, scale, metrics.ascent() * scale}).first->second;
+  return cache_.emplace(key, Mapped{f, scale, metrics.ascent() * scale, {}}).first->second;
+}
+
+double QtFonts::Advance(const Font& font, std::string_view text) {
+  Mapped& m = Lookup(font);
+  const std::string key(text);
+  auto found = m.advances.find(key);
+  if (found != m.advances.end()) return found->second;
+  // The numbers change with every edit; a long session must not grow the cache without end.
+  if (m.advances.size() >= kMaxCachedAdvances) m.advances.clear();
+  const double advance = QFontMetricsF(m.font).horizontalAdvance(ToQString(text));
+  m.advances.emplace(key, advance);
+  return advance;
 }
 
 TextSize QtFonts::Measure(const Font& font, std::string_view text) {
-  const Mapped& m = Get(font);
-  const double advance = QFontMetricsF(m.font).horizontalAdvance(ToQString(text));
-  return {static_cast<int>(std::lround(advance * m.scale)), font.height};
+  const double advance = Advance(font, text);
+  return {static_cast<int>(std::lround(advance * Get(font).scale)), font.height};
 }
 
 QtFonts& SharedQtFonts() {
@@ -128,7 +142,7 @@ void QtReportCanvas::TextOut(int x, int y, std::string_view text) {
   if (text.empty()) return;
   const QtFonts::Mapped& m = fonts_.Get(font_);
   const QString s = ToQString(text);
-  const double width = QFontMetricsF(m.font).horizontalAdvance(s);
+  const double width = fonts_.Advance(font_, text);
   painter_.save();
   painter_.translate(x, y);
   if (font_.escapement != 0) painter_.rotate(-font_.escapement / 10.0);

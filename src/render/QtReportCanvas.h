@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
+#include <string>
 #include <unordered_map>
 
 #include "report/ReportCanvas.h"
@@ -19,11 +20,18 @@ class QtFonts : public TextMeasurer {
     QFont font;     // at the reference pixel size
     double scale;   // report units per reference pixel
     double ascent;  // in report units
+    // Text advances at the reference size, by text: shaping a text at the
+    // reference size costs far more than the pass that asks for it.
+    std::unordered_map<std::string, double> advances;
   };
   const Mapped& Get(const Font& font);
+  // The advance of `text` in reference pixels; multiply by Mapped::scale.
+  double Advance(const Font& font, std::string_view text);
   TextSize Measure(const Font& font, std::string_view text) override;
 
  private:
+  Mapped& Lookup(const Font& font);
+
   struct Key {
     std::string face;
     int height, weight;

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr size_t kReservedOperations = 8192;
+
 std::string SettingOr(const QSettings& settings, const char* key, const std::string& fallback) {
   const QVariant value = settings.value(QLatin1String(key));
   return value.isValid() ? value.toString().toStdString() : fallback;
@@ -40,14 +42,16 @@ bool ReadReportSettings(ReportSettings& settings, QString* error) {
   return true;
 }
 
-RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings) {
+RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings, QtFonts& fonts) {
   RecordedReport report;
   report.pass.letterhead = settings.letterhead;
   if (settings.footerTime) {
     report.pass.footerTime = settings.footerTime;
     report.pass.footerTimeUtc = true;
   }
-  RecordingCanvas canvas(SharedQtFonts());
+  RecordingCanvas canvas(fonts);
+  // Room for a long report at once: growing the list step by step costs more than the pass.
+  canvas.List().ops.reserve(kReservedOperations);
   report.pass.OnDraw(canvas, &doc);
   report.list = canvas.TakeList();
   report.list.pageCount = report.pass.pageCount;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 
+#include "render/QtReportCanvas.h"
 #include "report/DisplayList.h"
 #include "report/ReportPass.h"
 
@@ -26,4 +27,7 @@ struct RecordedReport {
   DisplayList list;  // with its pageCount
 };
 
-RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings);
+// `fonts` measures the texts; the process-wide cache unless a caller needs a
+// cache of its own.
+RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings,
+                            QtFonts& fonts = SharedQtFonts());

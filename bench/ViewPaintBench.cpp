@@ -1,0 +1,67 @@
+// Painting the visible part of a project window's report, as the screen
+// does: the real view, a 1280 × 1024 viewport, rendered offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <memory>
+
+#include "BenchProjects.h"
+#include "render/PagePainter.h"
+#include "ui/CVELMORView.h"
+
+namespace {
+
+constexpr QSize kViewport(1280, 1024);
+
+// A view of the default all-blocks project whose viewport is kViewport.
+CVELMORView& View() {
+  static CVELMORView* view = [] {
+    auto document = std::make_shared<ProjectDocument>();
+    document->doc = AllBlocks();
+    auto* v = new CVELMORView(document);
+    v->resize(kViewport);
+    v->show();  // offscreen: lays out the scroll bars and the viewport
+    QApplication::processEvents();
+    v->resize(kViewport * 2 - v->viewport()->size());
+    QApplication::processEvents();
+    return v;
+  }();
+  return *view;
+}
+
+// range(0): zoom in hundredths; range(1): 0 at the top, 1 in the middle of
+// the report's pages.
+void BM_PaintView(benchmark::State& state) {
+  CVELMORView& view = View();
+  view.SetZoom(float(state.range(0)) / 100);
+  view.UpdateZoomedSizes();
+  const double reportHeight = view.PageCount() * kReportPageHeight * view.Scale();
+  const int top = state.range(1) == 0 ? 0 : int(reportHeight / 2) - kViewport.height() / 2;
+  view.ScrollTo({0, top});
+  if (view.viewport()->size() != kViewport || view.ScrollPosition().y() != top) {
+    state.SkipWithError("the view does not have the viewport or scroll position asked for");
+    return;
+  }
+  QImage image(kViewport, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    view.viewport()->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel("pages " + std::to_string(view.PageCount()));
+}
+BENCHMARK(BM_PaintView)
+    ->ArgNames({"zoom%", "middle"})
+    ->ArgsProduct({{20, 100, 500}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
