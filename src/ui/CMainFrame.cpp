@@ -189,6 +189,12 @@ bool CMainFrame::HandleFrameCommand(int id) {
   return false;
 }
 
+CMainFrame::~CMainFrame() {
+  // The project windows close after our members are gone; they must not
+  // reach back into the menus while they do.
+  disconnect(m_mdi, nullptr, this, nullptr);
+}
+
 void CMainFrame::UpdateMenus() {
   const bool hasProject = !ProjectWindows().isEmpty();
   QMenuBar* bar = menuBar();

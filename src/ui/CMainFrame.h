@@ -25,6 +25,7 @@ class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
   explicit CMainFrame(QWidget* parent = nullptr);
+  ~CMainFrame() override;
 
   // Runs a command as its menu item or button would.
   void Command(int id);

@@ -1,5 +1,6 @@
 // The toolbars and user toolbars come back as the user left them.
 #include <QToolBar>
+#include <memory>
 #include <QtTest>
 
 #include "UiTestSupport.h"
@@ -10,6 +11,14 @@ class WorkspaceStateTest : public QObject {
  private slots:
   void initTestCase() { IsolateSettings(); }
   void init() { ResetSettingsAndPrompts(); }
+
+  void TheMainWindowGoesWithItsProjectWindowsStillOpen() {
+    auto frame = std::make_unique<CMainFrame>();
+    frame->show();
+    for (int i = 0; i < 3; ++i) frame->NewProjectWindow();
+    QTest::qWait(0);
+    frame.reset();  // must not reach back into the menus it no longer has
+  }
 
   void ToolbarsSurviveARestart() {
     {
