@@ -67,17 +67,6 @@ std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
 
 // ---- Writing ----
 
-// The values as the report pass normalises them: a flange or a web with one
-// zero dimension is absent altogether, and the stirrup is layer 0.
-CVELMORDoc AsWritten(const CVELMORDoc& doc) {
-  CVELMORDoc out = doc;
-  if (out.m_bf == 0 || out.m_hf == 0) out.m_bf = out.m_hf = 0;
-  if (out.m_bw == 0 || out.m_hw == 0) out.m_bw = out.m_hw = 0;
-  out.m_tension[0].diameter = out.m_stirrupDia;
-  out.m_compression[0].diameter = out.m_stirrupDia;
-  return out;
-}
-
 // "%lf" in the "C" locale: fixed point, six decimals, a full stop.
 void AppendReal(std::string& out, double v) {
   if (std::isnan(v)) {
@@ -87,6 +76,25 @@ void AppendReal(std::string& out, double v) {
   char buf[400];  // the largest double has 309 digits before the point
   const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
   out.append(buf, result.ptr);
+}
+
+// A dimension below half a millionth is written as 0.000000 and so reads
+// back as zero; it must count as zero here too, or the next save would differ.
+bool WrittenAsZero(double v) {
+  std::string text;
+  AppendReal(text, v);
+  return text.find_first_not_of("-0.") == std::string::npos;
+}
+
+// The values as the report pass normalises them: a flange or a web with one
+// zero dimension is absent altogether, and the stirrup is layer 0.
+CVELMORDoc AsWritten(const CVELMORDoc& doc) {
+  CVELMORDoc out = doc;
+  if (WrittenAsZero(out.m_bf) || WrittenAsZero(out.m_hf)) out.m_bf = out.m_hf = 0;
+  if (WrittenAsZero(out.m_bw) || WrittenAsZero(out.m_hw)) out.m_bw = out.m_hw = 0;
+  out.m_tension[0].diameter = out.m_stirrupDia;
+  out.m_compression[0].diameter = out.m_stirrupDia;
+  return out;
 }
 
 void AppendInt(std::string& out, int v) {
@@ -110,6 +118,20 @@ std::string OnOneLine(std::string_view text) {
   return out;
 }
 
+// The reader drops the blanks and tabs at a text's start, and a byte-order
+// mark at the start of the file, so the writer leaves them out: what is saved
+// is what reads back.
+std::string WithoutLeadingBlanks(std::string_view text, bool startsFile) {
+  for (;;) {
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+      text.remove_prefix(1);
+    else if (startsFile && text.starts_with(kUtf8Bom))
+      text.remove_prefix(kUtf8Bom.size());
+    else
+      return std::string(text);
+  }
+}
+
 bool HasNonAscii(std::string_view bytes) {
   for (char b : bytes)
     if (static_cast<unsigned char>(b) >= 0x80) return true;
@@ -118,16 +140,19 @@ bool HasNonAscii(std::string_view bytes) {
 
 // Windows-1257 where every character fits, as Windows programs expect;
 // otherwise UTF-8 so that no character is lost. A Windows-1257 form that would
-// read back as UTF-8 is written as UTF-8 too.
-std::string EncodeText(std::string_view utf8) {
-  const std::string text = OnOneLine(utf8);
+// read back as UTF-8, or would start the file with the bytes of a byte-order
+// mark ("ļ»æ"), is written as UTF-8 too.
+std::string EncodeText(std::string_view utf8, bool startsFile) {
+  const std::string text = WithoutLeadingBlanks(OnOneLine(utf8), startsFile);
   const std::optional<std::string> narrow = Utf8ToCp1257(text);
-  if (narrow && !(HasNonAscii(*narrow) && IsValidUtf8(*narrow))) return *narrow;
-  return text;
+  if (!narrow) return text;
+  const bool readsOtherwise = (HasNonAscii(*narrow) && IsValidUtf8(*narrow)) ||
+                              (startsFile && narrow->starts_with(kUtf8Bom));
+  return readsOtherwise ? text : *narrow;
 }
 
 void AppendText(std::string& out, std::string_view text, int blanks) {
-  out += EncodeText(text);
+  out += EncodeText(text, out.empty());
   out.append(blanks, ' ');
   out += kLineEnd;
 }

@@ -13,7 +13,8 @@ enum class SaveForm { Save, SaveAs };
 
 // The bytes of the project file, with the values as the report pass
 // normalises them (absent flange or web written as 0, row 0's tension and
-// compression diameters as the stirrup diameter).
+// compression diameters as the stirrup diameter) and each text on one line
+// without the blanks at its start, which the reader would drop.
 std::string WriteProjectFile(const CVELMORDoc& doc, SaveForm form);
 
 // Reads the file's values into `doc`. Never rejects a file: reading stops at
