@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "report/DataBlocks.h"
 #include "report/ReportPass.h"
 #include "report/RunPieces.h"
 #include "report/TextRuns.h"
@@ -253,22 +254,7 @@ void PrintBendingBlock(ReportPass& p) {
        kBold);
   p.NextLine();
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, ws.d, " = %3.2llf mm");
-  p.NextLine();
-  Value(p, L, p.lineY, {Txt("Survearmatuuri kasuskõrgus d' ")}, ws.d2, " = %3.2llf mm");
-  p.NextLine();
-  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri pindala A "), Sub("s ")}, ws.A_s, " = %3.2llf mm²");
-  p.NextLine();
-  Value(p, L, p.lineY,
-        {Txt("Ristlõike deformatsioonide "), GrkText("e "),
-         Txt("0 - joone asukoht ilma survearmatuurita x ")},
-        ws.x_0, " = %3.3llf mm");
-  p.NextLine();
-  if (ws.d2 > ws.x_0)
-    Value(p, L, p.lineY, {Txt("NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As' ")},
-          ws.A_s2, " = %3.1llf mm²", kBold);
-  else
-    Value(p, L, p.lineY, {Txt("Survearmatuuri pindala A' "), Sub("s ")}, ws.A_s2, " = %3.2llf mm²");
+  PrintDepthsAndAreas(p);
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Plastne 0- joon  s ")}, ws.y, " = %3.3llf mm");
   p.NextLine();
