@@ -96,11 +96,9 @@ CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
 
 namespace {
 
-// The crack-width expression as the block prints it twice (rows A3 and B4).
-void PrintWidthExpression(ReportPass& pass) {
-  BlockLine(pass, pass.leftMargin, "bold")
-      .T("Prao laius w")
-      .Sub("k ")
+// w_k = (σ_s / E_s)×[1-σ_s,cr/σ_s]×s_r,max after the "w" that starts it.
+void AppendWidthFormula(BlockLine& line) {
+  line.Sub("k ")
       .T(" = (")
       .Sym("s")
       .Sub("s ")
@@ -114,6 +112,13 @@ void PrintWidthExpression(ReportPass& pass) {
       .Sub("s")
       .T("]×s ")
       .Sub("r,max ");
+}
+
+// The crack-width expression as the block prints it twice (rows A3 and B4).
+void PrintWidthExpression(ReportPass& pass) {
+  BlockLine line(pass, pass.leftMargin, "bold");
+  line.T("Prao laius w");
+  AppendWidthFormula(line);
 }
 
 void PrintWidthNumbers(ReportPass& pass, const CrackBlockValues& v, double spacing, double width) {
@@ -289,23 +294,11 @@ void PrintCrackBlock(ReportPass& pass) {
       .T(") ")
       .T("                 EVS-EN 1992-1-1:2007  avaldis (7.11) ");
   pass.NextLine();
-  BlockLine(pass, L)
-      .T("on teisendatav järgmisele kujule:")
-      .T(" w")
-      .Sub("k ")
-      .T(" = (")
-      .Sym("s")
-      .Sub("s ")
-      .T(" / E ")
-      .Sub("s")
-      .T(")×[1-")
-      .Sym("s")
-      .Sub("s,cr ")
-      .T("/")
-      .Sym("s ")
-      .Sub("s")
-      .T("]×s ")
-      .Sub("r,max ");
+  {
+    BlockLine line(pass, L);
+    line.T("on teisendatav järgmisele kujule:").T(" w");
+    AppendWidthFormula(line);
+  }
   pass.NextLine();
   BlockLine(pass, L).Sym("l").T(" = min[2.5×(1-").Sym("d").T(");(1-").Sym("z").T(")/3;").T("1/2]");
   pass.NextLine();
