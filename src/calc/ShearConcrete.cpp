@@ -67,15 +67,10 @@ void PrintResistanceFormula(ReportPass& pass) {
       .T("×d");
 }
 
-// "[v_min + k_1×σ_cp]×b_w×d / 1000 = V_Rd,c,min" with the numbers.
-void PrintMinimumNumbers(ReportPass& pass, double stress, double resistance) {
-  const CalcWorkspace& ws = pass.ws;
-  BlockLine(pass, pass.leftMargin)
-      .T("V ")
-      .Sub("Rd,c,min")
-      .T(" = [")
-      .Val(stress, "%1.3lf")
-      .T(" + ")
+// "+ k_1×σ_cp]×b×d / 1000 = V" with the numbers: the close of both
+// resistance lines.
+void AppendAxialAndSection(BlockLine& line, const CalcWorkspace& ws, double resistance) {
+  line.T(" + ")
       .Val(ws.k1_shear, "%1.3lf")
       .T("×")
       .Val(ws.sigma_cp, "%3.1lf]")
@@ -85,6 +80,14 @@ void PrintMinimumNumbers(ReportPass& pass, double stress, double resistance) {
       .Val(ws.d, "%3.1lf / 1000")
       .T(" = ")
       .Val(resistance, "%3.1lf kN");
+}
+
+// "[v_min + k_1×σ_cp]×b_w×d / 1000 = V_Rd,c,min" with the numbers.
+void PrintMinimumNumbers(ReportPass& pass, double stress, double resistance) {
+  const CalcWorkspace& ws = pass.ws;
+  AppendAxialAndSection(
+      BlockLine(pass, pass.leftMargin).T("V ").Sub("Rd,c,min").T(" = [").Val(stress, "%1.3lf"), ws,
+      resistance);
 }
 
 void PrintLarger(ReportPass& pass, double minimum, double resistance) {
@@ -196,28 +199,19 @@ void PrintShearConcreteBlock(ReportPass& pass) {
   pass.NextLine();
   PrintResistanceFormula(pass);
   pass.NextLine();
-  BlockLine(pass, L)
-      .T("V ")
-      .Sub("Rd,c ")
-      .T(" = [")
-      .Val(ws.C_Rdc, "%1.3lf")
-      .T("×")
-      .Val(ws.k_shear, "%1.3lf")
-      .T("×(100×")
-      .Val(ws.rho_1, "%1.3lf")
-      .T("×")
-      .Val(ws.f_ck, "%3.1lf)")
-      .Sup("1/3")
-      .T(" + ")
-      .Val(ws.k1_shear, "%1.3lf")
-      .T("×")
-      .Val(ws.sigma_cp, "%3.1lf]")
-      .T("×")
-      .Val(ws.b_shear, "%3.1lf")
-      .T("×")
-      .Val(ws.d, "%3.1lf / 1000")
-      .T(" = ")
-      .Val(ws.V_Rdc_calc, "%3.1lf kN");
+  AppendAxialAndSection(BlockLine(pass, L)
+                            .T("V ")
+                            .Sub("Rd,c ")
+                            .T(" = [")
+                            .Val(ws.C_Rdc, "%1.3lf")
+                            .T("×")
+                            .Val(ws.k_shear, "%1.3lf")
+                            .T("×(100×")
+                            .Val(ws.rho_1, "%1.3lf")
+                            .T("×")
+                            .Val(ws.f_ck, "%3.1lf)")
+                            .Sup("1/3"),
+                        ws, ws.V_Rdc_calc);
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L, "bold")
