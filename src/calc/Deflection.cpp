@@ -107,6 +107,20 @@ DeflectionValues ComputeDeflection(const CalcWorkspace& ws) {
 
 namespace {
 
+// "= 1 - β_1 x β_2 x (M_cr/M)² = ζ" with the numbers, after the symbols.
+void AppendZetaNumbers(BlockLine& line, const DeflectionValues& v, double moment, double zeta) {
+  line.T(" = 1 - ")
+      .Val(v.beta_1, "%3.1f")
+      .T(" x ")
+      .Val(v.beta_2, "%3.1f")
+      .T("x (")
+      .Val(v.M_cr, "%3.1f")
+      .T("/ ")
+      .Val(moment, "%3.1f )²")
+      .T(" = ")
+      .Val(zeta, "%3.3f");
+}
+
 void PrintFactors(ReportPass& pass, const DeflectionValues& v) {
   BlockLine(pass, pass.leftMargin)
       .T("Tegurid")
@@ -205,30 +219,21 @@ void PrintSelfWeight(ReportPass& pass, const DeflectionValues& v) {
     pass.NextLine();
     PrintFactors(pass, v);
     pass.NextLine();
-    BlockLine(pass, L)
-        .T("Jaotustegur")
-        .Sym(" z")
-        .T(" = 1 - ")
-        .Sym("b")
-        .Sub(" 1")
-        .T(" x ")
-        .Sym("b")
-        .Sub(" 2")
-        .T(" x (M")
-        .Sub(" cr ")
-        .T(" / M")
-        .Sub(" k,oma ")
-        .T(")²")
-        .T(" = 1 - ")
-        .Val(v.beta_1, "%3.1f")
-        .T(" x ")
-        .Val(v.beta_2, "%3.1f")
-        .T("x (")
-        .Val(v.M_cr, "%3.1f")
-        .T("/ ")
-        .Val(v.M_k_oma, "%3.1f )²")
-        .T(" = ")
-        .Val(c.zeta, "%3.3f");
+    AppendZetaNumbers(BlockLine(pass, L)
+                          .T("Jaotustegur")
+                          .Sym(" z")
+                          .T(" = 1 - ")
+                          .Sym("b")
+                          .Sub(" 1")
+                          .T(" x ")
+                          .Sym("b")
+                          .Sub(" 2")
+                          .T(" x (M")
+                          .Sub(" cr ")
+                          .T(" / M")
+                          .Sub(" k,oma ")
+                          .T(")²"),
+                      v, v.M_k_oma, c.zeta);
     PrintCrackedStiffness(pass, v, c);
   }
   pass.NextLine();
@@ -293,33 +298,24 @@ void PrintTotalLoad(ReportPass& pass, const DeflectionValues& v) {
     pass.NextLine();
     PrintFactors(pass, v);
     pass.NextLine();
-    BlockLine(pass, L)
-        .T("Jaotustegur")
-        .Sym(" z")
-        .T(" = 1 - ")
-        .Sym("b")
-        .Sub(" 1")
-        .T(" x ")
-        .Sym("b")
-        .Sub(" 2")
-        .T(" x (M")
-        .Sub(" cr ")
-        .T(" / (M")
-        .Sub(" k,oma ")
-        .T(" + M")
-        .Sub(" kasus")
-        .T(")")
-        .T(")²")
-        .T(" = 1 - ")
-        .Val(v.beta_1, "%3.1f")
-        .T(" x ")
-        .Val(v.beta_2, "%3.1f")
-        .T("x (")
-        .Val(v.M_cr, "%3.1f")
-        .T("/ ")
-        .Val(c.M, "%3.1f )²")
-        .T(" = ")
-        .Val(c.zeta, "%3.3f");
+    AppendZetaNumbers(BlockLine(pass, L)
+                          .T("Jaotustegur")
+                          .Sym(" z")
+                          .T(" = 1 - ")
+                          .Sym("b")
+                          .Sub(" 1")
+                          .T(" x ")
+                          .Sym("b")
+                          .Sub(" 2")
+                          .T(" x (M")
+                          .Sub(" cr ")
+                          .T(" / (M")
+                          .Sub(" k,oma ")
+                          .T(" + M")
+                          .Sub(" kasus")
+                          .T(")")
+                          .T(")²"),
+                      v, c.M, c.zeta);
     PrintCrackedStiffness(pass, v, c);
     pass.NextLine();
     BlockLine(pass, L, "bold")
