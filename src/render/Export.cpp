@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <functional>
+#include <vector>
 
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
@@ -129,9 +130,10 @@ bool ExportPdf(const DisplayList& list, const QString& title,
       return false;
     }
     const QRectF paper = writer.pageLayout().fullRectPixels(writer.resolution());
+    const std::vector<CellPaint> cells = PlanTextCells(list);
     for (int page = 0; page < list.pageCount; ++page) {
       if (page > 0) writer.newPage();
-      PaintReportPage(painter, list, page, paper);
+      PaintReportPage(painter, list, cells, page, paper);
     }
     painter.end();
   }

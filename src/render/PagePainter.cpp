@@ -1,41 +1,11 @@
 #include "render/PagePainter.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "render/QtReportCanvas.h"
 
 namespace {
-
-// For each text of the list, in drawing order: whether a later text at the
-// same place covers its whole cell. The footer rewrites its page numbers
-// that way; painting only the last keeps the PDF's text clean for search and
-// copy, and the page looks the same because the opaque cell hid the old text.
-std::vector<bool> OverdrawnTexts(const DisplayList& list) {
-  struct Placed {
-    const op::TextOut* text;
-    int escapement;  // a turned cell covers other ground
-  };
-  std::vector<Placed> texts;
-  int escapement = 0;
-  for (const DrawOp& operation : list.ops) {
-    if (const auto* f = std::get_if<op::SelectFont>(&operation)) escapement = f->font.escapement;
-    if (const auto* t = std::get_if<op::TextOut>(&operation)) texts.push_back({t, escapement});
-  }
-  std::vector<bool> overdrawn(texts.size(), false);
-  std::map<std::tuple<int, int, int>, std::size_t> latest;  // (x, y, escapement) -> last text
-  for (std::size_t i = texts.size(); i-- > 0;) {
-    const op::TextOut& t = *texts[i].text;
-    const auto [found, first] = latest.try_emplace({t.x, t.y, texts[i].escapement}, i);
-    if (first) continue;
-    const op::TextOut& later = *texts[found->second].text;
-    overdrawn[i] = later.width >= t.width && later.height >= t.height;
-  }
-  return overdrawn;
-}
 
 // Forwards a replay to the painter's canvas but drops the drawing operations
 // that lie wholly outside one page's band of report y. State changes always
@@ -43,8 +13,8 @@ std::vector<bool> OverdrawnTexts(const DisplayList& list) {
 // the other pages' texts would sit, clipped but present, in each PDF page.
 class PageBandCanvas : public ReportCanvas {
  public:
-  PageBandCanvas(ReportCanvas& target, int top, int bottom, std::vector<bool> overdrawn)
-      : target_(target), top_(top), bottom_(bottom), overdrawn_(std::move(overdrawn)) {}
+  PageBandCanvas(QtReportCanvas& target, int top, int bottom, const std::vector<CellPaint>& cells)
+      : target_(target), top_(top), bottom_(bottom), cells_(cells) {}
 
   Pen SelectPen(const Pen& pen) override { return target_.SelectPen(pen); }
   Brush SelectBrush(const Brush& brush) override { return target_.SelectBrush(brush); }
@@ -74,11 +44,16 @@ class PageBandCanvas : public ReportCanvas {
   }
   void TextOut(int x, int y, std::string_view text) override {
     const std::size_t index = texts_++;
-    if (index < overdrawn_.size() && overdrawn_[index]) return;
+    const CellPaint cell = index < cells_.size() ? cells_[index] : CellPaint::Opaque;
+    if (cell == CellPaint::Hidden) return;
     // A rotated text may reach its width above or below its anchor.
     const int reach =
         font_.escapement == 0 ? font_.height : GetTextExtent(text).width + font_.height;
-    if (Meets(y - (font_.escapement == 0 ? 0 : reach), y + reach)) target_.TextOut(x, y, text);
+    if (!Meets(y - (font_.escapement == 0 ? 0 : reach), y + reach)) return;
+    if (cell == CellPaint::OnBlank)
+      target_.TextOutOnBlank(x, y, text);
+    else
+      target_.TextOut(x, y, text);
   }
   TextSize GetTextExtent(std::string_view text) override { return target_.GetTextExtent(text); }
   Pen GetCurrentPen() const override { return target_.GetCurrentPen(); }
@@ -86,9 +61,9 @@ class PageBandCanvas : public ReportCanvas {
  private:
   bool Meets(int from, int to) const { return to >= top_ && from <= bottom_; }
 
-  ReportCanvas& target_;
+  QtReportCanvas& target_;
   int top_, bottom_;
-  std::vector<bool> overdrawn_;  // by the order of the texts in the list
+  const std::vector<CellPaint>& cells_;  // by the order of the texts in the list
   std::size_t texts_ = 0;
   Font font_;
   int y_ = 0;
@@ -97,6 +72,11 @@ class PageBandCanvas : public ReportCanvas {
 }  // namespace
 
 void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target) {
+  PaintReportPage(painter, list, PlanTextCells(list), page, target);
+}
+
+void PaintReportPage(QPainter& painter, const DisplayList& list,
+                     const std::vector<CellPaint>& cells, int page, const QRectF& target) {
   const double scale =
       std::min(target.width() / kReportPageWidth, target.height() / kReportPageHeight);
   const double left = target.left() + (target.width() - kReportPageWidth * scale) / 2;
@@ -112,8 +92,10 @@ void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const
   painter.translate(left, paperTop);
   painter.scale(scale, scale);
   painter.translate(0, -top);
-  QtReportCanvas canvas(painter);
-  PageBandCanvas band(canvas, top, top + kReportPageHeight, OverdrawnTexts(list));
-  Replay(list, band);
+  {
+    QtReportCanvas canvas(painter);
+    PageBandCanvas band(canvas, top, top + kReportPageHeight, cells);
+    Replay(list, band);
+  }
   painter.restore();
 }

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <vector>
+
 #include "report/DisplayList.h"
+#include "report/TextCells.h"
 
 // The report's page width and height in report units.
 constexpr int kReportPageWidth = 900;
@@ -18,3 +21,6 @@ constexpr int kReportPageHeight = 1229;
 // draws the operations that meet that page. Draws
 // no background: the caller fills the target first.
 void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target);
+// The same with the list's text cells planned once for all its pages.
+void PaintReportPage(QPainter& painter, const DisplayList& list,
+                     const std::vector<CellPaint>& cells, int page, const QRectF& target);

@@ -1,7 +1,8 @@
 #include "render/QtReportCanvas.h"
 
 #include <QFontMetricsF>
-#include <QPen>
+#include <QPaintEngine>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -36,7 +37,7 @@ QtFonts::Mapped& QtFonts::Lookup(const Font& font) {
   const QFontMetricsF metrics(f);
   const double cell = metrics.ascent() + metrics.descent();
   const double scale = font.height / cell;
-  return cache_.emplace(key, Mapped{f, scale, metrics.ascent() * scale, {}}).first->second;
+  return cache_.emplace(key, Mapped{f, scale, metrics.ascent() * scale, {}, {}, {}}).first->second;
 }
 
 double QtFonts::Advance(const Font& font, std::string_view text) {
@@ -51,6 +52,37 @@ double QtFonts::Advance(const Font& font, std::string_view text) {
   return advance;
 }
 
+const QRawFont& QtFonts::ScaledFace(Mapped& m, const QRawFont& face) {
+  for (const auto& [reference, scaled] : m.scaledFaces)
+    if (reference == face) return scaled;
+  QRawFont scaled = face;
+  scaled.setPixelSize(face.pixelSize() * m.scale);
+  return m.scaledFaces.emplace_back(face, scaled).second;
+}
+
+const QList<QGlyphRun>& QtFonts::Glyphs(const Font& font, std::string_view text) {
+  Mapped& m = Lookup(font);
+  const std::string key(text);
+  auto found = m.glyphs.find(key);
+  if (found != m.glyphs.end()) return found->second;
+  if (m.glyphs.size() >= kMaxCachedAdvances) m.glyphs.clear();
+  // Shaped as QPainter::drawText shapes a line, with any fallback faces, at
+  // the reference size; then scaled, so a text needs no transform of its own.
+  QTextLayout layout(ToQString(text), m.font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = line.glyphRuns();
+  const QPointF baseline(line.x(), line.y() + line.ascent());
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position = (position - baseline) * m.scale;
+    run.setPositions(positions);
+    run.setRawFont(ScaledFace(m, run.rawFont()));
+  }
+  return m.glyphs.emplace(key, std::move(runs)).first->second;
+}
+
 TextSize QtFonts::Measure(const Font& font, std::string_view text) {
   const double advance = Advance(font, text);
   return {static_cast<int>(std::lround(advance * Get(font).scale)), font.height};
@@ -62,9 +94,30 @@ QtFonts& SharedQtFonts() {
 }
 
 QtReportCanvas::QtReportCanvas(QPainter& painter, QtFonts& fonts)
-    : painter_(painter), fonts_(fonts) {
+    : painter_(painter),
+      fonts_(fonts),
+      base_(painter.transform()),
+      glyphRuns_(painter.paintEngine() &&
+                 (painter.paintEngine()->type() == QPaintEngine::Raster ||
+                  painter.paintEngine()->type() == QPaintEngine::Pdf)) {
   ApplyPen();
   ApplyBrush();
+}
+
+QtReportCanvas::~QtReportCanvas() { ReadyForShapes(); }
+
+void QtReportCanvas::ReadyForShapes() {
+  if (textTransform_) painter_.setTransform(base_);
+  if (textPen_) painter_.setPen(shapePen_);
+  textTransform_ = textPen_ = false;
+}
+
+// The shapes' pen in the text's colour: switching between the two then
+// changes nothing but the colour.
+QPen QtReportCanvas::TextPen() const {
+  QPen pen = shapePen_;
+  pen.setColor(text_);
+  return pen;
 }
 
 void QtReportCanvas::ApplyPen() {
@@ -92,7 +145,8 @@ void QtReportCanvas::ApplyPen() {
       pen.setStyle(Qt::DashDotLine);
       break;
   }
-  painter_.setPen(pen);
+  shapePen_ = pen;
+  if (!textPen_) painter_.setPen(pen);
 }
 
 void QtReportCanvas::ApplyBrush() {
@@ -125,34 +179,66 @@ void QtReportCanvas::SetBkColor(Color color) { background_ = ToQColor(color); }
 void QtReportCanvas::MoveTo(int x, int y) { position_ = QPointF(x, y); }
 
 void QtReportCanvas::LineTo(int x, int y) {
+  ReadyForShapes();
   const QPointF to(x, y);
   painter_.drawLine(position_, to);
   position_ = to;
 }
 
 void QtReportCanvas::Rectangle(int left, int top, int right, int bottom) {
+  ReadyForShapes();
   painter_.drawRect(QRectF(left, top, right - left, bottom - top));
 }
 
 void QtReportCanvas::Ellipse(int left, int top, int right, int bottom) {
+  ReadyForShapes();
   painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
 }
 
-void QtReportCanvas::TextOut(int x, int y, std::string_view text) {
+void QtReportCanvas::TextOut(int x, int y, std::string_view text) { DrawText(x, y, text, true); }
+
+void QtReportCanvas::TextOutOnBlank(int x, int y, std::string_view text) {
+  DrawText(x, y, text, false);
+}
+
+void QtReportCanvas::DrawText(int x, int y, std::string_view text, bool fillCell) {
   if (text.empty()) return;
   const QtFonts::Mapped& m = fonts_.Get(font_);
-  const QString s = ToQString(text);
-  const double width = fonts_.Advance(font_, text);
-  painter_.save();
-  painter_.translate(x, y);
-  if (font_.escapement != 0) painter_.rotate(-font_.escapement / 10.0);
-  painter_.scale(m.scale, m.scale);
+  // Scaled glyph runs draw a level text in the canvas's own transform. A
+  // turned text, or any text for an engine that writes strings rather than
+  // glyphs (SVG, pictures), gets a transform about its anchor, the latter at
+  // the reference size.
+  QPointF origin(x, y);
+  double unit = 1;  // report units per drawing unit
+  if (glyphRuns_ && font_.escapement == 0) {
+    if (textTransform_) painter_.setTransform(base_);
+    textTransform_ = false;
+  } else {
+    QTransform cell = base_;
+    cell.translate(x, y);
+    if (font_.escapement != 0) cell.rotate(-font_.escapement / 10.0);
+    if (!glyphRuns_) {
+      unit = m.scale;
+      cell.scale(unit, unit);
+    }
+    painter_.setTransform(cell);
+    textTransform_ = true;
+    origin = QPointF();
+  }
   // The cell is opaque: a text drawn again at the same place covers the old one.
-  painter_.fillRect(QRectF(0, 0, width, font_.height / m.scale), background_);
-  painter_.setFont(m.font);
-  painter_.setPen(text_);
-  painter_.drawText(QPointF(0, m.ascent / m.scale), s);
-  painter_.restore();
+  if (fillCell)
+    painter_.fillRect(
+        QRectF(origin, QSizeF(fonts_.Advance(font_, text) * m.scale, font_.height) / unit),
+        background_);
+  painter_.setPen(TextPen());
+  textPen_ = true;
+  const QPointF baseline = origin + QPointF(0, m.ascent / unit);
+  if (glyphRuns_) {
+    for (const QGlyphRun& run : fonts_.Glyphs(font_, text)) painter_.drawGlyphRun(baseline, run);
+  } else {
+    painter_.setFont(m.font);
+    painter_.drawText(baseline, ToQString(text));
+  }
 }
 
 TextSize QtReportCanvas::GetTextExtent(std::string_view text) {

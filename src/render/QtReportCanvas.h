@@ -4,10 +4,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
+#include <QRawFont>
+#include <QTransform>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "report/ReportCanvas.h"
 #include "report/TextMeasurer.h"
@@ -23,14 +30,21 @@ class QtFonts : public TextMeasurer {
     // Text advances at the reference size, by text: shaping a text at the
     // reference size costs far more than the pass that asks for it.
     std::unordered_map<std::string, double> advances;
+    // The shaped glyphs of each drawn text in faces scaled to report units,
+    // positioned from the start of the baseline.
+    std::unordered_map<std::string, QList<QGlyphRun>> glyphs;
+    // Each face the shaping used (the font or a fallback) and its scaled copy.
+    std::vector<std::pair<QRawFont, QRawFont>> scaledFaces;
   };
   const Mapped& Get(const Font& font);
   // The advance of `text` in reference pixels; multiply by Mapped::scale.
   double Advance(const Font& font, std::string_view text);
+  const QList<QGlyphRun>& Glyphs(const Font& font, std::string_view text);
   TextSize Measure(const Font& font, std::string_view text) override;
 
  private:
   Mapped& Lookup(const Font& font);
+  const QRawFont& ScaledFace(Mapped& m, const QRawFont& face);
 
   struct Key {
     std::string face;
@@ -50,7 +64,14 @@ QtFonts& SharedQtFonts();
 
 class QtReportCanvas : public ReportCanvas {
  public:
+  // Draws in the painter's transform as it is now. A text leaves its pen (and
+  // maybe a transform) on the painter until the next shape needs the
+  // canvas's; the destructor puts them back, so end the canvas before
+  // restoring the painter's state.
   explicit QtReportCanvas(QPainter& painter, QtFonts& fonts = SharedQtFonts());
+  ~QtReportCanvas() override;
+  QtReportCanvas(const QtReportCanvas&) = delete;
+  QtReportCanvas& operator=(const QtReportCanvas&) = delete;
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -62,15 +83,27 @@ class QtReportCanvas : public ReportCanvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void TextOut(int x, int y, std::string_view text) override;
+  // A text whose cell covers nothing drawn before it may leave the cell
+  // unfilled: on blank paper the page looks the same, and the output is leaner.
+  void TextOutOnBlank(int x, int y, std::string_view text);
   TextSize GetTextExtent(std::string_view text) override;
   Pen GetCurrentPen() const override { return pen_; }
 
  private:
   void ApplyPen();
   void ApplyBrush();
+  void DrawText(int x, int y, std::string_view text, bool fillCell);
+  // Back to the canvas's transform and pen after a text.
+  void ReadyForShapes();
+  QPen TextPen() const;
 
   QPainter& painter_;
   QtFonts& fonts_;
+  const QTransform base_;
+  const bool glyphRuns_;  // the engine draws glyph runs as glyphs
+  QPen shapePen_;
+  bool textPen_ = false;  // the painter holds a text's pen
+  bool textTransform_ = false;  // the painter holds a text's transform
   Pen pen_;
   Brush brush_;
   Font font_;

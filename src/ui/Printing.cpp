@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <vector>
 
 #include "render/PagePainter.h"
 
@@ -22,9 +23,10 @@ void PrintReport(QPagedPaintDevice& device, const DisplayList& list) {
     first = std::max(first, printer->fromPage() - 1);
     last = std::min(last, printer->toPage() - 1);
   }
+  const std::vector<CellPaint> cells = PlanTextCells(list);
   for (int page = first; page <= last; ++page) {
     if (page > first) device.newPage();
-    PaintReportPage(painter, list, page, sheet);
+    PaintReportPage(painter, list, cells, page, sheet);
   }
   painter.end();
 }

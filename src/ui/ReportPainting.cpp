@@ -62,9 +62,11 @@ void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& ar
                      const std::function<void(ReportCanvas&)>& overlay) {
   painter.save();
   painter.setClipRect(area.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
-  QtReportCanvas canvas(painter, SharedQtFonts());
-  ClippedPlayer player{canvas, area, {}, {}};
-  for (const DrawOp& operation : list.ops) std::visit(player, operation);
-  if (overlay) overlay(canvas);
+  {
+    QtReportCanvas canvas(painter, SharedQtFonts());
+    ClippedPlayer player{canvas, area, {}, {}};
+    for (const DrawOp& operation : list.ops) std::visit(player, operation);
+    if (overlay) overlay(canvas);
+  }
   painter.restore();
 }

@@ -107,6 +107,61 @@ TEST(Export, PdfHoldsOnlyTheLastOfTextsDrawnOverEachOther) {
   EXPECT_EQ(words.join(QLatin1Char(' ')).toStdString(), "Leht 1 / 2");
 }
 
+TEST(Export, PdfTextsSitInTheirCellsOnEveryPage) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  RecordingCanvas dc(SharedQtFonts());
+  dc.SelectFont({"Arial", 14, 400});
+  for (int page = 0; page < 3; ++page) {
+    dc.MoveTo(0, page * 1229 + 100);
+    dc.LineTo(900, page * 1229 + 100);
+    dc.TextOut(650, page * 1229 + 1125, "Leht");
+    dc.SelectFont({"Arial", 14, 400, 900});
+    dc.TextOut(50, page * 1229 + 600, "V");  // a page that ends with a turned text
+    dc.SelectFont({"Arial", 14, 400});
+  }
+  DisplayList list = dc.TakeList();
+  list.pageCount = 3;
+  QTemporaryDir dir;
+  QString error;
+  ASSERT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error));
+  QProcess text;
+  text.start(pdftotext, {"-bbox", dir.filePath("r.pdf"), "-"});
+  text.waitForFinished();
+  const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+  const QRegularExpression word(
+      "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">Leht<");
+  // A4 is 595.28 pt wide for 900 units and centred in height.
+  const double pt = 595.28 / 900, top = (841.89 - 1229 * pt) / 2;
+  int found = 0;
+  for (const QRegularExpressionMatch& m : word.globalMatch(pages)) {
+    ++found;
+    EXPECT_NEAR(m.captured(1).toDouble(), 650 * pt, 0.5) << found;
+    EXPECT_NEAR(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                SharedQtFonts().Measure({"Arial", 14, 400}, "Leht").width * pt, 0.5);
+    EXPECT_GT(m.captured(2).toDouble(), top + 1125 * pt - 2) << found;
+    EXPECT_LT(m.captured(4).toDouble(), top + 1139 * pt + 2) << found;
+  }
+  EXPECT_EQ(found, 3);
+}
+
+TEST(Export, SvgPagesCarryTheirTextsAsText) {
+  RecordingCanvas dc(SharedQtFonts());
+  dc.SelectFont({"Arial", 14, 700});
+  dc.TextOut(100, 100, "Paindekandevõime");
+  DisplayList list = dc.TakeList();
+  list.pageCount = 1;
+  QTemporaryDir dir;
+  QString error;
+  ASSERT_TRUE(ExportSvgPage(list, 0, "t", dir.filePath("r.svg"), &error));
+  QFile svg(dir.filePath("r.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(svg.readAll());
+  EXPECT_TRUE(page.contains(QStringLiteral(">Paindekandevõime</text>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("font-family=\"Liberation Sans\"")));
+  EXPECT_TRUE(page.contains(QStringLiteral("font-weight=\"700\"")));
+}
+
 TEST(Export, AFailedExportLeavesNoFileAndNamesTheFile) {
   QTemporaryDir dir;
   const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});

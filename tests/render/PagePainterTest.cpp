@@ -63,3 +63,20 @@ TEST(PagePainter, AWideTargetKeepsTheAspectAndCentresThePage) {
   EXPECT_EQ(image.pixelColor(200 + 200, 200), QColor(Qt::red));
   EXPECT_EQ(image.pixelColor(150, 200), QColor(Qt::white));
 }
+
+TEST(PagePainter, ATextCellCoversWhatWasDrawnBeforeItAndNothingOnBlankPaper) {
+  RecordingCanvas dc(SharedQtFonts());
+  dc.SelectPen(Pen{PenStyle::Solid, 0, kBlue});
+  dc.SelectBrush(Brush{false, kBlue});
+  dc.Rectangle(100, 100, 300, 300);
+  dc.SelectFont({"Arial", 40, 400});
+  dc.TextOut(120, 120, "          ");  // a cell without ink over the square
+  dc.TextOut(500, 120, "          ");  // and one on blank paper
+  DisplayList list = dc.TakeList();
+  list.pageCount = 1;
+  const QImage page = Paint(list, 0, QSize(900, 1229));
+  EXPECT_EQ(page.pixelColor(130, 140), QColor(Qt::white));  // inside the cell
+  EXPECT_EQ(page.pixelColor(110, 140), QColor(Qt::blue));   // left of it
+  EXPECT_EQ(page.pixelColor(130, 200), QColor(Qt::blue));   // below it
+  EXPECT_EQ(page.pixelColor(530, 140), QColor(Qt::white));
+}

@@ -16,7 +16,9 @@ void ShearChart::paintEvent(QPaintEvent* /*event*/) {
   if (m_source) m_drawn = m_source();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QtReportCanvas canvas(painter);
-  DrawShearPlot(canvas, 0, width(), 0, height(), m_drawn.x, m_drawn.v, nullptr);
+  {
+    QtReportCanvas canvas(painter);
+    DrawShearPlot(canvas, 0, width(), 0, height(), m_drawn.x, m_drawn.v, nullptr);
+  }
   drawFrame(&painter);
 }
