@@ -3,16 +3,40 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kReferencePixels = 1000;
-constexpr size_t kMaxCachedAdvances = 20000;
+constexpr size_t kMaxCachedTexts = 20000;
 
 QString FamilyFor(const std::string& face) {
   if (face == "Arial") return QStringLiteral("Liberation Sans");
   return QStringLiteral("Liberation Serif");  // Times New Roman, and Greek for "Symbol"
+}
+
+// Whether the shaper passes a character through as it is, so the face's own
+// glyph and advance are what shaping gives: Latin, Greek, punctuation and the
+// mathematical signs, but no combining mark, control or format character.
+bool PassesThroughShaping(QChar c) {
+  const char16_t u = c.unicode();
+  const bool plainBlock = (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x250) ||
+                          (u >= 0x370 && u < 0x400) || (u >= 0x2000 && u < 0x2300);
+  if (!plainBlock) return false;
+  switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_NotAssigned:
+      return false;
+    default:
+      return true;
+  }
 }
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
@@ -37,38 +61,30 @@ QtFonts::Mapped& QtFonts::Lookup(const Font& font) {
   const QFontMetricsF metrics(f);
   const double cell = metrics.ascent() + metrics.descent();
   const double scale = font.height / cell;
-  return cache_.emplace(key, Mapped{f, scale, metrics.ascent() * scale, {}, {}, {}}).first->second;
+  return cache_.emplace(key, Mapped{f, QRawFont::fromFont(f), scale, metrics.ascent() * scale, {}, {}})
+      .first->second;
 }
 
 double QtFonts::Advance(const Font& font, std::string_view text) {
-  Mapped& m = Lookup(font);
-  const std::string key(text);
-  auto found = m.advances.find(key);
-  if (found != m.advances.end()) return found->second;
-  // The numbers change with every edit; a long session must not grow the cache without end.
-  if (m.advances.size() >= kMaxCachedAdvances) m.advances.clear();
-  const double advance = QFontMetricsF(m.font).horizontalAdvance(ToQString(text));
-  m.advances.emplace(key, advance);
-  return advance;
-}
-
-const QRawFont& QtFonts::ScaledFace(Mapped& m, const QRawFont& face) {
-  for (const auto& [reference, scaled] : m.scaledFaces)
-    if (reference == face) return scaled;
-  QRawFont scaled = face;
-  scaled.setPixelSize(face.pixelSize() * m.scale);
-  return m.scaledFaces.emplace_back(face, scaled).second;
+  return Shape(Lookup(font), text).advance;
 }
 
 const QList<QGlyphRun>& QtFonts::Glyphs(const Font& font, std::string_view text) {
-  Mapped& m = Lookup(font);
+  return Shape(Lookup(font), text).glyphs;
+}
+
+const QtFonts::Mapped::Shaped& QtFonts::Shape(Mapped& m, std::string_view text) {
   const std::string key(text);
-  auto found = m.glyphs.find(key);
-  if (found != m.glyphs.end()) return found->second;
-  if (m.glyphs.size() >= kMaxCachedAdvances) m.glyphs.clear();
-  // Shaped as QPainter::drawText shapes a line, with any fallback faces, at
-  // the reference size; then scaled, so a text needs no transform of its own.
-  QTextLayout layout(ToQString(text), m.font);
+  auto found = m.texts.find(key);
+  if (found != m.texts.end()) return found->second;
+  // The numbers change with every edit; a long session must not grow the cache without end.
+  if (m.texts.size() >= kMaxCachedTexts) m.texts.clear();
+  const QString string = ToQString(text);
+  if (std::optional<Mapped::Shaped> direct = ShapeDirectly(m, string))
+    return m.texts.emplace(key, std::move(*direct)).first->second;
+  // One line as QPainter::drawText lays it out, with any fallback faces, at
+  // the reference size; the glyphs then scaled, so a text needs no transform.
+  QTextLayout layout(string, m.font);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
@@ -80,7 +96,41 @@ const QList<QGlyphRun>& QtFonts::Glyphs(const Font& font, std::string_view text)
     run.setPositions(positions);
     run.setRawFont(ScaledFace(m, run.rawFont()));
   }
-  return m.glyphs.emplace(key, std::move(runs)).first->second;
+  return m.texts.emplace(key, Mapped::Shaped{line.horizontalAdvance(), std::move(runs)})
+      .first->second;
+}
+
+// Most texts the shaper would pass through unchanged; their glyphs come from
+// the face at a fraction of the shaper's cost, with the same advances.
+std::optional<QtFonts::Mapped::Shaped> QtFonts::ShapeDirectly(Mapped& m, const QString& text) {
+  if (!std::all_of(text.begin(), text.end(), PassesThroughShaping)) return std::nullopt;
+  const QList<quint32> glyphs = m.face.glyphIndexesForString(text);
+  if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;  // a fallback face
+  const QList<QPointF> advances = m.face.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions;
+  positions.reserve(glyphs.size());
+  double advance = 0;
+  for (const QPointF& step : advances) {
+    positions.append(QPointF(advance * m.scale, 0));
+    advance += step.x();
+  }
+  QList<QGlyphRun> runs;
+  if (!glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(ScaledFace(m, m.face));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    runs.append(run);
+  }
+  return Mapped::Shaped{advance, std::move(runs)};
+}
+
+const QRawFont& QtFonts::ScaledFace(Mapped& m, const QRawFont& face) {
+  for (const auto& [reference, scaled] : m.scaledFaces)
+    if (reference == face) return scaled;
+  QRawFont scaled = face;
+  scaled.setPixelSize(face.pixelSize() * m.scale);
+  return m.scaledFaces.emplace_back(face, scaled).second;
 }
 
 TextSize QtFonts::Measure(const Font& font, std::string_view text) {

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QTransform>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,14 +26,17 @@ class QtFonts : public TextMeasurer {
  public:
   struct Mapped {
     QFont font;     // at the reference pixel size
+    QRawFont face;  // the font's own face, at the reference size
     double scale;   // report units per reference pixel
     double ascent;  // in report units
-    // Text advances at the reference size, by text: shaping a text at the
-    // reference size costs far more than the pass that asks for it.
-    std::unordered_map<std::string, double> advances;
-    // The shaped glyphs of each drawn text in faces scaled to report units,
-    // positioned from the start of the baseline.
-    std::unordered_map<std::string, QList<QGlyphRun>> glyphs;
+    // Each text shaped once: shaping at the reference size costs far more
+    // than the pass that asks for it.
+    struct Shaped {
+      double advance;  // in reference pixels
+      // In faces scaled to report units, placed from the start of the baseline.
+      QList<QGlyphRun> glyphs;
+    };
+    std::unordered_map<std::string, Shaped> texts;
     // Each face the shaping used (the font or a fallback) and its scaled copy.
     std::vector<std::pair<QRawFont, QRawFont>> scaledFaces;
   };
@@ -44,6 +48,8 @@ class QtFonts : public TextMeasurer {
 
  private:
   Mapped& Lookup(const Font& font);
+  const Mapped::Shaped& Shape(Mapped& m, std::string_view text);
+  std::optional<Mapped::Shaped> ShapeDirectly(Mapped& m, const QString& text);
   const QRawFont& ScaledFace(Mapped& m, const QRawFont& face);
 
   struct Key {

@@ -1,7 +1,9 @@
 // The QPainter canvas: real metrics, opaque text cells, rotated text.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 #include <QPainter>
 
 #include "render/QtReportCanvas.h"
@@ -44,6 +46,52 @@ TEST(QtReportCanvas, MeasuresWithTheMetricCompatibleFaces) {
   const TextSize size = s.canvas->GetTextExtent("Leht ");
   EXPECT_EQ(size.width, 28);
   EXPECT_EQ(size.height, 14);
+}
+
+TEST(QtReportCanvas, WidthsAreThoseQtGivesForTheLine) {
+  // Shaping once for both the width and the glyphs must not move a width.
+  QtFonts fonts;
+  const char* texts[] = {"Korras!", "Ei rahulda!", "s r,max", "fi fl ffi AV To", "  a  ",
+                         "ä õ ö ü š ž Š Ž", "≤ × √ Ø ζ", "漢字 (a fallback face)", "a\tb", "%n%s"};
+  for (const Font& font : {Font{"Arial", 14, 400}, Font{"Arial", 21, 700},
+                           Font{"Times New Roman", 19, 400}, Font{"Symbol", 19, 700}})
+    for (const char* text : texts)
+      EXPECT_EQ(fonts.Advance(font, text),
+                QFontMetricsF(fonts.Get(font).font).horizontalAdvance(QString::fromUtf8(text)))
+          << font.face << " " << text;
+}
+
+TEST(QtReportCanvas, GlyphsAreThoseTheShaperGives) {
+  // Plain texts skip the shaper; they must come out as the shaper has them.
+  QtFonts fonts;
+  const char* texts[] = {"Korras!", "fi ffl", "Tõmbearmatuuri pinge σ s,cr", "≤ ≥ × √ ∑ Ø φ ϑ Ω",
+                         "— … ‰ ′ ″ € ½", "ŠŽšž ÄÖÜÕ", "ﬁ", "a\u0301e", "x\u00ADy", "a\u200Db",
+                         "漢字", " "};
+  for (const Font& font : {Font{"Arial", 14, 400}, Font{"Times New Roman", 19, 700}})
+    for (const char* text : texts) {
+      const QtFonts::Mapped& m = fonts.Get(font);
+      QTextLayout layout(QString::fromUtf8(text), m.font);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      QList<quint32> shapedGlyphs, drawnGlyphs;
+      QList<QPointF> shapedPlaces, drawnPlaces;
+      for (const QGlyphRun& run : line.glyphRuns()) {
+        shapedGlyphs += run.glyphIndexes();
+        for (const QPointF& p : run.positions())
+          shapedPlaces << (p - QPointF(line.x(), line.ascent())) * m.scale;
+      }
+      for (const QGlyphRun& run : fonts.Glyphs(font, text)) {
+        drawnGlyphs += run.glyphIndexes();
+        drawnPlaces += run.positions();
+      }
+      EXPECT_EQ(drawnGlyphs, shapedGlyphs) << text;
+      ASSERT_EQ(drawnPlaces.size(), shapedPlaces.size()) << text;
+      for (qsizetype i = 0; i < drawnPlaces.size(); ++i) {
+        EXPECT_DOUBLE_EQ(drawnPlaces[i].x(), shapedPlaces[i].x()) << text << " " << i;
+        EXPECT_DOUBLE_EQ(drawnPlaces[i].y(), shapedPlaces[i].y()) << text << " " << i;
+      }
+    }
 }
 
 TEST(QtReportCanvas, ATextCellIsFilledWithTheBackgroundColour) {
