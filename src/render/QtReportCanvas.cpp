@@ -73,7 +73,23 @@ const QList<QGlyphRun>& QtFonts::Glyphs(const Font& font, std::string_view text)
   return Shape(Lookup(font), text).glyphs;
 }
 
-const QtFonts::Mapped::Shaped& QtFonts::Shape(Mapped& m, std::string_view text) {
+const QList<QGlyphRun>& QtFonts::ScaledGlyphs(const Font& font, std::string_view text) {
+  Mapped& m = Lookup(font);
+  Mapped::Shaped& shaped = Shape(m, text);
+  if (!shaped.scaledGlyphs) {
+    QList<QGlyphRun> runs = shaped.glyphs;
+    for (QGlyphRun& run : runs) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& position : positions) position *= m.scale;
+      run.setPositions(positions);
+      run.setRawFont(ScaledFace(m, run.rawFont()));
+    }
+    shaped.scaledGlyphs = std::move(runs);
+  }
+  return *shaped.scaledGlyphs;
+}
+
+QtFonts::Mapped::Shaped& QtFonts::Shape(Mapped& m, std::string_view text) {
   const std::string key(text);
   auto found = m.texts.find(key);
   if (found != m.texts.end()) return found->second;
@@ -82,8 +98,7 @@ const QtFonts::Mapped::Shaped& QtFonts::Shape(Mapped& m, std::string_view text) 
   const QString string = ToQString(text);
   if (std::optional<Mapped::Shaped> direct = ShapeDirectly(m, string))
     return m.texts.emplace(key, std::move(*direct)).first->second;
-  // One line as QPainter::drawText lays it out, with any fallback faces, at
-  // the reference size; the glyphs then scaled, so a text needs no transform.
+  // One line as QPainter::drawText lays it out, with any fallback faces.
   QTextLayout layout(string, m.font);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
@@ -92,11 +107,10 @@ const QtFonts::Mapped::Shaped& QtFonts::Shape(Mapped& m, std::string_view text) 
   const QPointF baseline(line.x(), line.y() + line.ascent());
   for (QGlyphRun& run : runs) {
     QList<QPointF> positions = run.positions();
-    for (QPointF& position : positions) position = (position - baseline) * m.scale;
+    for (QPointF& position : positions) position -= baseline;
     run.setPositions(positions);
-    run.setRawFont(ScaledFace(m, run.rawFont()));
   }
-  return m.texts.emplace(key, Mapped::Shaped{line.horizontalAdvance(), std::move(runs)})
+  return m.texts.emplace(key, Mapped::Shaped{line.horizontalAdvance(), std::move(runs), {}})
       .first->second;
 }
 
@@ -111,18 +125,18 @@ std::optional<QtFonts::Mapped::Shaped> QtFonts::ShapeDirectly(Mapped& m, const Q
   positions.reserve(glyphs.size());
   double advance = 0;
   for (const QPointF& step : advances) {
-    positions.append(QPointF(advance * m.scale, 0));
+    positions.append(QPointF(advance, 0));
     advance += step.x();
   }
   QList<QGlyphRun> runs;
   if (!glyphs.isEmpty()) {
     QGlyphRun run;
-    run.setRawFont(ScaledFace(m, m.face));
+    run.setRawFont(m.face);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     runs.append(run);
   }
-  return Mapped::Shaped{advance, std::move(runs)};
+  return Mapped::Shaped{advance, std::move(runs), {}};
 }
 
 const QRawFont& QtFonts::ScaledFace(Mapped& m, const QRawFont& face) {
@@ -143,13 +157,22 @@ QtFonts& SharedQtFonts() {
   return fonts;
 }
 
+QtReportCanvas::TextForm QtReportCanvas::TextFormFor(const QPaintEngine* engine) {
+  switch (engine ? engine->type() : QPaintEngine::User) {
+    case QPaintEngine::Pdf:
+      return TextForm::ScaledGlyphs;
+    case QPaintEngine::Raster:
+      return TextForm::ReferenceGlyphs;
+    default:
+      return TextForm::Strings;
+  }
+}
+
 QtReportCanvas::QtReportCanvas(QPainter& painter, QtFonts& fonts)
     : painter_(painter),
       fonts_(fonts),
       base_(painter.transform()),
-      glyphRuns_(painter.paintEngine() &&
-                 (painter.paintEngine()->type() == QPaintEngine::Raster ||
-                  painter.paintEngine()->type() == QPaintEngine::Pdf)) {
+      textForm_(TextFormFor(painter.paintEngine())) {
   ApplyPen();
   ApplyBrush();
 }
@@ -254,20 +277,20 @@ void QtReportCanvas::TextOutOnBlank(int x, int y, std::string_view text) {
 void QtReportCanvas::DrawText(int x, int y, std::string_view text, bool fillCell) {
   if (text.empty()) return;
   const QtFonts::Mapped& m = fonts_.Get(font_);
-  // Scaled glyph runs draw a level text in the canvas's own transform. A
-  // turned text, or any text for an engine that writes strings rather than
-  // glyphs (SVG, pictures), gets a transform about its anchor, the latter at
-  // the reference size.
+  // Scaled glyphs draw a level text in the canvas's own transform; any other
+  // text gets a transform about its anchor, at the reference size unless its
+  // glyphs are scaled already.
+  const bool scaled = textForm_ == TextForm::ScaledGlyphs;
   QPointF origin(x, y);
   double unit = 1;  // report units per drawing unit
-  if (glyphRuns_ && font_.escapement == 0) {
+  if (scaled && font_.escapement == 0) {
     if (textTransform_) painter_.setTransform(base_);
     textTransform_ = false;
   } else {
     QTransform cell = base_;
     cell.translate(x, y);
     if (font_.escapement != 0) cell.rotate(-font_.escapement / 10.0);
-    if (!glyphRuns_) {
+    if (!scaled) {
       unit = m.scale;
       cell.scale(unit, unit);
     }
@@ -283,11 +306,18 @@ void QtReportCanvas::DrawText(int x, int y, std::string_view text, bool fillCell
   painter_.setPen(TextPen());
   textPen_ = true;
   const QPointF baseline = origin + QPointF(0, m.ascent / unit);
-  if (glyphRuns_) {
-    for (const QGlyphRun& run : fonts_.Glyphs(font_, text)) painter_.drawGlyphRun(baseline, run);
-  } else {
-    painter_.setFont(m.font);
-    painter_.drawText(baseline, ToQString(text));
+  switch (textForm_) {
+    case TextForm::ScaledGlyphs:
+      for (const QGlyphRun& run : fonts_.ScaledGlyphs(font_, text))
+        painter_.drawGlyphRun(baseline, run);
+      break;
+    case TextForm::ReferenceGlyphs:
+      for (const QGlyphRun& run : fonts_.Glyphs(font_, text)) painter_.drawGlyphRun(baseline, run);
+      break;
+    case TextForm::Strings:
+      painter_.setFont(m.font);
+      painter_.drawText(baseline, ToQString(text));
+      break;
   }
 }
 

@@ -33,8 +33,10 @@ class QtFonts : public TextMeasurer {
     // than the pass that asks for it.
     struct Shaped {
       double advance;  // in reference pixels
-      // In faces scaled to report units, placed from the start of the baseline.
+      // At the reference size, placed from the start of the baseline.
       QList<QGlyphRun> glyphs;
+      // The same in faces scaled to report units, once asked for.
+      std::optional<QList<QGlyphRun>> scaledGlyphs;
     };
     std::unordered_map<std::string, Shaped> texts;
     // Each face the shaping used (the font or a fallback) and its scaled copy.
@@ -44,11 +46,13 @@ class QtFonts : public TextMeasurer {
   // The advance of `text` in reference pixels; multiply by Mapped::scale.
   double Advance(const Font& font, std::string_view text);
   const QList<QGlyphRun>& Glyphs(const Font& font, std::string_view text);
+  // The glyphs in report units: a text drawn with them needs no transform.
+  const QList<QGlyphRun>& ScaledGlyphs(const Font& font, std::string_view text);
   TextSize Measure(const Font& font, std::string_view text) override;
 
  private:
   Mapped& Lookup(const Font& font);
-  const Mapped::Shaped& Shape(Mapped& m, std::string_view text);
+  Mapped::Shaped& Shape(Mapped& m, std::string_view text);
   std::optional<Mapped::Shaped> ShapeDirectly(Mapped& m, const QString& text);
   const QRawFont& ScaledFace(Mapped& m, const QRawFont& face);
 
@@ -106,7 +110,12 @@ class QtReportCanvas : public ReportCanvas {
   QPainter& painter_;
   QtFonts& fonts_;
   const QTransform base_;
-  const bool glyphRuns_;  // the engine draws glyph runs as glyphs
+  // How texts reach the engine. A PDF page stays lean with level texts in
+  // the canvas's own transform; the raster engine draws glyphs best at the
+  // reference size; SVG and pictures write the string, not the glyphs.
+  enum class TextForm { ScaledGlyphs, ReferenceGlyphs, Strings };
+  static TextForm TextFormFor(const QPaintEngine* engine);
+  const TextForm textForm_;
   QPen shapePen_;
   bool textPen_ = false;  // the painter holds a text's pen
   bool textTransform_ = false;  // the painter holds a text's transform

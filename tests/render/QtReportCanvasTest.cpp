@@ -79,7 +79,7 @@ TEST(QtReportCanvas, GlyphsAreThoseTheShaperGives) {
       for (const QGlyphRun& run : line.glyphRuns()) {
         shapedGlyphs += run.glyphIndexes();
         for (const QPointF& p : run.positions())
-          shapedPlaces << (p - QPointF(line.x(), line.ascent())) * m.scale;
+          shapedPlaces << p - QPointF(line.x(), line.ascent());
       }
       for (const QGlyphRun& run : fonts.Glyphs(font, text)) {
         drawnGlyphs += run.glyphIndexes();
