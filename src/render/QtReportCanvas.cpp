@@ -172,7 +172,8 @@ QtReportCanvas::QtReportCanvas(QPainter& painter, QtFonts& fonts)
     : painter_(painter),
       fonts_(fonts),
       base_(painter.transform()),
-      textForm_(TextFormFor(painter.paintEngine())) {
+      textForm_(TextFormFor(painter.paintEngine())),
+      devicePixel_(base_.isInvertible() ? 1 / std::sqrt(std::abs(base_.determinant())) : 0) {
   ApplyPen();
   ApplyBrush();
 }
@@ -196,8 +197,12 @@ QPen QtReportCanvas::TextPen() const {
 void QtReportCanvas::ApplyPen() {
   QPen pen(ToQColor(pen_.color));
   // Width 0 is one device pixel. Qt's own width 0 becomes a zero-width line
-  // in a PDF, which some printers render all but invisible.
-  if (pen_.width == 0) {
+  // in a PDF, which some printers render all but invisible. On a PDF page the
+  // pixel is given in the page's own units: a cosmetic pen there would make
+  // every text and line carry the page's transform once more.
+  if (pen_.width == 0 && textForm_ == TextForm::ScaledGlyphs && devicePixel_ > 0) {
+    pen.setWidthF(devicePixel_);
+  } else if (pen_.width == 0) {
     pen.setCosmetic(true);
     pen.setWidth(1);
   } else {

@@ -116,6 +116,7 @@ class QtReportCanvas : public ReportCanvas {
   enum class TextForm { ScaledGlyphs, ReferenceGlyphs, Strings };
   static TextForm TextFormFor(const QPaintEngine* engine);
   const TextForm textForm_;
+  const double devicePixel_;  // in drawing units, where the transform is a uniform scale
   QPen shapePen_;
   bool textPen_ = false;  // the painter holds a text's pen
   bool textTransform_ = false;  // the painter holds a text's transform
