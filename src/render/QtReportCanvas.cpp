@@ -61,7 +61,7 @@ QtFonts::Mapped& QtFonts::Lookup(const Font& font) {
   const QFontMetricsF metrics(f);
   const double cell = metrics.ascent() + metrics.descent();
   const double scale = font.height / cell;
-  return cache_.emplace(key, Mapped{f, QRawFont::fromFont(f), scale, metrics.ascent() * scale, {}, {}})
+  return cache_.emplace(key, Mapped{f, QRawFont::fromFont(f), {}, scale, metrics.ascent() * scale, {}, {}})
       .first->second;
 }
 
@@ -120,13 +120,23 @@ std::optional<QtFonts::Mapped::Shaped> QtFonts::ShapeDirectly(Mapped& m, const Q
   if (!std::all_of(text.begin(), text.end(), PassesThroughShaping)) return std::nullopt;
   const QList<quint32> glyphs = m.face.glyphIndexesForString(text);
   if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;  // a fallback face
-  const QList<QPointF> advances = m.face.advancesForGlyphIndexes(glyphs);
+  // The face loads a glyph from its file each time it is asked for an advance.
+  QList<quint32> unknown;
+  for (const quint32 glyph : glyphs)
+    if (glyph >= m.glyphAdvances.size() || m.glyphAdvances[glyph] < 0) unknown.append(glyph);
+  if (!unknown.isEmpty()) {
+    const QList<QPointF> advances = m.face.advancesForGlyphIndexes(unknown);
+    for (qsizetype i = 0; i < unknown.size(); ++i) {
+      if (unknown[i] >= m.glyphAdvances.size()) m.glyphAdvances.resize(unknown[i] + 1, -1);
+      m.glyphAdvances[unknown[i]] = advances[i].x();
+    }
+  }
   QList<QPointF> positions;
   positions.reserve(glyphs.size());
   double advance = 0;
-  for (const QPointF& step : advances) {
+  for (const quint32 glyph : glyphs) {
     positions.append(QPointF(advance, 0));
-    advance += step.x();
+    advance += m.glyphAdvances[glyph];
   }
   QList<QGlyphRun> runs;
   if (!glyphs.isEmpty()) {

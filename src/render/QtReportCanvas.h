@@ -27,6 +27,7 @@ class QtFonts : public TextMeasurer {
   struct Mapped {
     QFont font;     // at the reference pixel size
     QRawFont face;  // the font's own face, at the reference size
+    std::vector<double> glyphAdvances;  // by glyph index, -1 until known
     double scale;   // report units per reference pixel
     double ascent;  // in report units
     // Each text shaped once: shaping at the reference size costs far more

@@ -20,16 +20,9 @@ Box Spanning(long long x0, long long y0, long long x1, long long y1) {
   return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
-// What a drawing step puts on the page, in drawing order: a mark, or a text's
-// cell to test against the marks before it (its ink is a mark for later ones).
-struct Step {
-  Box box;
-  int text = -1;  // index among the texts, for a cell
-  bool paperGround = false;
-  Box ink{};
-};
-
-// Marks kept by band of report y, so a cell meets only its neighbours.
+// Marks kept by band of report y, so a cell meets only its neighbours. A box
+// beyond the span falls into the first or last band; bands keep the order of
+// y, so two boxes that meet always share a band.
 class Marks {
  public:
   Marks(long long top, long long bottom)
@@ -71,19 +64,21 @@ class Marks {
   std::vector<Box> tall_;
 };
 
-// Replays the list's state to turn each drawing operation into marks and cells.
-struct Stepper {
-  std::vector<Step>& steps;
+// Replays the list's state, marking what each drawing operation puts on the
+// page and planning each text's cell against the marks before it.
+struct Planner {
+  Marks& marks;
+  const std::vector<bool>& covered;
+  std::vector<CellPaint>& plan;
   Pen pen;
   Brush brush;
   Font font;
   Color ground = kWhite;
   long long x = 0, y = 0;
-  int texts = 0;
+  std::size_t texts = 0;
 
   // Round ends and smoothing reach a little beyond the pen's half width.
-  long long Reach() const { return pen.width / 2 + 2; }
-  void Mark(const Box& box) { steps.push_back({box.Grown(Reach())}); }
+  void Mark(const Box& box) { marks.Add(box.Grown(pen.width / 2 + 2)); }
 
   void operator()(const op::SelectPen& o) { pen = o.pen; }
   void operator()(const op::SelectBrush& o) { brush = o.brush; }
@@ -119,10 +114,34 @@ struct Stepper {
       const long long reach = std::abs(static_cast<long long>(o.width)) + height;
       cell = Box{o.x - reach, o.y - reach, o.x + reach, o.y + reach};
     }
+    const std::size_t index = texts++;
+    if (index >= plan.size()) return;
     // Cells that only touch, as the pieces of one run do, leave each other alone.
-    steps.push_back({cell.Grown(-1), texts++, ground == kWhite, cell});
+    if (covered[index])
+      plan[index] = CellPaint::Hidden;
+    else if (ground == kWhite && !marks.Meet(cell.Grown(-1)))
+      plan[index] = CellPaint::OnBlank;
+    marks.Add(cell);
   }
 };
+
+// The span of report y the list draws in, near enough to share it into bands.
+std::pair<long long, long long> SpanOfY(const DisplayList& list) {
+  long long top = 0, bottom = 0;
+  const auto take = [&](long long from, long long to) {
+    top = std::min(top, from);
+    bottom = std::max(bottom, to);
+  };
+  for (const DrawOp& operation : list.ops) {
+    if (const auto* t = std::get_if<op::TextOut>(&operation))
+      take(t->y, static_cast<long long>(t->y) + t->height);
+    else if (const auto* l = std::get_if<op::LineTo>(&operation))
+      take(l->y, l->y);
+    else if (const auto* r = std::get_if<op::Rectangle>(&operation))
+      take(std::min(r->top, r->bottom), std::max(r->top, r->bottom));
+  }
+  return {top, bottom};
+}
 
 // For each text: whether a later text at the same place covers its whole
 // cell. The footer rewrites its page numbers that way; painting only the last
@@ -153,31 +172,11 @@ std::vector<bool> CoveredLater(const DisplayList& list) {
 }  // namespace
 
 std::vector<CellPaint> PlanTextCells(const DisplayList& list) {
-  std::vector<Step> steps;
-  steps.reserve(list.ops.size());
-  Stepper stepper{steps, {}, {}, {}};
-  for (const DrawOp& operation : list.ops) std::visit(stepper, operation);
-
   const std::vector<bool> covered = CoveredLater(list);
   std::vector<CellPaint> plan(covered.size(), CellPaint::Opaque);
-  if (steps.empty()) return plan;
-  long long top = steps.front().box.top, bottom = steps.front().box.bottom;
-  for (const Step& step : steps) {
-    top = std::min({top, step.box.top, step.ink.top});
-    bottom = std::max({bottom, step.box.bottom, step.ink.bottom});
-  }
+  const auto [top, bottom] = SpanOfY(list);
   Marks marks(top, bottom);
-  for (const Step& step : steps) {
-    if (step.text < 0) {
-      marks.Add(step.box);
-      continue;
-    }
-    const auto index = static_cast<size_t>(step.text);
-    if (covered[index])
-      plan[index] = CellPaint::Hidden;
-    else if (step.paperGround && !marks.Meet(step.box))
-      plan[index] = CellPaint::OnBlank;
-    marks.Add(step.ink);
-  }
+  Planner planner{marks, covered, plan, {}, {}, {}};
+  for (const DrawOp& operation : list.ops) std::visit(planner, operation);
   return plan;
 }
