@@ -1,8 +1,9 @@
 #include "report/TextCells.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -158,7 +159,19 @@ std::vector<bool> CoveredLater(const DisplayList& list) {
     if (const auto* t = std::get_if<op::TextOut>(&operation)) texts.push_back({t, escapement});
   }
   std::vector<bool> covered(texts.size(), false);
-  std::map<std::tuple<int, int, int>, std::size_t> latest;  // (x, y, escapement) -> last text
+  struct Place {
+    int x, y, escapement;
+    bool operator==(const Place&) const = default;
+  };
+  struct PlaceHash {
+    std::size_t operator()(const Place& p) const {
+      const std::uint64_t xy = (std::uint64_t{static_cast<std::uint32_t>(p.x)} << 32) |
+                               static_cast<std::uint32_t>(p.y);
+      return std::hash<std::uint64_t>()(xy ^ static_cast<std::uint32_t>(p.escapement));
+    }
+  };
+  std::unordered_map<Place, std::size_t, PlaceHash> latest;  // the last text at each place
+  latest.reserve(texts.size());
   for (std::size_t i = texts.size(); i-- > 0;) {
     const op::TextOut& t = *texts[i].text;
     const auto [found, first] = latest.try_emplace({t.x, t.y, texts[i].escapement}, i);
