@@ -14,12 +14,32 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "calc/WorkingValues.h"
 #include "render/Export.h"
 #include "render/QtReportCanvas.h"
 #include "report/JsonExport.h"
 #include "report/RecordingCanvas.h"
+
+namespace {
+
+// The list as a PDF, read back by pdftotext word by word with each word's box;
+// nothing when pdftotext is not installed.
+std::optional<QString> PdfWordsWithBoxes(const DisplayList& list, const QStringList& pages) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) return std::nullopt;
+  QTemporaryDir dir;
+  QString error;
+  EXPECT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error))
+      << error.toStdString();
+  QProcess text;
+  text.start(pdftotext, QStringList{"-bbox"} + pages + QStringList{dir.filePath("r.pdf"), "-"});
+  text.waitForFinished();
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+}  // namespace
 
 TEST(Export, FormatsByNameAndExtension) {
   EXPECT_EQ(ExportFormatOfPath("a/b.PDF"), ExportFormat::Pdf);
@@ -84,8 +104,6 @@ TEST(Export, PdfHasOnePageForEachReportPage) {
 }
 
 TEST(Export, PdfHoldsOnlyTheLastOfTextsDrawnOverEachOther) {
-  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   RecordingCanvas dc(SharedQtFonts());
   dc.SelectFont({"Arial", 14, 400});
   dc.TextOut(650, 1125, "Leht ");
@@ -93,23 +111,16 @@ TEST(Export, PdfHoldsOnlyTheLastOfTextsDrawnOverEachOther) {
   dc.TextOut(680, 1125, "1 / 2");  // the footer's rewrite once page 2 starts
   DisplayList list = dc.TakeList();
   list.pageCount = 2;
-  QTemporaryDir dir;
-  QString error;
-  ASSERT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error));
-  QProcess text;
   // Word by word with its place: a number painted under another shows as a word of its own.
-  text.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", dir.filePath("r.pdf"), "-"});
-  text.waitForFinished();
-  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  const std::optional<QString> page = PdfWordsWithBoxes(list, {"-f", "1", "-l", "1"});
+  if (!page) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QStringList words;
-  for (const QRegularExpressionMatch& m : QRegularExpression(">([^<]*)</word>").globalMatch(page))
+  for (const QRegularExpressionMatch& m : QRegularExpression(">([^<]*)</word>").globalMatch(*page))
     words << m.captured(1);
   EXPECT_EQ(words.join(QLatin1Char(' ')).toStdString(), "Leht 1 / 2");
 }
 
 TEST(Export, PdfTextsSitInTheirCellsOnEveryPage) {
-  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   RecordingCanvas dc(SharedQtFonts());
   dc.SelectFont({"Arial", 14, 400});
   for (int page = 0; page < 3; ++page) {
@@ -122,19 +133,14 @@ TEST(Export, PdfTextsSitInTheirCellsOnEveryPage) {
   }
   DisplayList list = dc.TakeList();
   list.pageCount = 3;
-  QTemporaryDir dir;
-  QString error;
-  ASSERT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error));
-  QProcess text;
-  text.start(pdftotext, {"-bbox", dir.filePath("r.pdf"), "-"});
-  text.waitForFinished();
-  const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+  const std::optional<QString> pages = PdfWordsWithBoxes(list, {});
+  if (!pages) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const QRegularExpression word(
       "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">Leht<");
   // A4 is 595.28 pt wide for 900 units and centred in height.
   const double pt = 595.28 / 900, top = (841.89 - 1229 * pt) / 2;
   int found = 0;
-  for (const QRegularExpressionMatch& m : word.globalMatch(pages)) {
+  for (const QRegularExpressionMatch& m : word.globalMatch(*pages)) {
     ++found;
     EXPECT_NEAR(m.captured(1).toDouble(), 650 * pt, 0.5) << found;
     EXPECT_NEAR(m.captured(3).toDouble() - m.captured(1).toDouble(),
