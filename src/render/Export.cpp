@@ -142,8 +142,8 @@ bool ExportPdf(const DisplayList& list, const QString& title,
   return WriteFileAtomically(path, pdf.toStdString(), error);
 }
 
-bool ExportSvgPage(const DisplayList& list, int page, const QString& title, const QString& path,
-                   QString* error) {
+bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                   const QString& title, const QString& path, QString* error) {
   return WriteThrough(
       path,
       [&](QIODevice& file) {
@@ -158,20 +158,21 @@ bool ExportSvgPage(const DisplayList& list, int page, const QString& title, cons
         QPainter painter;
         if (!painter.begin(&generator)) return false;
         painter.fillRect(area, Qt::white);
-        PaintReportPage(painter, list, page, area);
+        PaintReportPage(painter, list, cells, page, area);
         return painter.end();
       },
       error);
 }
 
-bool ExportPngPage(const DisplayList& list, int page, const QString& path, QString* error) {
+bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                   const QString& path, QString* error) {
   QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
   image.setDotsPerMeterX(kPngDotsPerMetre);
   image.setDotsPerMeterY(kPngDotsPerMetre);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PaintReportPage(painter, list, page, QRectF(image.rect()));
+    PaintReportPage(painter, list, cells, page, QRectF(image.rect()));
   }
   return WriteThrough(
       path, [&](QIODevice& file) { return image.save(&file, "PNG"); }, error);
@@ -197,11 +198,12 @@ bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFor
     case ExportFormat::Json:
       return WriteFileAtomically(path, ExportJson(doc, report.pass), error);
     case ExportFormat::Svg:
-    case ExportFormat::Png:
+    case ExportFormat::Png: {
+      const std::vector<CellPaint> cells = PlanTextCells(report.list);
       for (int page = 0; page < files.size(); ++page) {
         const bool ok = format == ExportFormat::Svg
-                            ? ExportSvgPage(report.list, page, title, files[page], error)
-                            : ExportPngPage(report.list, page, files[page], error);
+                            ? ExportSvgPage(report.list, cells, page, title, files[page], error)
+                            : ExportPngPage(report.list, cells, page, files[page], error);
         if (!ok) {
           // The pages written so far would be a partial report.
           for (int written = 0; written < page; ++written) QFile::remove(files[written]);
@@ -209,6 +211,7 @@ bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFor
         }
       }
       return true;
+    }
   }
   return false;
 }

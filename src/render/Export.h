@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 #include "render/RecordReport.h"
+#include "report/TextCells.h"
 
 enum class ExportFormat { Pdf, Svg, Png, Text, Json };
 
@@ -41,9 +43,10 @@ QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile);
 // (Qt orders the embedded fonts by a hash).
 bool ExportPdf(const DisplayList& list, const QString& title,
                std::optional<std::time_t> creationTime, const QString& path, QString* error);
-bool ExportSvgPage(const DisplayList& list, int page, const QString& title, const QString& path,
-                   QString* error);
+bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                   const QString& title, const QString& path, QString* error);
 // About 150 dpi on A4 paper, white background.
-bool ExportPngPage(const DisplayList& list, int page, const QString& path, QString* error);
+bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                   const QString& path, QString* error);
 // Writes `bytes` through a temporary file and a rename.
 bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* error);

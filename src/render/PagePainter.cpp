@@ -71,10 +71,6 @@ class PageBandCanvas : public ReportCanvas {
 
 }  // namespace
 
-void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target) {
-  PaintReportPage(painter, list, PlanTextCells(list), page, target);
-}
-
 void PaintReportPage(QPainter& painter, const DisplayList& list,
                      const std::vector<CellPaint>& cells, int page, const QRectF& target) {
   const double scale =

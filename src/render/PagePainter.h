@@ -18,9 +18,8 @@ constexpr int kReportPageHeight = 1229;
 // Maps report x 0..900 and y page·1229..(page+1)·1229 into `target`, keeping
 // the aspect and centring the page (it fills the width when the target is
 // taller than the page, as on A4 paper, or a narrow printable area), and
-// draws the operations that meet that page. Draws
-// no background: the caller fills the target first.
-void PaintReportPage(QPainter& painter, const DisplayList& list, int page, const QRectF& target);
-// The same with the list's text cells planned once for all its pages.
+// draws the operations that meet that page, each text as `cells` (planned once
+// for all the list's pages) says. Draws no background: the caller fills the
+// target first.
 void PaintReportPage(QPainter& painter, const DisplayList& list,
                      const std::vector<CellPaint>& cells, int page, const QRectF& target);

@@ -39,6 +39,16 @@ bool PassesThroughShaping(QChar c) {
   }
 }
 
+// Moves every glyph of the runs by `place`.
+template <typename Place>
+void MoveGlyphs(QList<QGlyphRun>& runs, Place place) {
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position = place(position);
+    run.setPositions(positions);
+  }
+}
+
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 QString ToQString(std::string_view text) {
@@ -61,29 +71,24 @@ QtFonts::Mapped& QtFonts::Lookup(const Font& font) {
   const QFontMetricsF metrics(f);
   const double cell = metrics.ascent() + metrics.descent();
   const double scale = font.height / cell;
-  return cache_.emplace(key, Mapped{f, QRawFont::fromFont(f), {}, scale, metrics.ascent() * scale, {}, {}})
-      .first->second;
+  Mapped mapped{f, QRawFont::fromFont(f), {}, scale, metrics.ascent() * scale, {}, {}};
+  return cache_.emplace(key, std::move(mapped)).first->second;
 }
 
 double QtFonts::Advance(const Font& font, std::string_view text) {
   return Shape(Lookup(font), text).advance;
 }
 
-const QList<QGlyphRun>& QtFonts::Glyphs(const Font& font, std::string_view text) {
-  return Shape(Lookup(font), text).glyphs;
+QtFonts::Mapped::Shaped& QtFonts::Text(const Font& font, std::string_view text) {
+  return Shape(Lookup(font), text);
 }
 
-const QList<QGlyphRun>& QtFonts::ScaledGlyphs(const Font& font, std::string_view text) {
-  Mapped& m = Lookup(font);
-  Mapped::Shaped& shaped = Shape(m, text);
+const QList<QGlyphRun>& QtFonts::ScaledGlyphs(const Font& font, Mapped::Shaped& shaped) {
   if (!shaped.scaledGlyphs) {
+    Mapped& m = Lookup(font);
     QList<QGlyphRun> runs = shaped.glyphs;
-    for (QGlyphRun& run : runs) {
-      QList<QPointF> positions = run.positions();
-      for (QPointF& position : positions) position *= m.scale;
-      run.setPositions(positions);
-      run.setRawFont(ScaledFace(m, run.rawFont()));
-    }
+    MoveGlyphs(runs, [&](QPointF p) { return p * m.scale; });
+    for (QGlyphRun& run : runs) run.setRawFont(ScaledFace(m, run.rawFont()));
     shaped.scaledGlyphs = std::move(runs);
   }
   return *shaped.scaledGlyphs;
@@ -105,11 +110,7 @@ QtFonts::Mapped::Shaped& QtFonts::Shape(Mapped& m, std::string_view text) {
   layout.endLayout();
   QList<QGlyphRun> runs = line.glyphRuns();
   const QPointF baseline(line.x(), line.y() + line.ascent());
-  for (QGlyphRun& run : runs) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& position : positions) position -= baseline;
-    run.setPositions(positions);
-  }
+  MoveGlyphs(runs, [&](QPointF p) { return p - baseline; });
   return m.texts.emplace(key, Mapped::Shaped{line.horizontalAdvance(), std::move(runs), {}})
       .first->second;
 }
@@ -313,21 +314,21 @@ void QtReportCanvas::DrawText(int x, int y, std::string_view text, bool fillCell
     textTransform_ = true;
     origin = QPointF();
   }
+  QtFonts::Mapped::Shaped& shaped = fonts_.Text(font_, text);
   // The cell is opaque: a text drawn again at the same place covers the old one.
   if (fillCell)
-    painter_.fillRect(
-        QRectF(origin, QSizeF(fonts_.Advance(font_, text) * m.scale, font_.height) / unit),
-        background_);
+    painter_.fillRect(QRectF(origin, QSizeF(shaped.advance * m.scale, font_.height) / unit),
+                      background_);
   painter_.setPen(TextPen());
   textPen_ = true;
   const QPointF baseline = origin + QPointF(0, m.ascent / unit);
   switch (textForm_) {
     case TextForm::ScaledGlyphs:
-      for (const QGlyphRun& run : fonts_.ScaledGlyphs(font_, text))
+      for (const QGlyphRun& run : fonts_.ScaledGlyphs(font_, shaped))
         painter_.drawGlyphRun(baseline, run);
       break;
     case TextForm::ReferenceGlyphs:
-      for (const QGlyphRun& run : fonts_.Glyphs(font_, text)) painter_.drawGlyphRun(baseline, run);
+      for (const QGlyphRun& run : shaped.glyphs) painter_.drawGlyphRun(baseline, run);
       break;
     case TextForm::Strings:
       painter_.setFont(m.font);

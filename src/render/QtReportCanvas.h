@@ -46,9 +46,10 @@ class QtFonts : public TextMeasurer {
   const Mapped& Get(const Font& font);
   // The advance of `text` in reference pixels; multiply by Mapped::scale.
   double Advance(const Font& font, std::string_view text);
-  const QList<QGlyphRun>& Glyphs(const Font& font, std::string_view text);
-  // The glyphs in report units: a text drawn with them needs no transform.
-  const QList<QGlyphRun>& ScaledGlyphs(const Font& font, std::string_view text);
+  // The text's width and glyphs, shaped the first time it is asked for.
+  Mapped::Shaped& Text(const Font& font, std::string_view text);
+  // Its glyphs in report units: a text drawn with them needs no transform.
+  const QList<QGlyphRun>& ScaledGlyphs(const Font& font, Mapped::Shaped& shaped);
   TextSize Measure(const Font& font, std::string_view text) override;
 
  private:

@@ -116,7 +116,6 @@ struct Planner {
       cell = Box{o.x - reach, o.y - reach, o.x + reach, o.y + reach};
     }
     const std::size_t index = texts++;
-    if (index >= plan.size()) return;
     // Cells that only touch, as the pieces of one run do, leave each other alone.
     if (covered[index])
       plan[index] = CellPaint::Hidden;

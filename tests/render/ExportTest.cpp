@@ -159,7 +159,7 @@ TEST(Export, SvgPagesCarryTheirTextsAsText) {
   list.pageCount = 1;
   QTemporaryDir dir;
   QString error;
-  ASSERT_TRUE(ExportSvgPage(list, 0, "t", dir.filePath("r.svg"), &error));
+  ASSERT_TRUE(ExportSvgPage(list, PlanTextCells(list), 0, "t", dir.filePath("r.svg"), &error));
   QFile svg(dir.filePath("r.svg"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   const QString page = QString::fromUtf8(svg.readAll());

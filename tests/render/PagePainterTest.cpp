@@ -32,7 +32,7 @@ QImage Paint(const DisplayList& list, int page, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintReportPage(painter, list, page, QRectF(image.rect()));
+  PaintReportPage(painter, list, PlanTextCells(list), page, QRectF(image.rect()));
   return image;
 }
 

@@ -81,7 +81,7 @@ TEST(QtReportCanvas, GlyphsAreThoseTheShaperGives) {
         for (const QPointF& p : run.positions())
           shapedPlaces << p - QPointF(line.x(), line.ascent());
       }
-      for (const QGlyphRun& run : fonts.Glyphs(font, text)) {
+      for (const QGlyphRun& run : fonts.Text(font, text).glyphs) {
         drawnGlyphs += run.glyphIndexes();
         drawnPlaces += run.positions();
       }

@@ -80,7 +80,8 @@ class PrintingTest : public QObject {
       QImage image(sheet, QImage::Format_RGB32);
       image.fill(Qt::white);
       QPainter painter(&image);
-      PaintReportPage(painter, report, page, QRectF(QPointF(0, 0), QSizeF(sheet)));
+      PaintReportPage(painter, report, PlanTextCells(report), page,
+                      QRectF(QPointF(0, 0), QSizeF(sheet)));
       painter.end();
       // Inside this page's block, and where the other pages' blocks would be.
       for (int other = 0; other < 3; ++other) {
