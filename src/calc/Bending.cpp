@@ -205,7 +205,8 @@ void PrintVerdict(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   const int L = p.leftMargin;
   // A moment of the other sign is not checked here, so it always passes.
-  const bool ok = ws.M_Rd >= ws.M_Ed;
+  const CheckRecord check = MakeCheck("bending", "M_Rd", "6.1", ws.M_Ed, ws.M_Rd, "kNm");
+  const bool ok = check.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
   Value(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt(" = ")}, ws.M_Rd, "%3.1f", kBold);
   if (ok) {
@@ -219,7 +220,7 @@ void PrintVerdict(ReportPass& p) {
     Text(p, p.runX, p.lineY, {Txt("       Ei rahulda!")}, kBold);
   }
   p.Canvas().SetTextColor(kBlack);
-  p.RecordVerdict("M_Rd", ok);
+  p.RecordCheck(check);
 }
 
 }  // namespace

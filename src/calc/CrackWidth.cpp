@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/BlockLine.h"
+#include "report/BlockLine.h"
 #include "report/ReportPass.h"
 
 namespace {

@@ -144,7 +144,9 @@ void PrintAreaVerdict(ReportPass& p, bool compression, std::string_view passWeig
   const double chosen = compression ? ws.A_s2 : ws.A_s;
   const double needed = compression ? ws.A_s2_req : ws.A_s_req;
   const std::string_view symbol = compression ? "A' " : "A ";
-  const bool ok = chosen >= needed;
+  const CheckRecord check =
+      MakeCheck("required", compression ? "A_s2_req" : "A_s_req", "6.1", needed, chosen, "mm²");
+  const bool ok = check.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
   Value(p, {Txt(symbol), Sub("s,valik "), Txt(" = ")}, chosen, "%3.1f mm²", kBold);
   if (ok) {
@@ -157,7 +159,7 @@ void PrintAreaVerdict(ReportPass& p, bool compression, std::string_view passWeig
     Text(p, {Txt("       Ei rahulda!")}, kBold);
   }
   p.Canvas().SetTextColor(kBlack);
-  p.RecordVerdict(compression ? "A_s2_req" : "A_s_req", ok);
+  p.RecordCheck(check);
 }
 
 }  // namespace required

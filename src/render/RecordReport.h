@@ -23,7 +23,7 @@ struct ReportSettings {
 bool ReadReportSettings(ReportSettings& settings, QString* error);
 
 struct RecordedReport {
-  ReportPass pass;   // with the working values, results and verdicts
+  ReportPass pass;   // with the working values, results and check records
   DisplayList list;  // with its pageCount
 };
 

@@ -248,7 +248,7 @@ void WriteBlocks(JsonWriter& json, const ReportPass& pass) {
     return blocks[name];
   };
   for (const ReportResult& r : pass.results) blockNamed(r.block).results.Add(r.name, r.value);
-  for (const ReportVerdict& v : pass.verdicts) blockNamed(v.block).verdicts.Add(v.name, v.ok);
+  for (const CheckRecord& c : pass.checks) blockNamed(c.block).verdicts.Add(c.name, c.passed);
 
   json.BeginObject("blocks");
   for (const std::string& name : order) {

@@ -1,5 +1,5 @@
 // The machine-readable form of one report pass: the project's inputs, the
-// working values by name, and each printed block's results and verdicts.
+// working values by name, and each printed block's results and the verdicts of its checks.
 #pragma once
 
 #include <string>

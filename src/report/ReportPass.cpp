@@ -37,7 +37,7 @@ void ReportPass::OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc) {
   canvas_ = &canvas;
   doc_ = doc;
   results.clear();
-  verdicts.clear();
+  checks.clear();
 
   CopyInputs(*doc, ws);
   showConcrete = doc->m_showConcrete;
@@ -137,6 +137,6 @@ void ReportPass::RecordResult(std::string_view name, double value) {
   results.push_back({block_, std::string(name), value});
 }
 
-void ReportPass::RecordVerdict(std::string_view name, bool ok) {
-  verdicts.push_back({block_, std::string(name), ok});
+void ReportPass::RecordCheck(const CheckRecord& check) {
+  checks.push_back(check);
 }

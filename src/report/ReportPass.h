@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/CalcWorkspace.h"
+#include "calc/CheckRecord.h"
 #include "report/ReportCanvas.h"
 
 // The two firm lines in the letterhead's box, a setting of the installation.
@@ -19,16 +20,11 @@ struct LetterheadText {
   std::string firmLine2 = "VELMOR";
 };
 
-// Results and verdicts of the printed blocks, by name, for the JSON export.
+// Results of the printed blocks, by name, for the JSON export.
 struct ReportResult {
   std::string block;
   std::string name;
   double value = 0;
-};
-struct ReportVerdict {
-  std::string block;
-  std::string name;
-  bool ok = false;
 };
 
 class ReportPass {
@@ -59,7 +55,7 @@ class ReportPass {
 
   // Filled by the printed blocks.
   std::vector<ReportResult> results;
-  std::vector<ReportVerdict> verdicts;
+  std::vector<CheckRecord> checks;  // in the order the report prints them
 
   // Draws the report of `doc`; with no project it draws nothing.
   void OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc);
@@ -80,7 +76,7 @@ class ReportPass {
   // The block whose results are being recorded.
   void BeginBlock(std::string_view name) { block_ = name; }
   void RecordResult(std::string_view name, double value);
-  void RecordVerdict(std::string_view name, bool ok);
+  void RecordCheck(const CheckRecord& check);
 
  private:
   void ResetLayout();

@@ -120,9 +120,9 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Korras!"), kBlack));
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
 
-  ASSERT_EQ(r.pass.verdicts.size(), 1u);
-  EXPECT_EQ(r.pass.verdicts[0].name, "M_Rd");
-  EXPECT_TRUE(r.pass.verdicts[0].ok);
+  ASSERT_EQ(r.pass.checks.size(), 1u);
+  EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
+  EXPECT_TRUE(r.pass.checks[0].passed);
 }
 
 TEST(BendingBlock, BranchRowsFollowTheSection) {
@@ -200,7 +200,7 @@ TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
     EXPECT_TRUE(HasLine(BodyTextLines(r), c.line)) << c.M_Ed;
     const auto verdict = LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!");
     EXPECT_TRUE(AllInColor(verdict, c.ok ? kBlack : kRed)) << c.M_Ed;
-    EXPECT_EQ(r.pass.verdicts.at(0).ok, c.ok);
+    EXPECT_EQ(r.pass.checks.at(0).passed, c.ok);
   }
 }
 

@@ -154,8 +154,8 @@ TEST(RequiredSteel, DefaultProjectPrintsTheRectangularCase) {
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
   EXPECT_TRUE(AllBold(LineWith(r.list, "VAJALIKU PAINDEARMATUURI ARVUTUS")));
   EXPECT_TRUE(LinesWith(r.list, "Survearmatuuri voolavuse piir d ").empty());  // no C1 here
-  ASSERT_EQ(r.pass.verdicts.size(), 1u);
-  EXPECT_TRUE(r.pass.verdicts[0].ok);
+  ASSERT_EQ(r.pass.checks.size(), 1u);
+  EXPECT_TRUE(r.pass.checks[0].passed);
 }
 
 TEST(RequiredSteel, DeepCompressionBarsGiveTheNonYieldingBranch) {

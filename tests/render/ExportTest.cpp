@@ -200,7 +200,7 @@ TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
   ReportPass pass;
   pass.ws = FillWorkingValues(doc);
   pass.results = {{"bending", "M_Rd", 1.5}, {"bending", "M_Rd", 2.5}, {"stirrups", "s", 100}};
-  pass.verdicts = {{"bending", "M_Rd", true}};
+  pass.checks = {MakeCheck("bending", "M_Rd", "6.1", 1, 2.5, "kNm")};
 
   QJsonParseError parseError;
   const QJsonDocument json =

@@ -1,4 +1,4 @@
-#include "calc/BlockLine.h"
+#include "report/BlockLine.h"
 
 #include "report/ReportPass.h"
 
