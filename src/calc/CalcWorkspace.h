@@ -21,10 +21,12 @@ struct CalcWorkspace {
   double N_cp = 0;  // kN
   double M_Ed = 0, V_Ed = 0, M_Eqp = 0;
   double k_1 = 0, k_2 = 0, k_3 = 0, k_4 = 0, k_t = 0;
+  double w_max = 0;  // mm, crack-width limit
   ShearPoints shearX{}, shearV{};  // m, kN
   double L_span = 0;    // m
   double q_k = 0;       // kN/m
   double t_strike = 0;  // days
+  double RH = 0;        // %, relative humidity
 
   // Bar layers; entry 0 of phiT and phiC stands for the stirrup.
   LayerValues phiT{}, barsT{}, gapT{};

@@ -60,11 +60,13 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
   ws.k_3 = doc.m_k3;
   ws.k_4 = doc.m_k4;
   ws.k_t = doc.m_kt;
+  ws.w_max = doc.m_wMax;
   ws.shearX = doc.m_shearX;
   ws.shearV = doc.m_shearV;
   ws.L_span = doc.m_span;
   ws.q_k = doc.m_liveLoad;
   ws.t_strike = doc.m_ageAtStriking;
+  ws.RH = doc.m_RH;
   CopyLayers(doc.m_tension, ws.phiT, ws.barsT, ws.gapT);
   CopyLayers(doc.m_compression, ws.phiC, ws.barsC, ws.gapC);
   CopyLayers(doc.m_anchored, ws.phiA, ws.barsA, ws.gapA);

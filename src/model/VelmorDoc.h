@@ -66,6 +66,7 @@ class CVELMORDoc {
   double m_k3 = 3.4;
   double m_k4 = 0.425;
   double m_kt = 0.6;
+  double m_wMax = 0.3;  // mm, the crack-width limit
 
   // Shear-force diagram: abscissae in m, shear forces in kN.
   std::array<double, kShearPoints> m_shearX = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -76,6 +77,7 @@ class CVELMORDoc {
   double m_span = 12;          // m
   double m_liveLoad = 5;       // kN/m
   double m_ageAtStriking = 14; // days
+  double m_RH = 50;            // %, relative humidity of the surroundings
 
   // Report selection (1 = block selected).
   int m_showAll = 0;
