@@ -145,7 +145,7 @@ void PrintAreaVerdict(ReportPass& p, bool compression, std::string_view passWeig
   const double needed = compression ? ws.A_s2_req : ws.A_s_req;
   const std::string_view symbol = compression ? "A' " : "A ";
   const CheckRecord check =
-      MakeCheck("required", compression ? "A_s2_req" : "A_s_req", "6.1", needed, chosen, "mm²");
+      MakeCheck("required", compression ? "A'_s,req" : "A_s,req", "6.1", needed, chosen, "mm²");
   const bool ok = check.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
   Value(p, {Txt(symbol), Sub("s,valik "), Txt(" = ")}, chosen, "%3.1f mm²", kBold);

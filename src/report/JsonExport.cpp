@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "report/CheckSummary.h"
 #include "report/JsonWriter.h"
 
 namespace {
@@ -260,6 +261,24 @@ void WriteBlocks(JsonWriter& json, const ReportPass& pass) {
   json.EndObject();
 }
 
+void WriteChecks(JsonWriter& json, const std::vector<CheckRecord>& checks) {
+  json.BeginArray("checks");
+  for (const CheckRecord& check : checks) {
+    json.BeginObject();
+    json.Value("block", check.block);
+    json.Value("name", check.name);
+    json.Value("clause", check.clause);
+    json.Value("E_d", check.E_d);
+    json.Value("R_d", check.R_d);
+    json.Value("unit", check.unit);
+    json.Value("eta", check.Utilisation());
+    json.Value("passed", check.passed);
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Value("passed", AllChecksPassed(checks));
+}
+
 }  // namespace
 
 std::string ExportJson(const CVELMORDoc& doc, const ReportPass& pass) {
@@ -269,6 +288,7 @@ std::string ExportJson(const CVELMORDoc& doc, const ReportPass& pass) {
   WriteWorkingValues(json, pass.ws);
   json.Value("pageCount", pass.pageCount);
   WriteBlocks(json, pass);
+  WriteChecks(json, pass.checks);
   json.EndObject();
   std::string out = json.Take();
   out += '\n';

@@ -9,6 +9,7 @@
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/SummaryBlock.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void ReportPass::PrintBlocks() {
     BeginBlock(block.name);
     block.print(*this);
   }
+  BeginBlock("summary");
+  PrintSummaryBlock(*this);
   BeginBlock("");
 }
 

@@ -1,0 +1,118 @@
+#include "report/blocks/SummaryBlock.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "report/CheckSummary.h"
+#include "report/NumberFormat.h"
+#include "report/ReportPass.h"
+#include "report/RunPieces.h"
+
+namespace {
+
+// Column rules, from the table's left rule to its right one.
+constexpr std::array<int, 7> kRules = {45, 175, 320, 475, 630, 700, 830};
+constexpr int kCellInset = 5;
+
+void Rule(ReportPass& p, int x1, int y1, int x2, int y2) {
+  p.Canvas().MoveTo(x1, y1);
+  p.Canvas().LineTo(x2, y2);
+}
+
+int Column(int i) { return kRules[i] + kCellInset; }
+
+// Ends a row that starts at lineY: its bottom rule and its column rules, and
+// a top rule when the row is the first on its page.
+void RuleRow(ReportPass& p, bool firstOnPage) {
+  const int top = p.lineY;
+  const int bottom = top + p.lineStep;
+  if (firstOnPage) Rule(p, kRules.front(), top, kRules.back(), top);
+  Rule(p, kRules.front(), bottom, kRules.back(), bottom);
+  for (int x : kRules) Rule(p, x, top, x, bottom);
+}
+
+// A demand or capacity with its unit; small values keep three decimals.
+std::string Quantity(double value, const std::string& unit) {
+  const char* format = std::fabs(value) < 10 ? "%.3f" : "%.1f";
+  return FormatValue(format, value) + " " + unit;
+}
+
+std::string Utilisation(const CheckRecord& check) {
+  const double eta = check.Utilisation();
+  return std::isnan(eta) ? "—" : FormatValue("%.2f", eta);
+}
+
+void CheckName(ReportPass& p, int x, int y, const CheckRecord& check, std::string_view weight) {
+  const CheckNameParts name = SplitCheckName(check.name);
+  Text(
+      p, x, y,
+      {name.greek ? GrkText(name.base) : Txt(name.base + " "), Sub(name.subscript), Txt(name.rest)},
+      weight);
+}
+
+void HeaderRow(ReportPass& p) {
+  const int y = p.lineY + 2;
+  Text(p, Column(0), y, {Txt("Kontroll")});
+  Text(p, Column(1), y, {Txt("EVS-EN 1992-1-1")});
+  Text(p, Column(2), y, {Txt("E "), Sub("d")});
+  Text(p, Column(3), y, {Txt("R "), Sub("d")});
+  Text(p, Column(4), y, {GrkText("h")});
+  Text(p, Column(5), y, {Txt("Otsus")});
+}
+
+void CheckRow(ReportPass& p, const CheckRecord& check) {
+  const int y = p.lineY + 2;
+  if (!check.passed) p.Canvas().SetTextColor(kRed);
+  CheckName(p, Column(0), y, check, kNormal);
+  Text(p, Column(1), y, {Txt(check.clause)});
+  Text(p, Column(2), y, {Txt(Quantity(check.E_d, check.unit))});
+  Text(p, Column(3), y, {Txt(Quantity(check.R_d, check.unit))});
+  Text(p, Column(4), y, {Txt(Utilisation(check))});
+  Text(p, Column(5), y, {Txt(check.passed ? "Korras!" : "Ei rahulda!")});
+  p.Canvas().SetTextColor(kBlack);
+}
+
+void GoverningLine(ReportPass& p) {
+  const CheckRecord& governing = *GoverningCheck(p.checks);
+  const bool passed = AllChecksPassed(p.checks);
+  const int L = p.leftMargin;
+  if (!passed) p.Canvas().SetTextColor(kRed);
+  Text(p, L, p.lineY, {Txt("Määrav kontroll: ")}, kBold);
+  CheckName(p, p.runX, p.lineY, governing, kBold);
+  Text(p, p.runX, p.lineY, {Txt(",  "), GrkText("h"), Txt(" = " + Utilisation(governing))}, kBold);
+  Text(p, p.runX, p.lineY,
+       {Txt(passed ? "     Ristlõige rahuldab kõiki kontrolle.  Korras!"
+                   : "     Ristlõige ei rahulda kõiki kontrolle.  Ei rahulda!")},
+       kBold);
+  p.Canvas().SetTextColor(kBlack);
+}
+
+}  // namespace
+
+void PrintSummaryBlock(ReportPass& p) {
+  if (p.checks.empty()) return;
+  const int step = p.lineStep;
+  const int rows = static_cast<int>(p.checks.size());
+  // Title, header, rows and the governing line stay on one page: the title's
+  // advance asks room for all of them. A table taller than a whole page
+  // starts on a new page and continues row by row.
+  p.NextLine();
+  p.lineY = p.NextLine(p.Canvas(), step, (rows + 4) * step);
+  Text(p, p.leftMargin + 10, p.lineY, {Txt("KONTROLLIDE KOKKUVÕTE")}, kBold);
+
+  int page = p.pageIndex;
+  p.NextLine();
+  HeaderRow(p);
+  RuleRow(p, true);
+  for (const CheckRecord& check : p.checks) {
+    p.NextLine();
+    CheckRow(p, check);
+    RuleRow(p, p.pageIndex != page);
+    page = p.pageIndex;
+  }
+  p.NextLine();
+  p.NextLine();
+  GoverningLine(p);
+  p.NextLine();
+}

@@ -1,0 +1,162 @@
+// The summary of checks: which check governs, how record names are written,
+// and the summary table that closes the report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/BendingTestSupport.h"
+#include "report/CheckSummary.h"
+#include "report/JsonExport.h"
+
+namespace {
+
+using blocktest::AllInColor;
+using blocktest::BodyTextLines;
+using blocktest::DrawnText;
+using blocktest::LineWith;
+
+CheckRecord Check(const char* name, double E_d, double R_d) {
+  return MakeCheck("bending", name, "6.1", E_d, R_d, "kNm");
+}
+
+TEST(CheckSummary, GoverningCheckPrefersFailuresThenTheLargestUtilisation) {
+  struct Case {
+    const char* what;
+    std::vector<CheckRecord> checks;
+    const char* governing;  // nullptr: none
+    bool passed;
+  };
+  const Case cases[] = {
+      {"no checks", {}, nullptr, true},
+      {"all pass", {Check("a", 5, 10), Check("b", 9, 10), Check("c", 7, 10)}, "b", true},
+      {"a failure beats a larger passing ratio",
+       {Check("a", 9, 10), Check("b", 11, 10)},
+       "b",
+       false},
+      // Nothing to compare with: a failure without a ratio is the worst there is,
+      // a pass without one the least telling.
+      {"failure without a ratio", {Check("a", 15, 10), Check("b", 1, 0)}, "b", false},
+      {"pass without a ratio", {Check("a", 0, 0), Check("b", 3, 10)}, "b", true},
+  };
+  for (const Case& c : cases) {
+    const CheckRecord* governing = GoverningCheck(c.checks);
+    if (c.governing == nullptr)
+      EXPECT_EQ(governing, nullptr) << c.what;
+    else
+      EXPECT_EQ(governing ? governing->name : "-", c.governing) << c.what;
+    EXPECT_EQ(AllChecksPassed(c.checks), c.passed) << c.what;
+  }
+}
+
+TEST(CheckSummary, RecordNamesSplitIntoBaseSubscriptAndRest) {
+  struct Case {
+    const char* name;
+    const char* base;
+    bool greek;
+    const char* subscript;
+    const char* rest;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"M_Rd", "M", false, "Rd", "", "M Rd "},
+      {"V_Rd,max 2", "V", false, "Rd,max", " 2", "V Rd,max  2"},
+      {"sigma_s", "s", true, "s", "", "σ s "},
+      {"A'_s,min", "A'", false, "s,min", "", "A' s,min "},
+      {"w", "w", false, "", "", "w"},
+  };
+  for (const Case& c : cases) {
+    const CheckNameParts parts = SplitCheckName(c.name);
+    EXPECT_EQ(parts.base, c.base) << c.name;
+    EXPECT_EQ(parts.greek, c.greek) << c.name;
+    EXPECT_EQ(parts.subscript, c.subscript) << c.name;
+    EXPECT_EQ(parts.rest, c.rest) << c.name;
+    EXPECT_EQ(CheckNameText(c.name), c.text) << c.name;
+  }
+}
+
+std::vector<std::string> SummaryLines(const RecordedPass& r) {
+  const std::vector<std::string> lines = BodyTextLines(r);
+  const auto title = std::find(lines.begin(), lines.end(), "KONTROLLIDE KOKKUVÕTE");
+  return {title, lines.end()};
+}
+
+TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
+  const RecordedPass r = RecordPass(AllBlocks());
+  const std::vector<CheckRecord>& checks = r.pass.checks;
+  ASSERT_FALSE(checks.empty());
+  const std::vector<std::string> lines = SummaryLines(r);
+  ASSERT_EQ(lines.size(), checks.size() + 3);  // title, header, rows, governing line
+  EXPECT_EQ(lines[1], "Kontroll\tEVS-EN 1992-1-1\tE d\tR d\tη\tOtsus");
+  for (size_t i = 0; i < checks.size(); ++i)
+    EXPECT_EQ(lines[i + 2].substr(0, lines[i + 2].find('\t')),
+              CheckNameText(checks[i].name).substr(0, CheckNameText(checks[i].name).size() - 1))
+        << i;
+  // The bending verdict: M_Ed = 500 kNm against M_Rd, η = 500/M_Rd.
+  const CheckRecord& bending = checks.front();
+  EXPECT_EQ(bending.name, "M_Rd");
+  EXPECT_EQ(bending.E_d, 500);
+  EXPECT_TRUE(bending.passed);
+  EXPECT_EQ(lines.back().rfind("Määrav kontroll: ", 0), 0u);
+  EXPECT_NE(lines.back().find("Korras!"), std::string::npos);
+}
+
+TEST(SummaryBlock, AFailingSectionIsRedInItsRowAndInTheGoverningLine) {
+  CVELMORDoc doc;
+  doc.m_MEd = 5000;  // far beyond what 2714 mm² of steel at d = 838 mm can carry
+  const RecordedPass r = RecordPass(AllBlocks(doc));
+  ASSERT_FALSE(r.pass.checks.empty());
+  EXPECT_FALSE(r.pass.checks.front().passed);
+  EXPECT_TRUE(AllInColor(LineWith(r.list, "5000.0 kNm"), kRed));
+  const std::vector<DrawnText> governing = LineWith(r.list, "Määrav kontroll: ");
+  EXPECT_TRUE(AllInColor(governing, kRed));
+  EXPECT_NE(SummaryLines(r).back().find("Ei rahulda!"), std::string::npos);
+}
+
+TEST(SummaryBlock, NoCheckingBlockMeansNoSummary) {
+  CVELMORDoc doc;
+  doc.m_showBending = doc.m_showCracks = doc.m_showStirrups = 0;
+  doc.m_showRequiredSteel = doc.m_showDeflection = 0;
+  doc.m_showConcrete = doc.m_showSteel = doc.m_showShearConcrete = 1;
+  const RecordedPass r = RecordPass(doc);
+  EXPECT_TRUE(r.pass.checks.empty());
+  EXPECT_TRUE(SummaryLines(r).empty());
+}
+
+TEST(SummaryBlock, TheTableIsNeverSplitAcrossPages) {
+  // Every selection of the checking blocks moves the summary about the
+  // pages; its title and last row must always share one page.
+  for (int mask = 1; mask < 32; ++mask) {
+    CVELMORDoc doc = AllBlocks();
+    doc.m_showBending = mask & 1;
+    doc.m_showCracks = (mask >> 1) & 1;
+    doc.m_showStirrups = (mask >> 2) & 1;
+    doc.m_showRequiredSteel = (mask >> 3) & 1;
+    doc.m_showDeflection = (mask >> 4) & 1;
+    const RecordedPass r = RecordPass(doc);
+    if (r.pass.checks.empty()) continue;
+    const std::vector<DrawnText> title = LineWith(r.list, "KONTROLLIDE KOKKUVÕTE");
+    const std::vector<DrawnText> last = LineWith(r.list, "Määrav kontroll: ");
+    ASSERT_FALSE(title.empty());
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(title.front().text.lineY / 1229, last.front().text.lineY / 1229) << mask;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SummaryJson, CarriesEveryRecordAndTheProjectVerdict) {
+  CVELMORDoc doc = AllBlocks();
+  doc.m_MEd = 5000;
+  const RecordedPass r = RecordPass(doc);
+  const std::string json = ExportJson(doc, r.pass);
+  EXPECT_NE(json.find(R"("checks": [)"), std::string::npos);
+  EXPECT_NE(json.find(R"("name": "M_Rd")"), std::string::npos);
+  EXPECT_NE(json.find(R"("clause": "6.1")"), std::string::npos);
+  EXPECT_NE(json.find(R"("E_d": 5000)"), std::string::npos);
+  EXPECT_NE(json.find("\n  \"passed\": false"), std::string::npos);
+}
+
+}  // namespace
