@@ -2,7 +2,7 @@
 
 const char kSynopsis[] =
     "usage: velmor-report [PROJECT.vlm ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
-    "                     [--format pdf|svg|png|txt|json] [--help]\n";
+    "                     [--format pdf|svg|png|txt|json] [--check] [--help]\n";
 
 const char kUsageDetails[] =
     "Writes the calculation report of each project (none: a new project with the defaults).\n"
@@ -15,7 +15,11 @@ const char kUsageDetails[] =
     "                  DIR/NAME.pdf for each project\n"
     "  --format F      the format, whatever the extension of OUTPUT\n"
     "  --save FILE     writes the project to FILE as the Save command does\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n";
+    "  --check         prints one line per project: its number of checks, the governing\n"
+    "                  one with its utilisation, and whether it passed; no report is\n"
+    "                  written unless -o is given\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
+    "3 (with --check) a project fails a check.\n";
 
 namespace {
 
@@ -66,6 +70,10 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
     }
     if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
       line.help = true;
+      continue;
+    }
+    if (arg == QLatin1String("--check")) {
+      line.check = true;
       continue;
     }
     // "--select=all" as well as "--select all".

@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<QString> output;          // -o; "-" is standard output
   std::optional<ExportFormat> format;     // --format
   std::optional<QString> save;            // --save
+  bool check = false;                     // --check
   bool help = false;
 };
 

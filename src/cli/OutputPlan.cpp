@@ -40,8 +40,9 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
 
   OutputPlan plan;
   if (!line.output) {
-    // Without -o the report goes to standard output, unless the run only saves.
-    plan.toStandardOutput = !line.save;
+    // Without -o the report goes to standard output, unless the run only
+    // saves or checks.
+    plan.toStandardOutput = !line.save && !line.check;
     plan.format = line.format.value_or(ExportFormat::Text);
   } else if (*line.output == QLatin1String("-")) {
     plan.toStandardOutput = true;

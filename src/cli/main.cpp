@@ -10,6 +10,7 @@
 #include "cli/OutputPlan.h"
 #include "render/Export.h"
 #include "render/ProjectFileIO.h"
+#include "report/CheckSummary.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFileError = 1;
 constexpr int kUsageError = 2;
+constexpr int kCheckFailed = 3;
 
 void Say(const QString& message) {
   std::fprintf(stderr, "velmor-report: %s\n", message.toUtf8().constData());
@@ -84,10 +86,20 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  bool allPassed = true;
   for (std::size_t i = 0; i < projects.size(); ++i) {
     CVELMORDoc shown = projects[i];
     if (line->select) ApplyReportSelection(*line->select, shown);
     const RecordedReport report = RecordReport(shown, settings);
+    if (line->check) {
+      const QString name =
+          line->projects.isEmpty() ? QStringLiteral("new project") : line->projects[i];
+      allPassed = allPassed && AllChecksPassed(report.pass.checks);
+      if (!WriteStandardOutput(CheckLine(name.toStdString(), report.pass.checks) + "\n")) {
+        Say(QStringLiteral("standard output: write error"));
+        return kFileError;
+      }
+    }
     if (plan->toStandardOutput) {
       const std::string bytes = plan->format == ExportFormat::Json ? ExportJson(shown, report.pass)
                                                                    : ExportText(report.list);
@@ -107,5 +119,5 @@ int main(int argc, char* argv[]) {
     Say(error);
     return kFileError;
   }
-  return kDone;
+  return allPassed ? kDone : kCheckFailed;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "report/GreekLetters.h"
+#include "report/NumberFormat.h"
 
 namespace {
 
@@ -33,6 +34,20 @@ const CheckRecord* GoverningCheck(const std::vector<CheckRecord>& checks) {
 
 bool AllChecksPassed(const std::vector<CheckRecord>& checks) {
   return std::all_of(checks.begin(), checks.end(), [](const CheckRecord& c) { return c.passed; });
+}
+
+std::string UtilisationText(const CheckRecord& check) {
+  const double eta = check.Utilisation();
+  return std::isnan(eta) ? "—" : FormatValue("%.2f", eta);
+}
+
+std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks) {
+  std::string line =
+      project + ": " + std::to_string(checks.size()) + (checks.size() == 1 ? " check" : " checks");
+  if (const CheckRecord* governing = GoverningCheck(checks))
+    line += ", governing " + governing->name + " η = " + UtilisationText(*governing);
+  line += AllChecksPassed(checks) ? ", passed" : ", failed";
+  return line;
 }
 
 CheckNameParts SplitCheckName(const std::string& name) {

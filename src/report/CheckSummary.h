@@ -15,6 +15,12 @@ const CheckRecord* GoverningCheck(const std::vector<CheckRecord>& checks);
 
 bool AllChecksPassed(const std::vector<CheckRecord>& checks);
 
+// η with two decimals, or "—" where there is nothing to compare with.
+std::string UtilisationText(const CheckRecord& check);
+
+// One line for a script: "beam.vlm: 9 checks, governing w_k η = 0.93, passed".
+std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks);
+
 // A record name as the report writes it, split into its base, subscript and
 // remainder: "V_Rd,max 2" → "V", "Rd,max", " 2"; "sigma_s" → Greek "s", "s".
 struct CheckNameParts {

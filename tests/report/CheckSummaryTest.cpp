@@ -75,6 +75,14 @@ TEST(CheckSummary, RecordNamesSplitIntoBaseSubscriptAndRest) {
   }
 }
 
+TEST(CheckSummary, CheckLineNamesTheCountTheGoverningCheckAndTheVerdict) {
+  EXPECT_EQ(CheckLine("a.vlm", {}), "a.vlm: 0 checks, passed");
+  EXPECT_EQ(CheckLine("a.vlm", {Check("w_k", 0.279, 0.3)}),
+            "a.vlm: 1 check, governing w_k η = 0.93, passed");
+  EXPECT_EQ(CheckLine("b.vlm", {Check("M_Rd", 500, 1000), Check("V_Rd,max 1", 2600, 2389)}),
+            "b.vlm: 2 checks, governing V_Rd,max 1 η = 1.09, failed");
+}
+
 std::vector<std::string> SummaryLines(const RecordedPass& r) {
   const std::vector<std::string> lines = BodyTextLines(r);
   const auto title = std::find(lines.begin(), lines.end(), "KONTROLLIDE KOKKUVÕTE");

@@ -38,11 +38,6 @@ std::string Quantity(double value, const std::string& unit) {
   return FormatValue(format, value) + " " + unit;
 }
 
-std::string Utilisation(const CheckRecord& check) {
-  const double eta = check.Utilisation();
-  return std::isnan(eta) ? "—" : FormatValue("%.2f", eta);
-}
-
 void CheckName(ReportPass& p, int x, int y, const CheckRecord& check, std::string_view weight) {
   const CheckNameParts name = SplitCheckName(check.name);
   Text(
@@ -68,7 +63,7 @@ void CheckRow(ReportPass& p, const CheckRecord& check) {
   Text(p, Column(1), y, {Txt(check.clause)});
   Text(p, Column(2), y, {Txt(Quantity(check.E_d, check.unit))});
   Text(p, Column(3), y, {Txt(Quantity(check.R_d, check.unit))});
-  Text(p, Column(4), y, {Txt(Utilisation(check))});
+  Text(p, Column(4), y, {Txt(UtilisationText(check))});
   Text(p, Column(5), y, {Txt(check.passed ? "Korras!" : "Ei rahulda!")});
   p.Canvas().SetTextColor(kBlack);
 }
@@ -80,7 +75,8 @@ void GoverningLine(ReportPass& p) {
   if (!passed) p.Canvas().SetTextColor(kRed);
   Text(p, L, p.lineY, {Txt("Määrav kontroll: ")}, kBold);
   CheckName(p, p.runX, p.lineY, governing, kBold);
-  Text(p, p.runX, p.lineY, {Txt(",  "), GrkText("h"), Txt(" = " + Utilisation(governing))}, kBold);
+  Text(p, p.runX, p.lineY, {Txt(",  "), GrkText("h"), Txt(" = " + UtilisationText(governing))},
+       kBold);
   Text(p, p.runX, p.lineY,
        {Txt(passed ? "     Ristlõige rahuldab kõiki kontrolle.  Korras!"
                    : "     Ristlõige ei rahulda kõiki kontrolle.  Ei rahulda!")},
