@@ -4,9 +4,5 @@
 
 #include "calc/CalcWorkspace.h"
 
-class ReportPass;
-
 // Fills A_s1 … V_Rdc_slab of `ws`, the beam values and the slab variant.
 void ComputeShearConcrete(CalcWorkspace& ws);
-
-void PrintShearConcreteBlock(ReportPass& pass);

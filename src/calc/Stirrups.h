@@ -5,8 +5,6 @@
 
 #include "calc/CalcWorkspace.h"
 
-class ReportPass;
-
 // Which expression gave α_cw. The last two are our own choices for an axial
 // stress outside 0 … f_ck/γ_c, where the code gives no value.
 enum class AcwRange {
@@ -54,7 +52,3 @@ struct StirrupDesign {
 // (regionCount, pointIndex, envelopeCount, regionSpacing, regionVRds,
 // envelopeX, envelopeV, V_Rds).
 StirrupDesign ComputeStirrups(CalcWorkspace& ws);
-
-// "PÕIKJÕU KATTEEPÜÜRI ARVUTUS" with the plot of the diagram and its envelope;
-// nothing at all without stirrup legs or diameter.
-void PrintStirrupBlock(ReportPass& pass);

@@ -1,4 +1,6 @@
 // The printed block of the shear envelope and stirrups.
+#include "report/blocks/StirrupsBlock.h"
+
 #include <initializer_list>
 #include <string>
 #include <variant>
