@@ -34,11 +34,12 @@ void PrintResistanceFormula(ReportPass& pass) {
 
 // "+ k_1×σ_cp]×b×d / 1000 = V" with the numbers: the close of both
 // resistance lines.
-void AppendAxialAndSection(BlockLine& line, const CalcWorkspace& ws, double resistance) {
+void AppendAxialAndSection(BlockLine& line, const CalcWorkspace& ws, double sigma_cp,
+                           double resistance) {
   line.T(" + ")
       .Val(ws.k1_shear, "%1.3lf")
       .T("×")
-      .Val(ws.sigma_cp, "%3.1lf]")
+      .Val(sigma_cp, "%3.1lf]")
       .T("×")
       .Val(ws.b_shear, "%3.1lf")
       .T("×")
@@ -48,11 +49,11 @@ void AppendAxialAndSection(BlockLine& line, const CalcWorkspace& ws, double resi
 }
 
 // "[v_min + k_1×σ_cp]×b_w×d / 1000 = V_Rd,c,min" with the numbers.
-void PrintMinimumNumbers(ReportPass& pass, double stress, double resistance) {
+void PrintMinimumNumbers(ReportPass& pass, double sigma_cp, double stress, double resistance) {
   const CalcWorkspace& ws = pass.ws;
   AppendAxialAndSection(
       BlockLine(pass, pass.leftMargin).T("V ").Sub("Rd,c,min").T(" = [").Val(stress, "%1.3lf"), ws,
-      resistance);
+      sigma_cp, resistance);
 }
 
 void PrintLarger(ReportPass& pass, double minimum, double resistance) {
@@ -71,7 +72,7 @@ void PrintLarger(ReportPass& pass, double minimum, double resistance) {
 }  // namespace
 
 void PrintShearConcreteBlock(ReportPass& pass) {
-  ComputeShearConcrete(pass.ws);
+  const ShearConcreteAxial axial = ComputeShearConcrete(pass.ws);
   const CalcWorkspace& ws = pass.ws;
   const int L = pass.leftMargin;
   const double ratio = ws.A_s1 / (ws.b_shear * ws.d);
@@ -99,6 +100,18 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .T(" =  ")
       .T(" ")
       .Val(ws.sigma_cp, "%  3.1lf MPa");
+  if (axial.bounded) {
+    pass.NextLine();
+    BlockLine(pass, L)
+        .Sym("s ")
+        .Sub("cp ")
+        .T(" ≤ 0,2×f ")
+        .Sub("cd ")
+        .T(" = 0,2×")
+        .Val(axial.f_cd, "%3.1lf")
+        .T(" = ")
+        .Val(axial.sigma_cp_max, "%3.1lf MPa");
+  }
   pass.NextLine();
   BlockLine(pass, L).T("Elemendi laius b").Sub("w ").T(" = ").Val(ws.b_shear, "%3.1lf mm");
   pass.NextLine();
@@ -176,7 +189,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
                             .T("×")
                             .Val(ws.f_ck, "%3.1lf)")
                             .Sup("1/3"),
-                        ws, ws.V_Rdc_calc);
+                        ws, axial.sigma_cp, ws.V_Rdc_calc);
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L, "bold")
@@ -216,7 +229,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .Sub("w ")
       .T("×d");
   pass.NextLine();
-  PrintMinimumNumbers(pass, ws.v_min, ws.V_Rdc_min);
+  PrintMinimumNumbers(pass, axial.sigma_cp, ws.v_min, ws.V_Rdc_min);
   pass.NextLine();
   pass.NextLine();
   PrintLarger(pass, ws.V_Rdc_min, ws.V_Rdc);
@@ -246,7 +259,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .T(" = ")
       .Val(ws.v_min_slab, "%1.3lf MPa");
   pass.NextLine();
-  PrintMinimumNumbers(pass, ws.v_min_slab, ws.V_Rdc_min_slab);
+  PrintMinimumNumbers(pass, axial.sigma_cp, ws.v_min_slab, ws.V_Rdc_min_slab);
   pass.NextLine();
   pass.NextLine();
   PrintLarger(pass, ws.V_Rdc_min_slab, ws.V_Rdc_slab);
@@ -264,4 +277,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
   pass.RecordResult("v_min_slab", ws.v_min_slab);
   pass.RecordResult("V_Rdc_min_slab", ws.V_Rdc_min_slab);
   pass.RecordResult("V_Rdc_slab", ws.V_Rdc_slab);
+  pass.RecordResult("f_cd", axial.f_cd);
+  pass.RecordResult("sigma_cp_max", axial.sigma_cp_max);
+  pass.RecordResult("sigma_cp_Rdc", axial.sigma_cp);
 }
