@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/CalcWorkspace.h"
+#include "calc/CheckRecord.h"
 
 // Which expression gave α_cw. The last two are our own choices for an axial
 // stress outside 0 … f_ck/γ_c, where the code gives no value.
@@ -32,16 +33,21 @@ struct StirrupRegion {
   Acw acw;
   double theta = 0, theta_deg = 0;
   double cot_theta = 0, cot_theta_lim = 0;
+  bool strutCrushes = false;  // no angle lets the strut carry V_Ed: θ = 45° is taken
+  double V_Rd_max = 0;        // strut resistance at the angle taken
   double Asw_s = 0;
   double s_max = 0;
   double s_stirrup = 0;
   double V_Rds = 0;
+  CheckRecord crushing;  // V_Ed ≤ V_Rd,max
+  CheckRecord stirrups;  // V_Ed ≤ V_Rd,s
 };
 
 // Rounded down to whole 10 mm, and never more than 600 mm.
 double ChooseSpacing(double s_max);
 
-StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg);
+// The stirrups of region `number` (1-based, it names the region's checks).
+StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number = 1);
 
 struct StirrupDesign {
   int count = 0;  // regions designed, at most 6

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/Stirrups.h"
@@ -24,6 +25,24 @@ CalcWorkspace WithDiagram(CalcWorkspace ws, const ShearPoints& v) {
 struct Point {
   double x, v;
 };
+
+// The colours of the texts drawn on the report line that holds `part`.
+std::vector<Color> LineColours(const DisplayList& list, const std::string& part) {
+  Color colour = kBlack;
+  std::vector<std::pair<int, Color>> texts;  // lineY, colour
+  int lineY = -1;
+  for (const DrawOp& o : list.ops) {
+    if (const auto* c = std::get_if<op::SetTextColor>(&o)) colour = c->color;
+    if (const auto* t = std::get_if<op::TextOut>(&o)) {
+      texts.push_back({t->lineY, colour});
+      if (lineY < 0 && t->text.find(part) != std::string::npos) lineY = t->lineY;
+    }
+  }
+  std::vector<Color> colours;
+  for (const auto& [y, c] : texts)
+    if (y == lineY) colours.push_back(c);
+  return colours;
+}
 
 std::vector<Point> Envelope(const CalcWorkspace& ws) {
   std::vector<Point> points;
@@ -62,16 +81,24 @@ TEST(Stirrups, SpacingIsRoundedDownToTenAndCappedAt600) {
 }
 
 TEST(Stirrups, SpacingBelowTenMillimetresGivesNoFiniteResistance) {
-  // V_Ed = 20000 kN needs A_sw/s = 24.4 mm²/mm: s_max = 6.4 mm rounds to 0.
-  const StirrupRegion r = DesignRegion(DefaultSection(), 20000);
-  EXPECT_TRUE(std::isnan(r.theta));  // the strut cannot carry it
+  // Two legs of Ø2: A_sw = 2·π·2²/4 = 6.283 mm². V_Ed = 600 kN needs
+  // A_sw/s = 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm: s_max = 8.6 mm rounds to 0.
+  CalcWorkspace ws = DefaultSection();
+  ws.phi_w = 2;
+  const StirrupRegion r = DesignRegion(ws, 600);
+  EXPECT_FALSE(r.strutCrushes);
   EXPECT_DOUBLE_EQ(r.cot_theta_lim, 2.5);
+  EXPECT_NEAR(r.s_max, 8.585, 1e-3);
   EXPECT_DOUBLE_EQ(r.s_stirrup, 0);
   EXPECT_FALSE(std::isfinite(r.V_Rds));
+  // No stirrups can be placed at 0 mm: they resist nothing.
+  EXPECT_DOUBLE_EQ(r.stirrups.R_d, 0);
+  EXPECT_FALSE(r.stirrups.passed);
 
   CVELMORDoc doc;
   doc.m_showStirrups = 1;
-  doc.m_shearV.fill(20000);
+  doc.m_stirrupDia = 2;
+  doc.m_shearV.fill(600);
   EXPECT_NE(RecordPass(doc).Text().find("V Rd,s = inf kN"), std::string::npos);
 }
 
@@ -261,5 +288,95 @@ TEST(Stirrups, WholeBlockSurvivesOddProjects) {
     change(doc);
     const std::string text = RecordPass(doc).Text();
     EXPECT_NE(text.find("Piirkond 1 - rangide samm"), std::string::npos);
+  }
+}
+
+TEST(Stirrups, StrutCrushingAtTheAngleTaken) {
+  // 6.2.3(3) (6.9): V_Rd,max = α_cw·b_w·z·ν_1·f_cd/(cot θ + tan θ). Default
+  // beam: α_cw = 1 (σ_cp = 0), b_w = 600, z = 0.9·838 = 754.2, ν_1 =
+  // 0.6·(1 − 30/250) = 0.528, f_cd = 30/1.5 = 20: α_cw·b_w·z·ν_1·f_cd = 4778.61 kN.
+  constexpr double kStrut = 600 * 754.2 * 0.528 * 20 / 1000;
+  struct Case {
+    double V_Ed, sigma_cp;
+    double cot_theta_lim, V_Rd_max;
+    bool crushes, passes;
+  } const cases[] = {
+      // sin 2θ = 2·600/4778.61 = 0.2511: cot θ 7.84 is limited to 2.5, 4778.61/2.9
+      {600, 0, 2.5, 1647.797, false, true},
+      // exactly at cot θ = 2.5: sin 2θ = 2·0.4/1.16
+      {kStrut / 2.9, 0, 2.5, 1647.797, false, true},
+      // sin 2θ = 0.83706, θ = 28.42°: cot θ 1.848, V_Rd,max = V_Ed by construction
+      {2000, 0, 1.848255, 2000, false, true},
+      // sin 2θ = 1: θ = 45°, the largest V_Rd,max = 4778.61/2
+      {kStrut / 2, 0, 1, 2389.306, false, true},
+      // sin 2θ = 1.088 > 1: no angle carries it; 45° is taken and the strut crushes
+      {2600, 0, 1, 2389.306, true, false},
+      // σ_cp = 7 MPa, 0.25·20 < 7 ≤ 0.5·20: α_cw = 1.25, 45° gives 2986.6 kN,
+      // so 2600 kN needs sin 2θ = 2·2600/5973.26 = 0.8705: cot θ 1.714
+      {2600, 7, 1.713968, 2600, false, true},
+  };
+  for (const Case& c : cases) {
+    CalcWorkspace ws = DefaultSection();
+    ws.sigma_cp = c.sigma_cp;
+    const StirrupRegion r = DesignRegion(ws, c.V_Ed, 2);
+    EXPECT_EQ(r.strutCrushes, c.crushes) << c.V_Ed;
+    EXPECT_NEAR(r.cot_theta_lim, c.cot_theta_lim, 1e-6) << c.V_Ed;
+    EXPECT_NEAR(r.V_Rd_max, c.V_Rd_max, 1e-3) << c.V_Ed;
+    EXPECT_EQ(r.crushing.passed, c.passes) << c.V_Ed;
+    EXPECT_EQ(r.crushing.name, "V_Rd,max 2");
+    EXPECT_EQ(r.crushing.block, "stirrups");
+    EXPECT_DOUBLE_EQ(r.crushing.E_d, c.V_Ed);
+    EXPECT_DOUBLE_EQ(r.crushing.R_d, r.V_Rd_max);
+  }
+
+  // The stirrups of a crushing strut are designed at 45°, not at cot θ = 2.5:
+  // A_sw/s = 2600e3/(754.2·434.78·1) = 7.929 mm²/mm, s = 157.08/7.929 = 19.8 mm.
+  const StirrupRegion r = DesignRegion(DefaultSection(), 2600);
+  EXPECT_DOUBLE_EQ(r.theta_deg, 45);
+  EXPECT_DOUBLE_EQ(r.cot_theta, 1);
+  EXPECT_NEAR(r.Asw_s, 7.9289, 1e-4);
+  EXPECT_DOUBLE_EQ(r.s_stirrup, 10);
+}
+
+TEST(Stirrups, CrushingRowOfEveryRegion) {
+  const struct {
+    double V_Ed;  // kN, the first ordinate of the default diagram
+    const char* row;
+    bool red;
+  } cases[] = {
+      // cot θ = 2.5: 4778.61/2.9 = 1647.8 kN ≥ 600
+      {600, "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 1647.8 kN        Korras!",
+       false},
+      // θ = 45°: 4778.61/2 = 2389.3 kN < 2600
+      {2600, "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 2389.3 kN       Ei rahulda!",
+       true},
+  };
+  for (const auto& c : cases) {
+    CVELMORDoc doc;
+    doc.m_showStirrups = 1;
+    doc.m_shearV[0] = c.V_Ed;
+    const RecordedPass r = RecordPass(doc);
+    const std::string text = r.Text();
+    const size_t cot = text.find("cot( θ) = MIN[");
+    ASSERT_NE(cot, std::string::npos);
+    const size_t row = text.find('\n', cot) + 1;  // the row after the cot θ rows
+    EXPECT_EQ(text.substr(row, text.find('\n', row) - row), c.row) << c.V_Ed;
+    for (const Color colour : LineColours(r.list, "Rd,max"))
+      EXPECT_TRUE(colour == (c.red ? kRed : kBlack)) << c.V_Ed;
+    if (c.red) {
+      EXPECT_NE(text.find("θ = 0,5×arcsin(2×2600.0×1000 /(1.000×0.528×30.0/1.5×600.0×754.2)) = "
+                          "0.785 rad = 180 / π×0.785 = 45.000°\ncot( θ) = 1.000\n"),
+                std::string::npos);
+    }
+
+    // One crushing record per region in print order, each followed by the
+    // stirrups' own record, which prints no line.
+    std::vector<std::string> names;
+    for (const CheckRecord& check : r.pass.checks) names.push_back(check.name);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "V_Rd,max 1");
+    EXPECT_EQ(names[1], "V_Rd,s 1");
+    EXPECT_EQ(r.pass.checks[0].passed, !c.red);
+    EXPECT_TRUE(r.pass.checks[1].passed);
   }
 }

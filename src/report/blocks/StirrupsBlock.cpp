@@ -148,6 +148,19 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
   }
 }
 
+// (6.9) at the angle taken, with its verdict against the region's V_Ed.
+void PrintStrutResistance(ReportPass& pass, const StirrupRegion& r) {
+  const bool ok = r.crushing.passed;
+  if (!ok) pass.Canvas().SetTextColor(kRed);
+  WriteRow(pass, pass.leftMargin,
+           {Txt("V "), Sub("Rd,max "), Txt(" = "), GrkText("a "), Sub("cw "), Txt("×b "), Sub("w "),
+            Txt("×z×"), GrkText("n "), Sub("1 "), Txt("×f "), Sub("cd "), Txt(" / (cot "),
+            GrkText("q"), Txt(" + tan "), GrkText("q"), Txt(") = "), Num(r.V_Rd_max, "%3.1lf kN"),
+            Txt(ok ? "        Korras!" : "       Ei rahulda!")});
+  pass.Canvas().SetTextColor(kBlack);
+  pass.RecordCheck(r.crushing);
+}
+
 void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
   const int x = pass.leftMargin;
   Advance(pass, number == 1 ? 2 : 1);
@@ -216,6 +229,8 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            {Txt("cot( "), GrkText("q"), Txt(") = MIN["), Num(r.cot_theta, "%1.3lf"), Txt("; 2,5) "),
             Txt(" = "), Num(r.cot_theta_lim, "%1.3lf")});
   Advance(pass, 0);
+  PrintStrutResistance(pass, r);
+  Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Txt("V "), Sub("Ed "),
             Txt(" / (z×f "), Sub("yw "), Txt(" / "), GrkText("g"), Sub("s "), Txt("×cot("),
@@ -238,6 +253,9 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            {Txt("Juhul kui s = "), Num(r.s_stirrup, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
             Txt(" = "), Num(r.V_Rds, "%3.1lf kN")},
            "bold");
+  // The verdict V_Ed ≤ V_Rd,s has no line of its own: the chosen spacing
+  // carries V_Ed unless it rounded down to nothing.
+  pass.RecordCheck(r.stirrups);
 
   const struct {
     const char* name;
@@ -248,7 +266,7 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
                  {"cot_theta", r.cot_theta}, {"cot_theta_lim", r.cot_theta_lim},
                  {"Asw_s", r.Asw_s},         {"A_sw", r.A_sw},
                  {"s_max", r.s_max},         {"s_stirrup", r.s_stirrup},
-                 {"V_Rds", r.V_Rds}};
+                 {"V_Rds", r.V_Rds},         {"V_Rd_max", r.V_Rd_max}};
   for (const auto& result : results) pass.RecordResult(Indexed(result.name, number), result.value);
 }
 
