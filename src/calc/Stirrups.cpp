@@ -83,6 +83,20 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number)
   return r;
 }
 
+DesignShears DesignShearsOf(const ShearPoints& shearV) {
+  DesignShears shears;
+  // The sign of a shear force is a convention: the stirrups carry its magnitude.
+  double largest = 0;
+  for (int j = kShearPoints - 1; j >= 0; --j) {
+    const double magnitude = std::fabs(shearV[j]);
+    if (magnitude > largest) largest = magnitude;
+    shears.V[j] = std::isnan(shearV[j]) ? shearV[j] : largest;
+    if (shears.V[j] != shearV[j] && !std::isnan(shearV[j])) shears.differs = true;
+    if (shearV[j] < 0) shears.negative = true;
+  }
+  return shears;
+}
+
 StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
   ws.regionSpacing.fill(0);
   ws.regionVRds.fill(0);
@@ -99,15 +113,17 @@ StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
   };
 
   StirrupDesign design;
+  design.shears = DesignShearsOf(ws.shearV);
+  const ShearPoints& V = design.shears.V;
   StirrupRegion region;
   for (;;) {
-    region = DesignRegion(ws, ws.shearV[ws.pointIndex], design.count + 1);
+    region = DesignRegion(ws, V[ws.pointIndex], design.count + 1);
     design.regions[design.count++] = region;
     ws.V_Rds = region.V_Rds;
     if (region.s_stirrup >= kMaxSpacing) break;
-    // A region holds at least its own first point. A negative (or undefined)
-    // shear would not even hold that and would start the same region forever,
-    // so it is the last region.
+    // A region holds at least its own first point. An undefined shear would
+    // not even hold that and would start the same region forever, so it is
+    // the last region.
     if (!(region.V_Ed_reg >= 0)) break;
 
     // Every region adds at least one envelope point, so the walk limit of
@@ -115,7 +131,7 @@ StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
     // runs ahead of the envelope count, so it stays inside the diagram.
     const double kept = 0.75 * region.V_Ed_reg;
     bool walkEnded = false;
-    while (ws.shearV[ws.pointIndex] >= kept) {
+    while (V[ws.pointIndex] >= kept) {
       append(ws.shearX[ws.pointIndex], region.V_Rds);
       ++ws.pointIndex;
       if (ws.envelopeCount >= kEnvelopeWalkLimit || ws.pointIndex >= kShearPoints) {

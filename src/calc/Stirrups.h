@@ -49,9 +49,21 @@ double ChooseSpacing(double s_max);
 // The stirrups of region `number` (1-based, it names the region's checks).
 StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number = 1);
 
+// The shear each point is designed for: the largest magnitude from that point
+// to the end of the diagram, so that a region carries the largest shear it
+// covers. An ordinate that is not a number stays one.
+struct DesignShears {
+  ShearPoints V{};        // kN
+  bool differs = false;   // the diagram is not a non-increasing one
+  bool negative = false;  // it holds negative ordinates, taken by magnitude
+};
+
+DesignShears DesignShearsOf(const ShearPoints& shearV);
+
 struct StirrupDesign {
   int count = 0;  // regions designed, at most 6
   std::array<StirrupRegion, 10> regions{};
+  DesignShears shears;
 };
 
 // Designs every region and rebuilds the region and envelope records of `ws`

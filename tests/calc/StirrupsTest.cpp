@@ -178,12 +178,13 @@ TEST(Stirrups, WalkBoundaries) {
   }
 }
 
-TEST(Stirrups, NegativeOrUndefinedShearEndsTheRegions) {
+TEST(Stirrups, NegativeShearCountsByItsMagnitudeAndUndefinedShearEndsTheRegions) {
   const CalcWorkspace base = DefaultSection();
   {
     CalcWorkspace ws = WithDiagram(base, {300, -100, -100, 0, 0, 0, 0, 0, 0, 0, 0});
-    ComputeStirrups(ws);
+    const StirrupDesign design = ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 2);
+    EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 100);  // |−100|
     const std::vector<Point> got = Envelope(ws);
     ASSERT_EQ(got.size(), 5u);  // (0, V1) (1, V1) | (1, V2) (10, V2) (10, 0.01)
     EXPECT_DOUBLE_EQ(got[2].x, 1);
@@ -379,4 +380,89 @@ TEST(Stirrups, CrushingRowOfEveryRegion) {
     EXPECT_EQ(r.pass.checks[0].passed, !c.red);
     EXPECT_TRUE(r.pass.checks[1].passed);
   }
+}
+
+TEST(Stirrups, DesignShearIsTheLargestFromEachPointOn) {
+  const struct {
+    const char* name;
+    ShearPoints V, design;
+    bool differs, negative;
+  } cases[] = {
+      {"falling",
+       {600, 600, 500, 400, 300, 200, 150, 100, 75, 50, 25},
+       {600, 600, 500, 400, 300, 200, 150, 100, 75, 50, 25},
+       false,
+       false},
+      {"rising to x = 3",
+       {200, 300, 400, 600, 500, 400, 300, 200, 100, 50, 0},
+       {600, 600, 600, 600, 500, 400, 300, 200, 100, 50, 0},
+       true,
+       false},
+      {"a dip",  // 100 at x = 1 lies under the 250 that follows
+       {300, 100, 250, 200, 0, 0, 0, 0, 0, 0, 0},
+       {300, 250, 250, 200, 0, 0, 0, 0, 0, 0, 0},
+       true,
+       false},
+      {"through zero",  // −600 … 400: the magnitudes 600, 500, 400 … 0 … 400
+       {-600, -500, -400, -300, -200, -100, 0, 100, 200, 300, 400},
+       {600, 500, 400, 400, 400, 400, 400, 400, 400, 400, 400},
+       true,
+       true},
+      {"undefined first point",
+       {kNaN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+       {kNaN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+       false,
+       false},
+  };
+  for (const auto& c : cases) {
+    const DesignShears shears = DesignShearsOf(c.V);
+    for (int j = 0; j < kShearPoints; ++j) {
+      if (std::isnan(c.design[j]))
+        EXPECT_TRUE(std::isnan(shears.V[j])) << c.name << " " << j;
+      else
+        EXPECT_DOUBLE_EQ(shears.V[j], c.design[j]) << c.name << " " << j;
+    }
+    EXPECT_EQ(shears.differs, c.differs) << c.name;
+    EXPECT_EQ(shears.negative, c.negative) << c.name;
+  }
+}
+
+TEST(Stirrups, RisingDiagramDesignsItsFirstRegionForItsLargestOrdinate) {
+  // 200, 300, 400, 600, 500, … : the first region covers x = 0 … 4, where the
+  // design shear is 600 kN, and closes at x = 5 (400 < 0.75·600 = 450).
+  // Its stirrups are those of 600 kN on the default beam: A_sw/s =
+  // 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm, s = 157.08/0.7319 = 214.6 → 210 mm,
+  // V_Rd,s = 157.08/210·754.2·434.78·2.5 = 613.2 kN (6.8).
+  const ShearPoints rising = {200, 300, 400, 600, 500, 400, 300, 200, 100, 50, 0};
+  CalcWorkspace ws = WithDiagram(DefaultSection(), rising);
+  const StirrupDesign design = ComputeStirrups(ws);
+  EXPECT_DOUBLE_EQ(design.regions[0].V_Ed_reg, 600);
+  EXPECT_DOUBLE_EQ(ws.regionSpacing[1], 210);
+  EXPECT_NEAR(ws.regionVRds[1], 613.19, 1e-2);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_DOUBLE_EQ(ws.envelopeX[k], k) << k;
+    EXPECT_DOUBLE_EQ(ws.envelopeV[k], ws.regionVRds[1]) << k;
+  }
+  EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 400);
+  EXPECT_EQ(ws.shearV, rising);  // the plot draws the diagram as entered
+
+  CVELMORDoc doc;
+  doc.m_showStirrups = 1;
+  doc.m_shearV = rising;
+  const std::string text = RecordPass(doc).Text();
+  EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS\n"
+                      "Põikjõu epüür ei kahane: arvutuses V Ed,j  = max(V Ed,j  … V Ed,10 )\n"
+                      "Piirkond nr. 1\nArvutuslik põikjõud V Ed  = 600.0 kN\n"),
+            std::string::npos);
+
+  // Entered with the other sign, the same beam is designed the same way.
+  for (double& v : doc.m_shearV) v = -v;
+  const std::string mirrored = RecordPass(doc).Text();
+  EXPECT_NE(mirrored.find("Põikjõu epüür ei kahane: arvutuses V Ed,j  = max(|V Ed,j | … |V "
+                          "Ed,10 |)\nPiirkond nr. 1\nArvutuslik põikjõud V Ed  = 600.0 kN\n"),
+            std::string::npos);
+  EXPECT_NE(mirrored.find("Piirkond 1 - rangide samm s = 210.0 mm"), std::string::npos);
+
+  // A falling diagram prints no such row.
+  EXPECT_EQ(RecordPass(AllBlocks()).Text().find("Põikjõu epüür ei kahane"), std::string::npos);
 }

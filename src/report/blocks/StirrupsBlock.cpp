@@ -270,6 +270,21 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
   for (const auto& result : results) pass.RecordResult(Indexed(result.name, number), result.value);
 }
 
+// The regions are designed on the largest shear from each point on, which
+// differs from the diagram as entered.
+void PrintDesignShears(ReportPass& pass, const DesignShears& shears) {
+  Advance(pass, 1);
+  if (shears.negative) {
+    WriteRow(pass, pass.leftMargin,
+             {Txt("Põikjõu epüür ei kahane: arvutuses V "), Sub("Ed,j "), Txt(" = max(|V "),
+              Sub("Ed,j "), Txt("| … |V "), Sub("Ed,10 "), Txt("|)")});
+  } else {
+    WriteRow(pass, pass.leftMargin,
+             {Txt("Põikjõu epüür ei kahane: arvutuses V "), Sub("Ed,j "), Txt(" = max(V "),
+              Sub("Ed,j "), Txt(" … V "), Sub("Ed,10 "), Txt(")")});
+  }
+}
+
 }  // namespace
 
 void PrintStirrupBlock(ReportPass& pass) {
@@ -279,6 +294,7 @@ void PrintStirrupBlock(ReportPass& pass) {
 
   Advance(pass, 1);
   WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
+  if (design.shears.differs) PrintDesignShears(pass, design.shears);
   for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
 
   // The plot fills the 350 units advanced over, like a tall line of its own.
