@@ -33,6 +33,20 @@ double ChooseSpacing(double s_max) {
   return s > kMaxSpacing ? kMaxSpacing : s;
 }
 
+double SmallerSpacing(double a, double b) { return std::isnan(a) || a < b ? a : b; }
+
+StirrupDetailing DetailingLimits(const CalcWorkspace& ws) {
+  StirrupDetailing limits;
+  // 9.2.2(6) (9.6N) with vertical stirrups (α = 90°): s_l,max = 0.75·d.
+  limits.s_l_max = 0.75 * ws.d;
+  // 9.2.2(5) (9.5N) with the stirrups' own steel; ρ_w = A_sw/(s·b_w).
+  limits.rho_w_min = 0.08 * std::sqrt(ws.f_ck) / ws.f_ywk;
+  const double A_sw = ws.n_legs * ws.phi_w * ws.phi_w * kPi * 0.25;
+  limits.s_rho = A_sw / (limits.rho_w_min * ShearWidth(ws));
+  limits.s_det = ChooseSpacing(SmallerSpacing(limits.s_l_max, limits.s_rho));
+  return limits;
+}
+
 StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number) {
   StirrupRegion r;
   r.V_Ed_reg = V_Ed_reg;
@@ -74,7 +88,10 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number)
   // (6.8) solved for the stirrups that carry V_Ed.
   r.Asw_s = V_Ed_reg * 1000 / (r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim);
   r.s_max = r.A_sw / r.Asw_s;
-  r.s_stirrup = ChooseSpacing(r.s_max);
+  r.detailing = DetailingLimits(ws);
+  r.s_limit = SmallerSpacing(
+      SmallerSpacing(SmallerSpacing(r.s_max, r.detailing.s_l_max), r.detailing.s_rho), kMaxSpacing);
+  r.s_stirrup = ChooseSpacing(r.s_limit);
   // 6.2.3(3) (6.8)
   r.V_Rds = r.A_sw / r.s_stirrup * r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim / 1000;
   // A spacing that rounds down to 0 mm cannot be built: such stirrups resist nothing.
@@ -120,7 +137,10 @@ StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
     region = DesignRegion(ws, V[ws.pointIndex], design.count + 1);
     design.regions[design.count++] = region;
     ws.V_Rds = region.V_Rds;
-    if (region.s_stirrup >= kMaxSpacing) break;
+    // Where what V_Ed needs is no closer than the detailing allows, the
+    // regions end: the shear only falls from here, so every later region
+    // would repeat this spacing.
+    if (std::floor(region.s_max / 10) * 10 >= region.detailing.s_det) break;
     // A region holds at least its own first point. An undefined shear would
     // not even hold that and would start the same region forever, so it is
     // the last region.

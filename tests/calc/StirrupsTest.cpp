@@ -119,18 +119,21 @@ TEST(Stirrups, AcwByTheAxialStress) {
   }
 }
 
-TEST(Stirrups, DefaultDiagramEndsAtTheRegionThatReaches600) {
-  // Spacings 210, 320, then 643.9 → 600 mm at the 200 kN region (x = 5 m).
+TEST(Stirrups, DefaultDiagramEndsWhereTheDetailingGoverns) {
+  // s_det = 290 mm (9.2.2(5): 157.08/(0.000876·600) = 298.7). At 600 kN (6.8)
+  // needs 214.6 → 210 mm; at 400 kN (x = 3 m) 321.9 mm, not less than s_det,
+  // so the second region takes 290 mm and is the last.
   CalcWorkspace ws = DefaultSection();
   const StirrupDesign design = ComputeStirrups(ws);
-  ASSERT_EQ(design.count, 3);
-  EXPECT_EQ(ws.regionCount, 3);
-  const double expectedSpacing[] = {0, 210, 320, 600};
-  for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(ws.regionSpacing[i], expectedSpacing[i]);
-  const double v1 = ws.regionVRds[1], v2 = ws.regionVRds[2], v3 = ws.regionVRds[3];
-  EXPECT_NEAR(v3, 214.6, 0.05);  // 157.08 / 600 × 819.78
-  const std::vector<Point> expected = {{0, v1}, {1, v1}, {2, v1}, {3, v1},  {3, v2},
-                                       {4, v2}, {5, v2}, {5, v3}, {10, v3}, {10, 0.01}};
+  ASSERT_EQ(design.count, 2);
+  EXPECT_EQ(ws.regionCount, 2);
+  const double expectedSpacing[] = {0, 210, 290};
+  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(ws.regionSpacing[i], expectedSpacing[i]);
+  const double v1 = ws.regionVRds[1], v2 = ws.regionVRds[2];
+  EXPECT_NEAR(v1, 613.2, 0.05);  // 157.08 / 210 × 819.78
+  EXPECT_NEAR(v2, 444.0, 0.05);  // 157.08 / 290 × 819.78
+  const std::vector<Point> expected = {{0, v1}, {1, v1},  {2, v1},   {3, v1},
+                                       {3, v2}, {10, v2}, {10, 0.01}};
   const std::vector<Point> got = Envelope(ws);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t k = 0; k < got.size(); ++k) {
@@ -140,18 +143,25 @@ TEST(Stirrups, DefaultDiagramEndsAtTheRegionThatReaches600) {
 }
 
 TEST(Stirrups, ElevenEnvelopePointsLeaveTheLastRegionToTheEnd) {
-  // Ø6 stirrups keep every spacing below 600 mm: regions start at 600, 400,
-  // 200 and 100 kN, and the walk stops at eleven points inside the fourth.
-  CalcWorkspace ws = DefaultSection();
-  ws.phi_w = 6;
+  // Each step falls just below 0.75 of the one before, and every spacing
+  // stays below s_det = 290 mm: (6.8) gives 157.08·819.78/V = 117.1, 157.0,
+  // 211.1 and 283.0 mm for 1100, 820, 610 and 455 kN. Regions start at x = 0,
+  // 2, 4 and 6; the walk stops at eleven points inside the fourth.
+  const CalcWorkspace ws0 =
+      WithDiagram(DefaultSection(), {1100, 1100, 820, 820, 610, 610, 455, 455, 455, 455, 455});
+  CalcWorkspace ws = ws0;
   const StirrupDesign design = ComputeStirrups(ws);
   ASSERT_EQ(design.count, 4);
   EXPECT_EQ(ws.envelopeCount, 11);
   EXPECT_EQ(ws.pointIndex, 8);
-  const double regionStartV[] = {600, 400, 200, 100};
-  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(design.regions[i].V_Ed_reg, regionStartV[i]);
-  const double xs[] = {0, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8, 10, 10};
-  const int region[] = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 0};
+  const double regionStartV[] = {1100, 820, 610, 455};
+  const double spacing[] = {110, 150, 210, 280};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(design.regions[i].V_Ed_reg, regionStartV[i]);
+    EXPECT_DOUBLE_EQ(ws.regionSpacing[i + 1], spacing[i]);
+  }
+  const double xs[] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 8, 10, 10};
+  const int region[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 0};
   for (int k = 0; k < 14; ++k) {
     EXPECT_DOUBLE_EQ(ws.envelopeX[k], xs[k]) << k;
     EXPECT_DOUBLE_EQ(ws.envelopeV[k], region[k] ? ws.regionVRds[region[k]] : 0.01) << k;
@@ -161,30 +171,32 @@ TEST(Stirrups, ElevenEnvelopePointsLeaveTheLastRegionToTheEnd) {
 
 TEST(Stirrups, WalkBoundaries) {
   const CalcWorkspace base = DefaultSection();
-  {  // A constant diagram is one region over all eleven points.
-    CalcWorkspace ws = WithDiagram(base, {300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300});
+  {  // A constant diagram is one region over all eleven points (600 kN needs
+     // 210 mm, closer than s_det = 290 mm, so the walk runs).
+    CalcWorkspace ws = WithDiagram(base, {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600});
     ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 1);
     EXPECT_EQ(ws.pointIndex, 11);
     EXPECT_DOUBLE_EQ(ws.envelopeX[11], 10);  // x_10 stands for the point past the end
     EXPECT_DOUBLE_EQ(ws.envelopeV[13], 0.01);
   }
-  {  // 300 is exactly 0.75 × 400 and stays in the first region.
-    CalcWorkspace ws = WithDiagram(base, {400, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  {  // 600 is exactly 0.75 × 800 and stays in the first region.
+    CalcWorkspace ws = WithDiagram(base, {800, 600, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 2);
-    EXPECT_DOUBLE_EQ(ws.envelopeX[2], 2);        // the first region closes at x = 2
-    EXPECT_DOUBLE_EQ(ws.regionSpacing[2], 600);  // V_Ed = 0 needs no stirrups
+    EXPECT_DOUBLE_EQ(ws.envelopeX[2], 2);  // the first region closes at x = 2
+    // V_Ed = 0 still takes the minimum stirrups of 9.2.2(5): s_det = 290 mm.
+    EXPECT_DOUBLE_EQ(ws.regionSpacing[2], 290);
   }
 }
 
 TEST(Stirrups, NegativeShearCountsByItsMagnitudeAndUndefinedShearEndsTheRegions) {
   const CalcWorkspace base = DefaultSection();
   {
-    CalcWorkspace ws = WithDiagram(base, {300, -100, -100, 0, 0, 0, 0, 0, 0, 0, 0});
+    CalcWorkspace ws = WithDiagram(base, {600, -200, -200, 0, 0, 0, 0, 0, 0, 0, 0});
     const StirrupDesign design = ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 2);
-    EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 100);  // |−100|
+    EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 200);  // |−200|
     const std::vector<Point> got = Envelope(ws);
     ASSERT_EQ(got.size(), 5u);  // (0, V1) (1, V1) | (1, V2) (10, V2) (10, 0.01)
     EXPECT_DOUBLE_EQ(got[2].x, 1);
@@ -227,18 +239,18 @@ TEST(Stirrups, PrintedBlock) {
   const RecordedPass r = RecordPass(doc);
   const std::string text = r.Text();
   EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS\n"), std::string::npos);
-  EXPECT_NE(text.find("Piirkond nr. 3\n"), std::string::npos);
-  EXPECT_EQ(text.find("Piirkond nr. 4"), std::string::npos);
+  EXPECT_NE(text.find("Piirkond nr. 2\n"), std::string::npos);
+  EXPECT_EQ(text.find("Piirkond nr. 3"), std::string::npos);
   EXPECT_NE(text.find("Vali samm s   = 210 mm\n"), std::string::npos);
   EXPECT_NE(text.find("Piirkond 1 - rangide samm s = 210.0 mm, katteepüüri V katte  = 613.2 kN\n"),
             std::string::npos);
-  EXPECT_NE(text.find("Piirkond 3 - rangide samm s = 600.0 mm, katteepüüri V katte  = 214.6 kN\n"),
+  EXPECT_NE(text.find("Piirkond 2 - rangide samm s = 290.0 mm, katteepüüri V katte  = 444.0 kN\n"),
             std::string::npos);
 
   double spacing = 0;
   for (const ReportResult& result : r.pass.results)
     if (result.block == "stirrups" && result.name == "s_stirrup[2]") spacing = result.value;
-  EXPECT_DOUBLE_EQ(spacing, 320);
+  EXPECT_DOUBLE_EQ(spacing, 290);
 
   doc.m_stirrupLegs = 0;
   EXPECT_EQ(RecordPass(doc).Text().find("KATTEEPÜÜRI"), std::string::npos);
@@ -465,4 +477,77 @@ TEST(Stirrups, RisingDiagramDesignsItsFirstRegionForItsLargestOrdinate) {
 
   // A falling diagram prints no such row.
   EXPECT_EQ(RecordPass(AllBlocks()).Text().find("Põikjõu epüür ei kahane"), std::string::npos);
+}
+
+TEST(Stirrups, DetailingLimitsTheSpacing) {
+  // 9.2.2(6) (9.6N): s_l,max = 0.75·d; 9.2.2(5) (9.5N): ρ_w,min =
+  // 0.08·√f_ck/f_ywk and s ≤ A_sw/(ρ_w,min·b_w); and never above 600 mm.
+  // V_Ed = 100 kN needs far wider spacings than any of them.
+  struct Case {
+    const char* name;
+    double h_w, f_ck, f_ywk, legs, phi_w;
+    double s_l_max, rho_w_min, s_rho, s_det;
+  } const cases[] = {
+      // d = 838: 0.75·838; 0.08·√30/500; 157.08/(0.00087636·600)
+      {"default beam", 900, 30, 500, 2, 10, 628.5, 0.00087636, 298.74, 290},
+      // d = 900 − 40 − 12 − 12 = 836; 452.39/(0.00087636·600) = 860.4: 600 governs
+      {"four legs of Ø12", 900, 30, 500, 4, 12, 627, 0.00087636, 860.36, 600},
+      // d = 338: 0.75·338 = 253.5 governs
+      {"shallow beam", 400, 30, 500, 2, 10, 253.5, 0.00087636, 298.74, 250},
+      // 0.08·√50/400 = 0.00141421: 157.08/(0.00141421·600) = 185.1
+      {"C50 with 400 MPa stirrups", 900, 50, 400, 2, 10, 628.5, 0.00141421, 185.12, 180},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_hw = c.h_w;
+    doc.m_fck = c.f_ck;
+    doc.m_fywk = c.f_ywk;
+    doc.m_stirrupLegs = c.legs;
+    doc.m_stirrupDia = c.phi_w;
+    const CalcWorkspace ws = FillWorkingValues(doc);
+    const StirrupRegion r = DesignRegion(ws, 100);
+    EXPECT_NEAR(r.detailing.s_l_max, c.s_l_max, 1e-9) << c.name;
+    EXPECT_NEAR(r.detailing.rho_w_min, c.rho_w_min, 1e-8) << c.name;
+    EXPECT_NEAR(r.detailing.s_rho, c.s_rho, 1e-2) << c.name;
+    EXPECT_DOUBLE_EQ(r.detailing.s_det, c.s_det) << c.name;
+    EXPECT_DOUBLE_EQ(r.s_stirrup, c.s_det) << c.name;
+    // (6.8) with the chosen spacing: A_sw/s·z·f_ywd·cot θ
+    EXPECT_NEAR(r.V_Rds,
+                c.legs * 3.14159265 * c.phi_w * c.phi_w / 4 / c.s_det * 0.9 * ws.d * c.f_ywk /
+                    1.15 * 2.5 / 1000,
+                1e-9)
+        << c.name;
+  }
+}
+
+TEST(Stirrups, DefaultBeamNeverExceedsTheDetailingSpacings) {
+  // Every region of the default beam stays within 0.75·d = 628.5 mm and the
+  // ρ_w,min spacing 298.7 mm; the regions are 210 and 290 mm.
+  CVELMORDoc doc;
+  doc.m_showStirrups = 1;
+  const RecordedPass r = RecordPass(doc);
+  CalcWorkspace ws = DefaultSection();
+  const StirrupDesign design = ComputeStirrups(ws);
+  for (int i = 0; i < design.count; ++i) {
+    EXPECT_LE(design.regions[i].s_stirrup, 0.75 * 838) << i;
+    EXPECT_LE(design.regions[i].s_stirrup, 298.74) << i;
+  }
+
+  const std::string text = r.Text();
+  const char* rows =
+      "Rangide suurim samm s   = 321.9 mm\n"
+      "Rangide suurim pikisamm s l,max  = 0,75×d = 0,75×838.0 = 628.5 mm\n"
+      "Rangide vähim armeerimisaste ρ w,min  = 0,08×f ck 1/2  / f ywk  = 0,08×30.01/2  / 500.0 = "
+      "0.000876\n"
+      "Samm vähima armeerimisastme järgi s  = A sw  / (ρ w,min ×b w ) = 157.1 / (0.000876×600.0) = "
+      "298.7 mm\n"
+      "Rangide suurim lubatud samm s  = MIN[321.9; 628.5; 298.7; 600] = 298.7 mm\n"
+      "Vali samm s   = 290 mm\n"
+      "Juhul kui s = 290 mm siis V Rd,s = 444.0 kN\n";
+  EXPECT_NE(text.find(rows), std::string::npos);
+
+  double s_det = 0;
+  for (const ReportResult& result : r.pass.results)
+    if (result.block == "stirrups" && result.name == "s_det") s_det = result.value;
+  EXPECT_DOUBLE_EQ(s_det, 290);
 }

@@ -161,6 +161,33 @@ void PrintStrutResistance(ReportPass& pass, const StirrupRegion& r) {
   pass.RecordCheck(r.crushing);
 }
 
+// The detailing limits of the spacing and the largest spacing they leave.
+void PrintDetailing(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  const StirrupDetailing& limits = r.detailing;
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide suurim pikisamm s "), Sub("l,max "), Txt(" = 0,75×d = 0,75×"),
+            Num(ws.d, "%3.1lf"), Txt(" = "), Num(limits.s_l_max, "%3.1lf mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide vähim armeerimisaste "), GrkText("r "), Sub("w,min "), Txt(" = 0,08×f "),
+            Sub("ck "), Sup("1/2 "), Txt(" / f "), Sub("ywk "), Txt(" = 0,08×"),
+            Num(ws.f_ck, "%3.1lf"), Sup("1/2 "), Txt(" / "), Num(ws.f_ywk, "%3.1lf"), Txt(" = "),
+            Num(limits.rho_w_min, "%1.6lf")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Samm vähima armeerimisastme järgi s "), Txt(" = A "), Sub("sw "), Txt(" / ("),
+            GrkText("r "), Sub("w,min "), Txt("×b "), Sub("w "), Txt(") = "), Num(r.A_sw, "%3.1lf"),
+            Txt(" / ("), Num(limits.rho_w_min, "%1.6lf"), Txt("×"), Num(r.b_shear, "%3.1lf"),
+            Txt(") = "), Num(limits.s_rho, "%3.1lf mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide suurim lubatud samm s "), Txt(" = MIN["), Num(r.s_max, "%3.1lf"),
+            Txt("; "), Num(limits.s_l_max, "%3.1lf"), Txt("; "), Num(limits.s_rho, "%3.1lf"),
+            Txt("; 600] = "), Num(r.s_limit, "%3.1lf mm")});
+}
+
 void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
   const int x = pass.leftMargin;
   Advance(pass, number == 1 ? 2 : 1);
@@ -246,6 +273,7 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            {Txt("Rangide lõikepindala A "), Sub("sw "), Txt("  = "), Num(r.A_sw, "%3.1lf mm²")});
   Advance(pass, 0);
   WriteRow(pass, x, {Txt("Rangide suurim samm s "), Txt("  = "), Num(r.s_max, "%3.1lf mm")});
+  PrintDetailing(pass, ws, r);
   Advance(pass, 1);
   WriteRow(pass, x, {Txt("Vali samm s "), Txt("  = "), Num(r.s_stirrup, "%3.0lf mm")}, "bold");
   Advance(pass, 0);
@@ -260,13 +288,24 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
   const struct {
     const char* name;
     double value;
-  } results[] = {{"V_Ed_reg", r.V_Ed_reg},   {"z", r.z},
-                 {"acw", r.acw.value},       {"nu_1", r.nu_1},
-                 {"theta", r.theta},         {"theta_deg", r.theta_deg},
-                 {"cot_theta", r.cot_theta}, {"cot_theta_lim", r.cot_theta_lim},
-                 {"Asw_s", r.Asw_s},         {"A_sw", r.A_sw},
-                 {"s_max", r.s_max},         {"s_stirrup", r.s_stirrup},
-                 {"V_Rds", r.V_Rds},         {"V_Rd_max", r.V_Rd_max}};
+  } results[] = {{"V_Ed_reg", r.V_Ed_reg},
+                 {"z", r.z},
+                 {"acw", r.acw.value},
+                 {"nu_1", r.nu_1},
+                 {"theta", r.theta},
+                 {"theta_deg", r.theta_deg},
+                 {"cot_theta", r.cot_theta},
+                 {"cot_theta_lim", r.cot_theta_lim},
+                 {"Asw_s", r.Asw_s},
+                 {"A_sw", r.A_sw},
+                 {"s_max", r.s_max},
+                 {"s_stirrup", r.s_stirrup},
+                 {"V_Rds", r.V_Rds},
+                 {"V_Rd_max", r.V_Rd_max},
+                 {"s_l_max", r.detailing.s_l_max},
+                 {"rho_w_min", r.detailing.rho_w_min},
+                 {"s_rho", r.detailing.s_rho},
+                 {"s_limit", r.s_limit}};
   for (const auto& result : results) pass.RecordResult(Indexed(result.name, number), result.value);
 }
 
@@ -296,6 +335,7 @@ void PrintStirrupBlock(ReportPass& pass) {
   WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
   if (design.shears.differs) PrintDesignShears(pass, design.shears);
   for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
+  pass.RecordResult("s_det", design.regions[0].detailing.s_det);
 
   // The plot fills the 350 units advanced over, like a tall line of its own.
   pass.NextLine();
