@@ -2,22 +2,32 @@
 
 #include <cmath>
 
-#include "report/BlockLine.h"
 #include "calc/ShearWidth.h"
-#include "report/ReportPass.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265;
 
 // (6.2.b): the resistance of a minimum shear stress plus the axial-force term, kN.
-double ResistanceOfSection(const CalcWorkspace& ws, double shearStress) {
-  return (ws.k1_shear * ws.sigma_cp + shearStress) * ws.b_shear * ws.d / 1000;
+double ResistanceOfSection(const CalcWorkspace& ws, double sigma_cp, double shearStress) {
+  return (ws.k1_shear * sigma_cp + shearStress) * ws.b_shear * ws.d / 1000;
+}
+
+ShearConcreteAxial AxialStressForShear(const CalcWorkspace& ws) {
+  ShearConcreteAxial axial;
+  axial.f_cd = ws.alpha_cc * ws.f_ck / ws.gamma_c;  // 3.1.6(1) (3.15)
+  // 6.2.2(1): σ_cp = N_Ed/A_c < 0.2·f_cd. Tension stays as it is; a stress
+  // that is not a number stays one.
+  axial.sigma_cp_max = 0.2 * axial.f_cd;
+  axial.bounded = ws.sigma_cp > axial.sigma_cp_max;
+  axial.sigma_cp = axial.bounded ? axial.sigma_cp_max : ws.sigma_cp;
+  return axial;
 }
 
 }  // namespace
 
-void ComputeShearConcrete(CalcWorkspace& ws) {
+ShearConcreteAxial ComputeShearConcrete(CalcWorkspace& ws) {
+  const ShearConcreteAxial axial = AxialStressForShear(ws);
   // Every anchored row counts, filled or not: an empty one adds nothing.
   ws.A_s1 = 0;
   for (int i = 1; i < kLayerRows; ++i) ws.A_s1 += kPi * ws.phiA[i] * ws.phiA[i] * ws.barsA[i] / 4;
@@ -30,273 +40,18 @@ void ComputeShearConcrete(CalcWorkspace& ws) {
   ws.rho_1 = ws.A_s1 / (ws.b_shear * ws.d);
   if (ws.rho_1 >= 0.02) ws.rho_1 = 0.02;
 
+  // 6.2.2(1) (6.2.a)
   ws.V_Rdc_calc = (ws.C_Rdc * ws.k_shear * std::pow(100 * ws.rho_1 * ws.f_ck, 0.33333333333333) +
-                   ws.k1_shear * ws.sigma_cp) *
+                   ws.k1_shear * axial.sigma_cp) *
                   ws.b_shear * ws.d / 1000;
+  // (6.3N) and (6.2.b)
   ws.v_min = 0.035 * std::pow(ws.k_shear, 1.5) * std::sqrt(ws.f_ck);
-  ws.V_Rdc_min = ResistanceOfSection(ws, ws.v_min);
+  ws.V_Rdc_min = ResistanceOfSection(ws, axial.sigma_cp, ws.v_min);
   ws.V_Rdc = ws.V_Rdc_calc > ws.V_Rdc_min ? ws.V_Rdc_calc : ws.V_Rdc_min;
 
+  // The slab variant, with transverse load distribution.
   ws.v_min_slab = (0.34 / ws.gamma_c) * std::sqrt(ws.f_ck);
-  ws.V_Rdc_min_slab = ResistanceOfSection(ws, ws.v_min_slab);
+  ws.V_Rdc_min_slab = ResistanceOfSection(ws, axial.sigma_cp, ws.v_min_slab);
   ws.V_Rdc_slab = ws.V_Rdc_calc > ws.V_Rdc_min_slab ? ws.V_Rdc_calc : ws.V_Rdc_min_slab;
-}
-
-namespace {
-
-void PrintResistanceFormula(ReportPass& pass) {
-  BlockLine(pass, pass.leftMargin)
-      .T("V ")
-      .Sub("Rd,c ")
-      .T(" = [C ")
-      .Sub("Rd,c")
-      .T("×k(100")
-      .Sym("r ")
-      .Sub("1 ")
-      .T("×f ")
-      .Sub("ck")
-      .T(")")
-      .Sup("1/3")
-      .T(" + k")
-      .Sub("1 ")
-      .T("×")
-      .Sym("s ")
-      .Sub("cp ")
-      .T("]×b ")
-      .Sub("w ")
-      .T("×d");
-}
-
-// "+ k_1×σ_cp]×b×d / 1000 = V" with the numbers: the close of both
-// resistance lines.
-void AppendAxialAndSection(BlockLine& line, const CalcWorkspace& ws, double resistance) {
-  line.T(" + ")
-      .Val(ws.k1_shear, "%1.3lf")
-      .T("×")
-      .Val(ws.sigma_cp, "%3.1lf]")
-      .T("×")
-      .Val(ws.b_shear, "%3.1lf")
-      .T("×")
-      .Val(ws.d, "%3.1lf / 1000")
-      .T(" = ")
-      .Val(resistance, "%3.1lf kN");
-}
-
-// "[v_min + k_1×σ_cp]×b_w×d / 1000 = V_Rd,c,min" with the numbers.
-void PrintMinimumNumbers(ReportPass& pass, double stress, double resistance) {
-  const CalcWorkspace& ws = pass.ws;
-  AppendAxialAndSection(
-      BlockLine(pass, pass.leftMargin).T("V ").Sub("Rd,c,min").T(" = [").Val(stress, "%1.3lf"), ws,
-      resistance);
-}
-
-void PrintLarger(ReportPass& pass, double minimum, double resistance) {
-  BlockLine(pass, pass.leftMargin, "bold")
-      .T("V ")
-      .Sub("Rd,c ")
-      .T(" = MAX(")
-      .Val(pass.ws.V_Rdc_calc, "%3.1lf")
-      .T(", ")
-      .Val(minimum, "%3.1lf")
-      .T(")")
-      .T(" = ")
-      .Val(resistance, "%3.1lf kN");
-}
-
-}  // namespace
-
-void PrintShearConcreteBlock(ReportPass& pass) {
-  ComputeShearConcrete(pass.ws);
-  const CalcWorkspace& ws = pass.ws;
-  const int L = pass.leftMargin;
-  const double ratio = ws.A_s1 / (ws.b_shear * ws.d);
-
-  pass.NextLine();
-  pass.NextLine();
-  BlockLine(pass, L + 10, "bold").T("PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS");
-  pass.NextLine();
-  pass.NextLine();
-  BlockLine(pass, L, "bold").T("Betoonelemendi põikjõukandevõime V").Sub("Rd,c");
-  pass.NextLine();
-  pass.NextLine();
-  PrintResistanceFormula(pass);
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("Toel ankurdatud tõmbearmatuuri pindala A ")
-      .Sub("s1 ")
-      .T(" = ")
-      .Val(ws.A_s1, "%3.1lf mm²");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("Eelpinge ")
-      .Sym("s ")
-      .Sub("cp ")
-      .T(" =  ")
-      .T(" ")
-      .Val(ws.sigma_cp, "%  3.1lf MPa");
-  pass.NextLine();
-  BlockLine(pass, L).T("Elemendi laius b").Sub("w ").T(" = ").Val(ws.b_shear, "%3.1lf mm");
-  pass.NextLine();
-  BlockLine(pass, L).T("Elemendi kasuskõrgus d ").T(" = ").Val(ws.d, "%3.1lf mm");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("Koefitsent C ")
-      .Sub("Rd,c ")
-      .T(" = 0,18/")
-      .Sym("g ")
-      .Sub("c ")
-      .T(" = ")
-      .Val(ws.C_Rdc, "%1.3lf");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("Koefitsent k = MIN[(1+(200/d)")
-      .Sup("1/2 ")
-      .T("; 2]")
-      .T(" = MIN[(1+(200/")
-      .Val(ws.d, "%3.1lf)")
-      .Sup("1/2 ")
-      .T("; 2] = MIN[")
-      .Val(1 + std::sqrt(200 / ws.d), "%1.3lf")
-      .T("; 2] = ")
-      .Val(ws.k_shear, "%1.3lf");
-  pass.NextLine();
-  BlockLine(pass, L).T("Koefitsent k ").Sub("1 ").T(" = ").Val(ws.k1_shear, "%1.3lf");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("Koefitsent ")
-      .Sym("r ")
-      .Sub("1 ")
-      .T(" = MIN[A ")
-      .Sub("s ")
-      .T("/(b ")
-      .Sub("w ")
-      .T("×d); 0,020] ");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("A ")
-      .Sub("s ")
-      .T("/(b")
-      .Sub("w ")
-      .T("×d)")
-      .T(" = ")
-      .Val(ws.A_s1, "%3.1lf")
-      .T("/(")
-      .Val(ws.b_shear, "%3.1lf")
-      .T("×")
-      .Val(ws.d, "%3.1lf)")
-      .T(" = ")
-      .Val(ratio, "%1.3lf");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .Sym("r ")
-      .Sub("1 ")
-      .T(" = ")
-      .T("MIN[")
-      .Val(ratio, "%1.3lf;0.020]")
-      .T(" = ")
-      .Val(ws.rho_1, "%1.3lf");
-  pass.NextLine();
-  pass.NextLine();
-  PrintResistanceFormula(pass);
-  pass.NextLine();
-  AppendAxialAndSection(BlockLine(pass, L)
-                            .T("V ")
-                            .Sub("Rd,c ")
-                            .T(" = [")
-                            .Val(ws.C_Rdc, "%1.3lf")
-                            .T("×")
-                            .Val(ws.k_shear, "%1.3lf")
-                            .T("×(100×")
-                            .Val(ws.rho_1, "%1.3lf")
-                            .T("×")
-                            .Val(ws.f_ck, "%3.1lf)")
-                            .Sup("1/3"),
-                        ws, ws.V_Rdc_calc);
-  pass.NextLine();
-  pass.NextLine();
-  BlockLine(pass, L, "bold")
-      .T("Tala elemendi korral ")
-      .T("v ")
-      .Sub("min ")
-      .Weight("normal")
-      .T(" = 0,035×k")
-      .Sup("3/2 ")
-      .T("×f")
-      .Sub("ck ")
-      .Sup("1/2");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("v ")
-      .Sub("min ")
-      .T(" = 0,035×")
-      .Val(ws.k_shear, "%1.3lf")
-      .Sup("3/2 ")
-      .T("×")
-      .Val(ws.f_ck, "%3.1lf")
-      .Sup("1/2")
-      .T(" = ")
-      .Val(ws.v_min, "%1.3lf MPa");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("V ")
-      .Sub("Rd,c,min ")
-      .T(" = [v ")
-      .Sub("min")
-      .T(" + k")
-      .Sub("1 ")
-      .T("×")
-      .Sym("s ")
-      .Sub("cp ")
-      .T("]×b ")
-      .Sub("w ")
-      .T("×d");
-  pass.NextLine();
-  PrintMinimumNumbers(pass, ws.v_min, ws.V_Rdc_min);
-  pass.NextLine();
-  pass.NextLine();
-  PrintLarger(pass, ws.V_Rdc_min, ws.V_Rdc);
-
-  pass.NextLine();
-  pass.NextLine();
-  BlockLine(pass, L, "bold").T("Plaatidel, kui võimalik koormuse põikjaotus");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("v ")
-      .Sub("min ")
-      .T(" = (0.34/")
-      .Sym("g ")
-      .Sub("c ")
-      .T(")×f")
-      .Sub("ck")
-      .Sup("1/2 ");
-  pass.NextLine();
-  BlockLine(pass, L)
-      .T("v ")
-      .Sub("min ")
-      .T(" = (0,34/")
-      .Val(ws.gamma_c, "%1.1lf)")
-      .T("×")
-      .Val(ws.f_ck, "%3.1lf")
-      .Sup("1/2")
-      .T(" = ")
-      .Val(ws.v_min_slab, "%1.3lf MPa");
-  pass.NextLine();
-  PrintMinimumNumbers(pass, ws.v_min_slab, ws.V_Rdc_min_slab);
-  pass.NextLine();
-  pass.NextLine();
-  PrintLarger(pass, ws.V_Rdc_min_slab, ws.V_Rdc_slab);
-
-  pass.RecordResult("A_s1", ws.A_s1);
-  pass.RecordResult("b_shear", ws.b_shear);
-  pass.RecordResult("C_Rdc", ws.C_Rdc);
-  pass.RecordResult("k_shear", ws.k_shear);
-  pass.RecordResult("k1_shear", ws.k1_shear);
-  pass.RecordResult("rho_1", ws.rho_1);
-  pass.RecordResult("V_Rdc_calc", ws.V_Rdc_calc);
-  pass.RecordResult("v_min", ws.v_min);
-  pass.RecordResult("V_Rdc_min", ws.V_Rdc_min);
-  pass.RecordResult("V_Rdc", ws.V_Rdc);
-  pass.RecordResult("v_min_slab", ws.v_min_slab);
-  pass.RecordResult("V_Rdc_min_slab", ws.V_Rdc_min_slab);
-  pass.RecordResult("V_Rdc_slab", ws.V_Rdc_slab);
+  return axial;
 }

@@ -4,9 +4,16 @@
 
 #include "calc/CalcWorkspace.h"
 
-class ReportPass;
+// The axial stress that enters V_Rd,c (MPa). The stress of the section,
+// `sigma_cp` of the working values, is what N_cp gives; V_Rd,c takes it at
+// most up to 0.2·f_cd.
+struct ShearConcreteAxial {
+  double f_cd = 0;          // α_cc·f_ck/γ_c
+  double sigma_cp_max = 0;  // 0.2·f_cd
+  double sigma_cp = 0;      // N_cp/A_c, bounded by sigma_cp_max
+  bool bounded = false;     // N_cp/A_c lies above the bound
+};
 
-// Fills A_s1 … V_Rdc_slab of `ws`, the beam values and the slab variant.
-void ComputeShearConcrete(CalcWorkspace& ws);
-
-void PrintShearConcreteBlock(ReportPass& pass);
+// Fills A_s1 … V_Rdc_slab of `ws`, the beam values and the slab variant, and
+// returns the axial stress they were computed with.
+ShearConcreteAxial ComputeShearConcrete(CalcWorkspace& ws);

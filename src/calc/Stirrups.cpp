@@ -1,6 +1,7 @@
 #include "calc/Stirrups.h"
 
 #include <cmath>
+#include <string>
 
 #include "calc/ShearWidth.h"
 
@@ -32,7 +33,21 @@ double ChooseSpacing(double s_max) {
   return s > kMaxSpacing ? kMaxSpacing : s;
 }
 
-StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg) {
+double SmallerSpacing(double a, double b) { return std::isnan(a) || a < b ? a : b; }
+
+StirrupDetailing DetailingLimits(const CalcWorkspace& ws) {
+  StirrupDetailing limits;
+  // 9.2.2(6) (9.6N) with vertical stirrups (α = 90°): s_l,max = 0.75·d.
+  limits.s_l_max = 0.75 * ws.d;
+  // 9.2.2(5) (9.5N) with the stirrups' own steel; ρ_w = A_sw/(s·b_w).
+  limits.rho_w_min = 0.08 * std::sqrt(ws.f_ck) / ws.f_ywk;
+  const double A_sw = ws.n_legs * ws.phi_w * ws.phi_w * kPi * 0.25;
+  limits.s_rho = A_sw / (limits.rho_w_min * ShearWidth(ws));
+  limits.s_det = ChooseSpacing(SmallerSpacing(limits.s_l_max, limits.s_rho));
+  return limits;
+}
+
+StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number) {
   StirrupRegion r;
   r.V_Ed_reg = V_Ed_reg;
   r.b_shear = ShearWidth(ws);
@@ -40,18 +55,63 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg) {
   r.nu_1 = 0.6 * (1 - ws.f_ck / 250);
   r.A_sw = ws.n_legs * ws.phi_w * ws.phi_w * kPi * 0.25;
   r.acw = CoefficientAcw(ws.sigma_cp, ws.f_ck, ws.gamma_c);
-  // The strut angle at which V_Ed just crushes the strut.
-  r.theta = 0.5 * std::asin(2 * V_Ed_reg * 1000 /
-                            (r.acw.value * r.nu_1 * ws.f_ck / ws.gamma_c * r.b_shear * r.z));
-  r.theta_deg = r.theta * 180 / kPi;
-  r.cot_theta = 1 / std::tan(r.theta);
-  // A strut that cannot carry V_Ed gives no angle; the flattest allowed one is taken.
-  r.cot_theta_lim = r.cot_theta < 2.5 ? r.cot_theta : 2.5;
+  // The strut crushes at V_Rd,max = α_cw·b_w·z·ν_1·f_cd·sin θ·cos θ (6.9), so
+  // V_Ed = V_Rd,max at sin 2θ = 2·V_Ed/(α_cw·ν_1·f_cd·b_w·z); f_cd = f_ck/γ_c.
+  const double f_cd = ws.f_ck / ws.gamma_c;
+  const double sin2theta =
+      2 * V_Ed_reg * 1000 / (r.acw.value * r.nu_1 * ws.f_ck / ws.gamma_c * r.b_shear * r.z);
+  if (sin2theta > 1) {
+    // Not even the steepest strut allowed, θ = 45° (6.2.3(2): cot θ ≥ 1),
+    // carries V_Ed. The stirrups are designed at that angle, and the crushing
+    // check below fails.
+    r.strutCrushes = true;
+    r.theta = kPi / 4;
+    r.theta_deg = 45;
+    r.cot_theta = 1;
+    r.cot_theta_lim = 1;
+  } else {
+    r.theta = 0.5 * std::asin(sin2theta);
+    r.theta_deg = r.theta * 180 / kPi;
+    r.cot_theta = 1 / std::tan(r.theta);
+    // The flattest strut that still carries V_Ed, but 6.2.3(2) allows none
+    // flatter than cot θ = 2.5; an angle that is not a number takes 2.5.
+    r.cot_theta_lim = r.cot_theta < 2.5 ? r.cot_theta : 2.5;
+  }
+  // 6.2.3(3) (6.9) with α = 90°: 1/(cot θ + tan θ) = sin θ·cos θ, kN.
+  r.V_Rd_max = r.acw.value * r.b_shear * r.z * r.nu_1 * f_cd /
+               (r.cot_theta_lim + 1 / r.cot_theta_lim) / 1000;
+  // For 1 ≤ cot θ < 2.5, V_Rd,max equals V_Ed by construction, up to the last bits.
+  const std::string region = std::to_string(number);
+  r.crushing =
+      MakeCheck("stirrups", "V_Rd,max " + region, "6.2.3(3)", V_Ed_reg, r.V_Rd_max, "kN", 1e-9);
+
+  // (6.8) solved for the stirrups that carry V_Ed.
   r.Asw_s = V_Ed_reg * 1000 / (r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim);
   r.s_max = r.A_sw / r.Asw_s;
-  r.s_stirrup = ChooseSpacing(r.s_max);
+  r.detailing = DetailingLimits(ws);
+  r.s_limit = SmallerSpacing(
+      SmallerSpacing(SmallerSpacing(r.s_max, r.detailing.s_l_max), r.detailing.s_rho), kMaxSpacing);
+  r.s_stirrup = ChooseSpacing(r.s_limit);
+  // 6.2.3(3) (6.8)
   r.V_Rds = r.A_sw / r.s_stirrup * r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim / 1000;
+  // A spacing that rounds down to 0 mm cannot be built: such stirrups resist nothing.
+  r.stirrups = MakeCheck("stirrups", "V_Rd,s " + region, "6.2.3(3)", V_Ed_reg,
+                         r.s_stirrup > 0 ? r.V_Rds : 0, "kN");
   return r;
+}
+
+DesignShears DesignShearsOf(const ShearPoints& shearV) {
+  DesignShears shears;
+  // The sign of a shear force is a convention: the stirrups carry its magnitude.
+  double largest = 0;
+  for (int j = kShearPoints - 1; j >= 0; --j) {
+    const double magnitude = std::fabs(shearV[j]);
+    if (magnitude > largest) largest = magnitude;
+    shears.V[j] = std::isnan(shearV[j]) ? shearV[j] : largest;
+    if (shears.V[j] != shearV[j] && !std::isnan(shearV[j])) shears.differs = true;
+    if (shearV[j] < 0) shears.negative = true;
+  }
+  return shears;
 }
 
 StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
@@ -70,15 +130,20 @@ StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
   };
 
   StirrupDesign design;
+  design.shears = DesignShearsOf(ws.shearV);
+  const ShearPoints& V = design.shears.V;
   StirrupRegion region;
   for (;;) {
-    region = DesignRegion(ws, ws.shearV[ws.pointIndex]);
+    region = DesignRegion(ws, V[ws.pointIndex], design.count + 1);
     design.regions[design.count++] = region;
     ws.V_Rds = region.V_Rds;
-    if (region.s_stirrup >= kMaxSpacing) break;
-    // A region holds at least its own first point. A negative (or undefined)
-    // shear would not even hold that and would start the same region forever,
-    // so it is the last region.
+    // Where what V_Ed needs is no closer than the detailing allows, the
+    // regions end: the shear only falls from here, so every later region
+    // would repeat this spacing.
+    if (std::floor(region.s_max / 10) * 10 >= region.detailing.s_det) break;
+    // A region holds at least its own first point. An undefined shear would
+    // not even hold that and would start the same region forever, so it is
+    // the last region.
     if (!(region.V_Ed_reg >= 0)) break;
 
     // Every region adds at least one envelope point, so the walk limit of
@@ -86,7 +151,7 @@ StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
     // runs ahead of the envelope count, so it stays inside the diagram.
     const double kept = 0.75 * region.V_Ed_reg;
     bool walkEnded = false;
-    while (ws.shearV[ws.pointIndex] >= kept) {
+    while (V[ws.pointIndex] >= kept) {
       append(ws.shearX[ws.pointIndex], region.V_Rds);
       ++ws.pointIndex;
       if (ws.envelopeCount >= kEnvelopeWalkLimit || ws.pointIndex >= kShearPoints) {

@@ -4,11 +4,11 @@
 #include "calc/CrackWidth.h"
 #include "calc/Deflection.h"
 #include "calc/RequiredSteel.h"
-#include "calc/ShearConcrete.h"
-#include "calc/Stirrups.h"
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/ShearConcreteBlock.h"
+#include "report/blocks/StirrupsBlock.h"
 #include "report/blocks/SummaryBlock.h"
 
 namespace {

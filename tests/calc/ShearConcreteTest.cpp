@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/BodyLines.h"
 #include "calc/ShearConcrete.h"
 #include "calc/WorkingValues.h"
+#include "support/BodyLines.h"
 
 namespace {
 
@@ -202,4 +202,65 @@ TEST(ShearConcrete, MissingInputsStillPrintEveryRow) {
   EXPECT_NE(RecordPass(noSteel).Text().find("MIN[nan; 2] = nan\n"), std::string::npos);
   EXPECT_NE(RecordPass(noFactor).Text().find("v min  = (0,34/0.0)×30.01/2 = inf MPa\n"),
             std::string::npos);
+}
+
+TEST(ShearConcrete, AxialStressIsBoundedByAFifthOfTheDesignStrength) {
+  // 6.2.2(1): σ_cp = N_Ed/A_c < 0.2·f_cd, f_cd = α_cc·f_ck/γ_c (3.15). The
+  // default section is 600 × 900 = 540000 mm², b_w·d = 600·838 = 502800 mm²,
+  // k = 1 + √(200/838) = 1.48853, ρ_1 = 1608.50/502800 = 0.0031991.
+  struct Case {
+    double f_ck, alpha_cc, N_cp;  // MPa, -, kN
+    double sigma_cp;              // what enters V_Rd,c, MPa
+    bool bounded;
+    double V_Rdc_calc, V_Rdc_min;  // kN
+  } const cases[] = {
+      // C25, σ_cp = 6480e3/540000 = 12 MPa > 0.2·25/1.5 = 3.333 MPa:
+      // [0.12·1.48853·(100·0.0031991·25)^⅓ + 0.15·3.333]·502800 = [0.35721 + 0.5]·502.8
+      {25, 1.0, 6480, 25 / 1.5 * 0.2, true, 431.007, 411.198},  // v_min 0.31781
+      // C30, σ_cp = 2160e3/540000 = 4 MPa = 0.2·20 exactly: not above the bound.
+      // [0.37960 + 0.15·4]·502.8; v_min = 0.34815
+      {30, 1.0, 2160, 4, false, 492.541, 476.730},
+      // The same stress with α_cc = 0.85: 0.2·0.85·30/1.5 = 3.4 MPa.
+      {30, 0.85, 2160, 3.4, true, 447.289, 431.478},
+      // Tension (σ_cp = −1 MPa) is never bounded: [0.37960 − 0.15]·502.8.
+      {30, 1.0, -540, -1, false, 115.441, 99.630},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_fck = c.f_ck;
+    doc.m_alphaCC = c.alpha_cc;
+    doc.m_Ncp = c.N_cp;
+    CalcWorkspace ws = FillWorkingValues(doc);
+    const ShearConcreteAxial axial = ComputeShearConcrete(ws);
+    EXPECT_NEAR(ws.sigma_cp, c.N_cp / 540, 1e-12) << "the section's stress stays as N_cp gives it";
+    EXPECT_NEAR(axial.sigma_cp, c.sigma_cp, 1e-12) << c.N_cp;
+    EXPECT_EQ(axial.bounded, c.bounded) << c.N_cp;
+    EXPECT_NEAR(ws.V_Rdc_calc, c.V_Rdc_calc, 1e-3) << c.N_cp;
+    EXPECT_NEAR(ws.V_Rdc_min, c.V_Rdc_min, 1e-3) << c.N_cp;
+    EXPECT_NEAR(ws.V_Rdc, std::fmax(c.V_Rdc_calc, c.V_Rdc_min), 1e-3) << c.N_cp;
+  }
+}
+
+TEST(ShearConcrete, BoundedAxialStressIsStatedAndUsedInEveryResistanceRow) {
+  CVELMORDoc doc = ShearOnly();
+  doc.m_fck = 25;
+  doc.m_Ncp = 6480;  // σ_cp = 12 MPa; 0.2·f_cd = 0.2·25/1.5 = 3.333 MPa
+  const std::vector<std::string> lines = BodyTexts(RecordPass(doc));
+  ASSERT_EQ(lines.size(), 35u);  // one row more than without the bound
+  EXPECT_EQ(lines[8], "Eelpinge σ cp  =    12.0 MPa");
+  EXPECT_EQ(lines[9], "σ cp  ≤ 0,2×f cd  = 0,2×16.7 = 3.3 MPa");
+  EXPECT_EQ(lines[10], "Elemendi laius bw  = 600.0 mm");
+  // (6.2.a) with the bound: [0.35721 + 0.15·3.333]·502.8 = 431.0 kN
+  EXPECT_EQ(
+      lines[20],
+      "V Rd,c  = [0.120×1.489×(100×0.003×25.0)1/3 + 0.150×3.3]×600.0×838.0 / 1000 = 431.0 kN");
+  // (6.2.b): [0.31781 + 0.5]·502.8 = 411.2 kN; the slab: [(0.34/1.5)·5 + 0.5]·502.8 = 821.2 kN
+  EXPECT_EQ(lines[25], "V Rd,c,min = [0.318 + 0.150×3.3]×600.0×838.0 / 1000 = 411.2 kN");
+  EXPECT_EQ(lines[27], "V Rd,c  = MAX(431.0, 411.2) = 431.0 kN");
+  EXPECT_EQ(lines[32], "V Rd,c,min = [1.133 + 0.150×3.3]×600.0×838.0 / 1000 = 821.2 kN");
+
+  // Without the bound there is no such row (the default block pins every row).
+  doc.m_Ncp = 2160;  // σ_cp = 4 MPa = 0.2·f_cd of C30
+  doc.m_fck = 30;
+  EXPECT_EQ(RecordPass(doc).Text().find("0,2×f cd"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/Stirrups.h"
@@ -24,6 +25,24 @@ CalcWorkspace WithDiagram(CalcWorkspace ws, const ShearPoints& v) {
 struct Point {
   double x, v;
 };
+
+// The colours of the texts drawn on the report line that holds `part`.
+std::vector<Color> LineColours(const DisplayList& list, const std::string& part) {
+  Color colour = kBlack;
+  std::vector<std::pair<int, Color>> texts;  // lineY, colour
+  int lineY = -1;
+  for (const DrawOp& o : list.ops) {
+    if (const auto* c = std::get_if<op::SetTextColor>(&o)) colour = c->color;
+    if (const auto* t = std::get_if<op::TextOut>(&o)) {
+      texts.push_back({t->lineY, colour});
+      if (lineY < 0 && t->text.find(part) != std::string::npos) lineY = t->lineY;
+    }
+  }
+  std::vector<Color> colours;
+  for (const auto& [y, c] : texts)
+    if (y == lineY) colours.push_back(c);
+  return colours;
+}
 
 std::vector<Point> Envelope(const CalcWorkspace& ws) {
   std::vector<Point> points;
@@ -62,16 +81,24 @@ TEST(Stirrups, SpacingIsRoundedDownToTenAndCappedAt600) {
 }
 
 TEST(Stirrups, SpacingBelowTenMillimetresGivesNoFiniteResistance) {
-  // V_Ed = 20000 kN needs A_sw/s = 24.4 mm²/mm: s_max = 6.4 mm rounds to 0.
-  const StirrupRegion r = DesignRegion(DefaultSection(), 20000);
-  EXPECT_TRUE(std::isnan(r.theta));  // the strut cannot carry it
+  // Two legs of Ø2: A_sw = 2·π·2²/4 = 6.283 mm². V_Ed = 600 kN needs
+  // A_sw/s = 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm: s_max = 8.6 mm rounds to 0.
+  CalcWorkspace ws = DefaultSection();
+  ws.phi_w = 2;
+  const StirrupRegion r = DesignRegion(ws, 600);
+  EXPECT_FALSE(r.strutCrushes);
   EXPECT_DOUBLE_EQ(r.cot_theta_lim, 2.5);
+  EXPECT_NEAR(r.s_max, 8.585, 1e-3);
   EXPECT_DOUBLE_EQ(r.s_stirrup, 0);
   EXPECT_FALSE(std::isfinite(r.V_Rds));
+  // No stirrups can be placed at 0 mm: they resist nothing.
+  EXPECT_DOUBLE_EQ(r.stirrups.R_d, 0);
+  EXPECT_FALSE(r.stirrups.passed);
 
   CVELMORDoc doc;
   doc.m_showStirrups = 1;
-  doc.m_shearV.fill(20000);
+  doc.m_stirrupDia = 2;
+  doc.m_shearV.fill(600);
   EXPECT_NE(RecordPass(doc).Text().find("V Rd,s = inf kN"), std::string::npos);
 }
 
@@ -92,18 +119,21 @@ TEST(Stirrups, AcwByTheAxialStress) {
   }
 }
 
-TEST(Stirrups, DefaultDiagramEndsAtTheRegionThatReaches600) {
-  // Spacings 210, 320, then 643.9 → 600 mm at the 200 kN region (x = 5 m).
+TEST(Stirrups, DefaultDiagramEndsWhereTheDetailingGoverns) {
+  // s_det = 290 mm (9.2.2(5): 157.08/(0.000876·600) = 298.7). At 600 kN (6.8)
+  // needs 214.6 → 210 mm; at 400 kN (x = 3 m) 321.9 mm, not less than s_det,
+  // so the second region takes 290 mm and is the last.
   CalcWorkspace ws = DefaultSection();
   const StirrupDesign design = ComputeStirrups(ws);
-  ASSERT_EQ(design.count, 3);
-  EXPECT_EQ(ws.regionCount, 3);
-  const double expectedSpacing[] = {0, 210, 320, 600};
-  for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(ws.regionSpacing[i], expectedSpacing[i]);
-  const double v1 = ws.regionVRds[1], v2 = ws.regionVRds[2], v3 = ws.regionVRds[3];
-  EXPECT_NEAR(v3, 214.6, 0.05);  // 157.08 / 600 × 819.78
-  const std::vector<Point> expected = {{0, v1}, {1, v1}, {2, v1}, {3, v1},  {3, v2},
-                                       {4, v2}, {5, v2}, {5, v3}, {10, v3}, {10, 0.01}};
+  ASSERT_EQ(design.count, 2);
+  EXPECT_EQ(ws.regionCount, 2);
+  const double expectedSpacing[] = {0, 210, 290};
+  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(ws.regionSpacing[i], expectedSpacing[i]);
+  const double v1 = ws.regionVRds[1], v2 = ws.regionVRds[2];
+  EXPECT_NEAR(v1, 613.2, 0.05);  // 157.08 / 210 × 819.78
+  EXPECT_NEAR(v2, 444.0, 0.05);  // 157.08 / 290 × 819.78
+  const std::vector<Point> expected = {{0, v1}, {1, v1},  {2, v1},   {3, v1},
+                                       {3, v2}, {10, v2}, {10, 0.01}};
   const std::vector<Point> got = Envelope(ws);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t k = 0; k < got.size(); ++k) {
@@ -113,18 +143,25 @@ TEST(Stirrups, DefaultDiagramEndsAtTheRegionThatReaches600) {
 }
 
 TEST(Stirrups, ElevenEnvelopePointsLeaveTheLastRegionToTheEnd) {
-  // Ø6 stirrups keep every spacing below 600 mm: regions start at 600, 400,
-  // 200 and 100 kN, and the walk stops at eleven points inside the fourth.
-  CalcWorkspace ws = DefaultSection();
-  ws.phi_w = 6;
+  // Each step falls just below 0.75 of the one before, and every spacing
+  // stays below s_det = 290 mm: (6.8) gives 157.08·819.78/V = 117.1, 157.0,
+  // 211.1 and 283.0 mm for 1100, 820, 610 and 455 kN. Regions start at x = 0,
+  // 2, 4 and 6; the walk stops at eleven points inside the fourth.
+  const CalcWorkspace ws0 =
+      WithDiagram(DefaultSection(), {1100, 1100, 820, 820, 610, 610, 455, 455, 455, 455, 455});
+  CalcWorkspace ws = ws0;
   const StirrupDesign design = ComputeStirrups(ws);
   ASSERT_EQ(design.count, 4);
   EXPECT_EQ(ws.envelopeCount, 11);
   EXPECT_EQ(ws.pointIndex, 8);
-  const double regionStartV[] = {600, 400, 200, 100};
-  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(design.regions[i].V_Ed_reg, regionStartV[i]);
-  const double xs[] = {0, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8, 10, 10};
-  const int region[] = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 0};
+  const double regionStartV[] = {1100, 820, 610, 455};
+  const double spacing[] = {110, 150, 210, 280};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(design.regions[i].V_Ed_reg, regionStartV[i]);
+    EXPECT_DOUBLE_EQ(ws.regionSpacing[i + 1], spacing[i]);
+  }
+  const double xs[] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 8, 10, 10};
+  const int region[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 0};
   for (int k = 0; k < 14; ++k) {
     EXPECT_DOUBLE_EQ(ws.envelopeX[k], xs[k]) << k;
     EXPECT_DOUBLE_EQ(ws.envelopeV[k], region[k] ? ws.regionVRds[region[k]] : 0.01) << k;
@@ -134,29 +171,32 @@ TEST(Stirrups, ElevenEnvelopePointsLeaveTheLastRegionToTheEnd) {
 
 TEST(Stirrups, WalkBoundaries) {
   const CalcWorkspace base = DefaultSection();
-  {  // A constant diagram is one region over all eleven points.
-    CalcWorkspace ws = WithDiagram(base, {300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300});
+  {  // A constant diagram is one region over all eleven points (600 kN needs
+     // 210 mm, closer than s_det = 290 mm, so the walk runs).
+    CalcWorkspace ws = WithDiagram(base, {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600});
     ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 1);
     EXPECT_EQ(ws.pointIndex, 11);
     EXPECT_DOUBLE_EQ(ws.envelopeX[11], 10);  // x_10 stands for the point past the end
     EXPECT_DOUBLE_EQ(ws.envelopeV[13], 0.01);
   }
-  {  // 300 is exactly 0.75 × 400 and stays in the first region.
-    CalcWorkspace ws = WithDiagram(base, {400, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  {  // 600 is exactly 0.75 × 800 and stays in the first region.
+    CalcWorkspace ws = WithDiagram(base, {800, 600, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 2);
-    EXPECT_DOUBLE_EQ(ws.envelopeX[2], 2);        // the first region closes at x = 2
-    EXPECT_DOUBLE_EQ(ws.regionSpacing[2], 600);  // V_Ed = 0 needs no stirrups
+    EXPECT_DOUBLE_EQ(ws.envelopeX[2], 2);  // the first region closes at x = 2
+    // V_Ed = 0 still takes the minimum stirrups of 9.2.2(5): s_det = 290 mm.
+    EXPECT_DOUBLE_EQ(ws.regionSpacing[2], 290);
   }
 }
 
-TEST(Stirrups, NegativeOrUndefinedShearEndsTheRegions) {
+TEST(Stirrups, NegativeShearCountsByItsMagnitudeAndUndefinedShearEndsTheRegions) {
   const CalcWorkspace base = DefaultSection();
   {
-    CalcWorkspace ws = WithDiagram(base, {300, -100, -100, 0, 0, 0, 0, 0, 0, 0, 0});
-    ComputeStirrups(ws);
+    CalcWorkspace ws = WithDiagram(base, {600, -200, -200, 0, 0, 0, 0, 0, 0, 0, 0});
+    const StirrupDesign design = ComputeStirrups(ws);
     EXPECT_EQ(ws.regionCount, 2);
+    EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 200);  // |−200|
     const std::vector<Point> got = Envelope(ws);
     ASSERT_EQ(got.size(), 5u);  // (0, V1) (1, V1) | (1, V2) (10, V2) (10, 0.01)
     EXPECT_DOUBLE_EQ(got[2].x, 1);
@@ -199,18 +239,18 @@ TEST(Stirrups, PrintedBlock) {
   const RecordedPass r = RecordPass(doc);
   const std::string text = r.Text();
   EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS\n"), std::string::npos);
-  EXPECT_NE(text.find("Piirkond nr. 3\n"), std::string::npos);
-  EXPECT_EQ(text.find("Piirkond nr. 4"), std::string::npos);
+  EXPECT_NE(text.find("Piirkond nr. 2\n"), std::string::npos);
+  EXPECT_EQ(text.find("Piirkond nr. 3"), std::string::npos);
   EXPECT_NE(text.find("Vali samm s   = 210 mm\n"), std::string::npos);
   EXPECT_NE(text.find("Piirkond 1 - rangide samm s = 210.0 mm, katteepüüri V katte  = 613.2 kN\n"),
             std::string::npos);
-  EXPECT_NE(text.find("Piirkond 3 - rangide samm s = 600.0 mm, katteepüüri V katte  = 214.6 kN\n"),
+  EXPECT_NE(text.find("Piirkond 2 - rangide samm s = 290.0 mm, katteepüüri V katte  = 444.0 kN\n"),
             std::string::npos);
 
   double spacing = 0;
   for (const ReportResult& result : r.pass.results)
     if (result.block == "stirrups" && result.name == "s_stirrup[2]") spacing = result.value;
-  EXPECT_DOUBLE_EQ(spacing, 320);
+  EXPECT_DOUBLE_EQ(spacing, 290);
 
   doc.m_stirrupLegs = 0;
   EXPECT_EQ(RecordPass(doc).Text().find("KATTEEPÜÜRI"), std::string::npos);
@@ -262,4 +302,252 @@ TEST(Stirrups, WholeBlockSurvivesOddProjects) {
     const std::string text = RecordPass(doc).Text();
     EXPECT_NE(text.find("Piirkond 1 - rangide samm"), std::string::npos);
   }
+}
+
+TEST(Stirrups, StrutCrushingAtTheAngleTaken) {
+  // 6.2.3(3) (6.9): V_Rd,max = α_cw·b_w·z·ν_1·f_cd/(cot θ + tan θ). Default
+  // beam: α_cw = 1 (σ_cp = 0), b_w = 600, z = 0.9·838 = 754.2, ν_1 =
+  // 0.6·(1 − 30/250) = 0.528, f_cd = 30/1.5 = 20: α_cw·b_w·z·ν_1·f_cd = 4778.61 kN.
+  constexpr double kStrut = 600 * 754.2 * 0.528 * 20 / 1000;
+  struct Case {
+    double V_Ed, sigma_cp;
+    double cot_theta_lim, V_Rd_max;
+    bool crushes, passes;
+  } const cases[] = {
+      // sin 2θ = 2·600/4778.61 = 0.2511: cot θ 7.84 is limited to 2.5, 4778.61/2.9
+      {600, 0, 2.5, 1647.797, false, true},
+      // exactly at cot θ = 2.5: sin 2θ = 2·0.4/1.16
+      {kStrut / 2.9, 0, 2.5, 1647.797, false, true},
+      // sin 2θ = 0.83706, θ = 28.42°: cot θ 1.848, V_Rd,max = V_Ed by construction
+      {2000, 0, 1.848255, 2000, false, true},
+      // sin 2θ = 1: θ = 45°, the largest V_Rd,max = 4778.61/2
+      {kStrut / 2, 0, 1, 2389.306, false, true},
+      // sin 2θ = 1.088 > 1: no angle carries it; 45° is taken and the strut crushes
+      {2600, 0, 1, 2389.306, true, false},
+      // σ_cp = 7 MPa, 0.25·20 < 7 ≤ 0.5·20: α_cw = 1.25, 45° gives 2986.6 kN,
+      // so 2600 kN needs sin 2θ = 2·2600/5973.26 = 0.8705: cot θ 1.714
+      {2600, 7, 1.713968, 2600, false, true},
+  };
+  for (const Case& c : cases) {
+    CalcWorkspace ws = DefaultSection();
+    ws.sigma_cp = c.sigma_cp;
+    const StirrupRegion r = DesignRegion(ws, c.V_Ed, 2);
+    EXPECT_EQ(r.strutCrushes, c.crushes) << c.V_Ed;
+    EXPECT_NEAR(r.cot_theta_lim, c.cot_theta_lim, 1e-6) << c.V_Ed;
+    EXPECT_NEAR(r.V_Rd_max, c.V_Rd_max, 1e-3) << c.V_Ed;
+    EXPECT_EQ(r.crushing.passed, c.passes) << c.V_Ed;
+    EXPECT_EQ(r.crushing.name, "V_Rd,max 2");
+    EXPECT_EQ(r.crushing.block, "stirrups");
+    EXPECT_DOUBLE_EQ(r.crushing.E_d, c.V_Ed);
+    EXPECT_DOUBLE_EQ(r.crushing.R_d, r.V_Rd_max);
+  }
+
+  // The stirrups of a crushing strut are designed at 45°, not at cot θ = 2.5:
+  // A_sw/s = 2600e3/(754.2·434.78·1) = 7.929 mm²/mm, s = 157.08/7.929 = 19.8 mm.
+  const StirrupRegion r = DesignRegion(DefaultSection(), 2600);
+  EXPECT_DOUBLE_EQ(r.theta_deg, 45);
+  EXPECT_DOUBLE_EQ(r.cot_theta, 1);
+  EXPECT_NEAR(r.Asw_s, 7.9289, 1e-4);
+  EXPECT_DOUBLE_EQ(r.s_stirrup, 10);
+}
+
+TEST(Stirrups, CrushingRowOfEveryRegion) {
+  const struct {
+    double V_Ed;  // kN, the first ordinate of the default diagram
+    const char* row;
+    bool red;
+  } cases[] = {
+      // cot θ = 2.5: 4778.61/2.9 = 1647.8 kN ≥ 600
+      {600, "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 1647.8 kN        Korras!",
+       false},
+      // θ = 45°: 4778.61/2 = 2389.3 kN < 2600
+      {2600, "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 2389.3 kN       Ei rahulda!",
+       true},
+  };
+  for (const auto& c : cases) {
+    CVELMORDoc doc;
+    doc.m_showStirrups = 1;
+    doc.m_shearV[0] = c.V_Ed;
+    const RecordedPass r = RecordPass(doc);
+    const std::string text = r.Text();
+    const size_t cot = text.find("cot( θ) = MIN[");
+    ASSERT_NE(cot, std::string::npos);
+    const size_t row = text.find('\n', cot) + 1;  // the row after the cot θ rows
+    EXPECT_EQ(text.substr(row, text.find('\n', row) - row), c.row) << c.V_Ed;
+    for (const Color colour : LineColours(r.list, "Rd,max"))
+      EXPECT_TRUE(colour == (c.red ? kRed : kBlack)) << c.V_Ed;
+    if (c.red) {
+      EXPECT_NE(text.find("θ = 0,5×arcsin(2×2600.0×1000 /(1.000×0.528×30.0/1.5×600.0×754.2)) = "
+                          "0.785 rad = 180 / π×0.785 = 45.000°\ncot( θ) = 1.000\n"),
+                std::string::npos);
+    }
+
+    // One crushing record per region in print order, each followed by the
+    // stirrups' own record, which prints no line.
+    std::vector<std::string> names;
+    for (const CheckRecord& check : r.pass.checks) names.push_back(check.name);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "V_Rd,max 1");
+    EXPECT_EQ(names[1], "V_Rd,s 1");
+    EXPECT_EQ(r.pass.checks[0].passed, !c.red);
+    EXPECT_TRUE(r.pass.checks[1].passed);
+  }
+}
+
+TEST(Stirrups, DesignShearIsTheLargestFromEachPointOn) {
+  const struct {
+    const char* name;
+    ShearPoints V, design;
+    bool differs, negative;
+  } cases[] = {
+      {"falling",
+       {600, 600, 500, 400, 300, 200, 150, 100, 75, 50, 25},
+       {600, 600, 500, 400, 300, 200, 150, 100, 75, 50, 25},
+       false,
+       false},
+      {"rising to x = 3",
+       {200, 300, 400, 600, 500, 400, 300, 200, 100, 50, 0},
+       {600, 600, 600, 600, 500, 400, 300, 200, 100, 50, 0},
+       true,
+       false},
+      {"a dip",  // 100 at x = 1 lies under the 250 that follows
+       {300, 100, 250, 200, 0, 0, 0, 0, 0, 0, 0},
+       {300, 250, 250, 200, 0, 0, 0, 0, 0, 0, 0},
+       true,
+       false},
+      {"through zero",  // −600 … 400: the magnitudes 600, 500, 400 … 0 … 400
+       {-600, -500, -400, -300, -200, -100, 0, 100, 200, 300, 400},
+       {600, 500, 400, 400, 400, 400, 400, 400, 400, 400, 400},
+       true,
+       true},
+      {"undefined first point",
+       {kNaN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+       {kNaN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+       false,
+       false},
+  };
+  for (const auto& c : cases) {
+    const DesignShears shears = DesignShearsOf(c.V);
+    for (int j = 0; j < kShearPoints; ++j) {
+      if (std::isnan(c.design[j]))
+        EXPECT_TRUE(std::isnan(shears.V[j])) << c.name << " " << j;
+      else
+        EXPECT_DOUBLE_EQ(shears.V[j], c.design[j]) << c.name << " " << j;
+    }
+    EXPECT_EQ(shears.differs, c.differs) << c.name;
+    EXPECT_EQ(shears.negative, c.negative) << c.name;
+  }
+}
+
+TEST(Stirrups, RisingDiagramDesignsItsFirstRegionForItsLargestOrdinate) {
+  // 200, 300, 400, 600, 500, … : the first region covers x = 0 … 4, where the
+  // design shear is 600 kN, and closes at x = 5 (400 < 0.75·600 = 450).
+  // Its stirrups are those of 600 kN on the default beam: A_sw/s =
+  // 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm, s = 157.08/0.7319 = 214.6 → 210 mm,
+  // V_Rd,s = 157.08/210·754.2·434.78·2.5 = 613.2 kN (6.8).
+  const ShearPoints rising = {200, 300, 400, 600, 500, 400, 300, 200, 100, 50, 0};
+  CalcWorkspace ws = WithDiagram(DefaultSection(), rising);
+  const StirrupDesign design = ComputeStirrups(ws);
+  EXPECT_DOUBLE_EQ(design.regions[0].V_Ed_reg, 600);
+  EXPECT_DOUBLE_EQ(ws.regionSpacing[1], 210);
+  EXPECT_NEAR(ws.regionVRds[1], 613.19, 1e-2);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_DOUBLE_EQ(ws.envelopeX[k], k) << k;
+    EXPECT_DOUBLE_EQ(ws.envelopeV[k], ws.regionVRds[1]) << k;
+  }
+  EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 400);
+  EXPECT_EQ(ws.shearV, rising);  // the plot draws the diagram as entered
+
+  CVELMORDoc doc;
+  doc.m_showStirrups = 1;
+  doc.m_shearV = rising;
+  const std::string text = RecordPass(doc).Text();
+  EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS\n"
+                      "Põikjõu epüür ei kahane: arvutuses V Ed,j  = max(V Ed,j  … V Ed,10 )\n"
+                      "Piirkond nr. 1\nArvutuslik põikjõud V Ed  = 600.0 kN\n"),
+            std::string::npos);
+
+  // Entered with the other sign, the same beam is designed the same way.
+  for (double& v : doc.m_shearV) v = -v;
+  const std::string mirrored = RecordPass(doc).Text();
+  EXPECT_NE(mirrored.find("Põikjõu epüür ei kahane: arvutuses V Ed,j  = max(|V Ed,j | … |V "
+                          "Ed,10 |)\nPiirkond nr. 1\nArvutuslik põikjõud V Ed  = 600.0 kN\n"),
+            std::string::npos);
+  EXPECT_NE(mirrored.find("Piirkond 1 - rangide samm s = 210.0 mm"), std::string::npos);
+
+  // A falling diagram prints no such row.
+  EXPECT_EQ(RecordPass(AllBlocks()).Text().find("Põikjõu epüür ei kahane"), std::string::npos);
+}
+
+TEST(Stirrups, DetailingLimitsTheSpacing) {
+  // 9.2.2(6) (9.6N): s_l,max = 0.75·d; 9.2.2(5) (9.5N): ρ_w,min =
+  // 0.08·√f_ck/f_ywk and s ≤ A_sw/(ρ_w,min·b_w); and never above 600 mm.
+  // V_Ed = 100 kN needs far wider spacings than any of them.
+  struct Case {
+    const char* name;
+    double h_w, f_ck, f_ywk, legs, phi_w;
+    double s_l_max, rho_w_min, s_rho, s_det;
+  } const cases[] = {
+      // d = 838: 0.75·838; 0.08·√30/500; 157.08/(0.00087636·600)
+      {"default beam", 900, 30, 500, 2, 10, 628.5, 0.00087636, 298.74, 290},
+      // d = 900 − 40 − 12 − 12 = 836; 452.39/(0.00087636·600) = 860.4: 600 governs
+      {"four legs of Ø12", 900, 30, 500, 4, 12, 627, 0.00087636, 860.36, 600},
+      // d = 338: 0.75·338 = 253.5 governs
+      {"shallow beam", 400, 30, 500, 2, 10, 253.5, 0.00087636, 298.74, 250},
+      // 0.08·√50/400 = 0.00141421: 157.08/(0.00141421·600) = 185.1
+      {"C50 with 400 MPa stirrups", 900, 50, 400, 2, 10, 628.5, 0.00141421, 185.12, 180},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_hw = c.h_w;
+    doc.m_fck = c.f_ck;
+    doc.m_fywk = c.f_ywk;
+    doc.m_stirrupLegs = c.legs;
+    doc.m_stirrupDia = c.phi_w;
+    const CalcWorkspace ws = FillWorkingValues(doc);
+    const StirrupRegion r = DesignRegion(ws, 100);
+    EXPECT_NEAR(r.detailing.s_l_max, c.s_l_max, 1e-9) << c.name;
+    EXPECT_NEAR(r.detailing.rho_w_min, c.rho_w_min, 1e-8) << c.name;
+    EXPECT_NEAR(r.detailing.s_rho, c.s_rho, 1e-2) << c.name;
+    EXPECT_DOUBLE_EQ(r.detailing.s_det, c.s_det) << c.name;
+    EXPECT_DOUBLE_EQ(r.s_stirrup, c.s_det) << c.name;
+    // (6.8) with the chosen spacing: A_sw/s·z·f_ywd·cot θ
+    EXPECT_NEAR(r.V_Rds,
+                c.legs * 3.14159265 * c.phi_w * c.phi_w / 4 / c.s_det * 0.9 * ws.d * c.f_ywk /
+                    1.15 * 2.5 / 1000,
+                1e-9)
+        << c.name;
+  }
+}
+
+TEST(Stirrups, DefaultBeamNeverExceedsTheDetailingSpacings) {
+  // Every region of the default beam stays within 0.75·d = 628.5 mm and the
+  // ρ_w,min spacing 298.7 mm; the regions are 210 and 290 mm.
+  CVELMORDoc doc;
+  doc.m_showStirrups = 1;
+  const RecordedPass r = RecordPass(doc);
+  CalcWorkspace ws = DefaultSection();
+  const StirrupDesign design = ComputeStirrups(ws);
+  for (int i = 0; i < design.count; ++i) {
+    EXPECT_LE(design.regions[i].s_stirrup, 0.75 * 838) << i;
+    EXPECT_LE(design.regions[i].s_stirrup, 298.74) << i;
+  }
+
+  const std::string text = r.Text();
+  const char* rows =
+      "Rangide suurim samm s   = 321.9 mm\n"
+      "Rangide suurim pikisamm s l,max  = 0,75×d = 0,75×838.0 = 628.5 mm\n"
+      "Rangide vähim armeerimisaste ρ w,min  = 0,08×f ck 1/2  / f ywk  = 0,08×30.01/2  / 500.0 = "
+      "0.000876\n"
+      "Samm vähima armeerimisastme järgi s  = A sw  / (ρ w,min ×b w ) = 157.1 / (0.000876×600.0) = "
+      "298.7 mm\n"
+      "Rangide suurim lubatud samm s  = MIN[321.9; 628.5; 298.7; 600] = 298.7 mm\n"
+      "Vali samm s   = 290 mm\n"
+      "Juhul kui s = 290 mm siis V Rd,s = 444.0 kN\n";
+  EXPECT_NE(text.find(rows), std::string::npos);
+
+  double s_det = 0;
+  for (const ReportResult& result : r.pass.results)
+    if (result.block == "stirrups" && result.name == "s_det") s_det = result.value;
+  EXPECT_DOUBLE_EQ(s_det, 290);
 }

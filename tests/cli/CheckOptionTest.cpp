@@ -54,7 +54,8 @@ TEST_F(CheckOption, AllPassingExitsZeroAndNoCheckingBlockHasNoChecks) {
   ToolRun run = Run({project, "--check"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.startsWith("a.vlm: ")) << run.out.toStdString();
-  EXPECT_TRUE(run.out.contains(", governing M_Rd η = ")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(" checks, governing ")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.endsWith(", passed\n")) << run.out.toStdString();
 
   run = Run({project, "--check", "--select", "concrete,steel,shear"});
   EXPECT_EQ(run.exitCode, 0);

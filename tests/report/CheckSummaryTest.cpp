@@ -96,9 +96,19 @@ TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
   const std::vector<std::string> lines = SummaryLines(r);
   ASSERT_EQ(lines.size(), checks.size() + 3);  // title, header, rows, governing line
   EXPECT_EQ(lines[1], "Kontroll\tEVS-EN 1992-1-1\tE d\tR d\tη\tOtsus");
+  // Each row starts with its record's name, the underscore written as the
+  // start of a subscript: "V_Rd,max 1" reads "V Rd,max 1".
+  const auto collapse = [](std::string text) {
+    for (char& c : text)
+      if (c == '_') c = ' ';
+    std::string out;
+    for (char c : text)
+      if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  };
   for (size_t i = 0; i < checks.size(); ++i)
-    EXPECT_EQ(lines[i + 2].substr(0, lines[i + 2].find('\t')),
-              CheckNameText(checks[i].name).substr(0, CheckNameText(checks[i].name).size() - 1))
+    EXPECT_EQ(collapse(lines[i + 2].substr(0, lines[i + 2].find('\t'))), collapse(checks[i].name))
         << i;
   // The bending verdict: M_Ed = 500 kNm against M_Rd, η = 500/M_Rd.
   const CheckRecord& bending = checks.front();

@@ -1,4 +1,6 @@
 // The printed block of the shear envelope and stirrups.
+#include "report/blocks/StirrupsBlock.h"
+
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -146,6 +148,46 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
   }
 }
 
+// (6.9) at the angle taken, with its verdict against the region's V_Ed.
+void PrintStrutResistance(ReportPass& pass, const StirrupRegion& r) {
+  const bool ok = r.crushing.passed;
+  if (!ok) pass.Canvas().SetTextColor(kRed);
+  WriteRow(pass, pass.leftMargin,
+           {Txt("V "), Sub("Rd,max "), Txt(" = "), GrkText("a "), Sub("cw "), Txt("×b "), Sub("w "),
+            Txt("×z×"), GrkText("n "), Sub("1 "), Txt("×f "), Sub("cd "), Txt(" / (cot "),
+            GrkText("q"), Txt(" + tan "), GrkText("q"), Txt(") = "), Num(r.V_Rd_max, "%3.1lf kN"),
+            Txt(ok ? "        Korras!" : "       Ei rahulda!")});
+  pass.Canvas().SetTextColor(kBlack);
+  pass.RecordCheck(r.crushing);
+}
+
+// The detailing limits of the spacing and the largest spacing they leave.
+void PrintDetailing(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  const StirrupDetailing& limits = r.detailing;
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide suurim pikisamm s "), Sub("l,max "), Txt(" = 0,75×d = 0,75×"),
+            Num(ws.d, "%3.1lf"), Txt(" = "), Num(limits.s_l_max, "%3.1lf mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide vähim armeerimisaste "), GrkText("r "), Sub("w,min "), Txt(" = 0,08×f "),
+            Sub("ck "), Sup("1/2 "), Txt(" / f "), Sub("ywk "), Txt(" = 0,08×"),
+            Num(ws.f_ck, "%3.1lf"), Sup("1/2 "), Txt(" / "), Num(ws.f_ywk, "%3.1lf"), Txt(" = "),
+            Num(limits.rho_w_min, "%1.6lf")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Samm vähima armeerimisastme järgi s "), Txt(" = A "), Sub("sw "), Txt(" / ("),
+            GrkText("r "), Sub("w,min "), Txt("×b "), Sub("w "), Txt(") = "), Num(r.A_sw, "%3.1lf"),
+            Txt(" / ("), Num(limits.rho_w_min, "%1.6lf"), Txt("×"), Num(r.b_shear, "%3.1lf"),
+            Txt(") = "), Num(limits.s_rho, "%3.1lf mm")});
+  Advance(pass, 0);
+  WriteRow(pass, x,
+           {Txt("Rangide suurim lubatud samm s "), Txt(" = MIN["), Num(r.s_max, "%3.1lf"),
+            Txt("; "), Num(limits.s_l_max, "%3.1lf"), Txt("; "), Num(limits.s_rho, "%3.1lf"),
+            Txt("; 600] = "), Num(r.s_limit, "%3.1lf mm")});
+}
+
 void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
   const int x = pass.leftMargin;
   Advance(pass, number == 1 ? 2 : 1);
@@ -214,6 +256,8 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            {Txt("cot( "), GrkText("q"), Txt(") = MIN["), Num(r.cot_theta, "%1.3lf"), Txt("; 2,5) "),
             Txt(" = "), Num(r.cot_theta_lim, "%1.3lf")});
   Advance(pass, 0);
+  PrintStrutResistance(pass, r);
+  Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Txt("V "), Sub("Ed "),
             Txt(" / (z×f "), Sub("yw "), Txt(" / "), GrkText("g"), Sub("s "), Txt("×cot("),
@@ -229,6 +273,7 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            {Txt("Rangide lõikepindala A "), Sub("sw "), Txt("  = "), Num(r.A_sw, "%3.1lf mm²")});
   Advance(pass, 0);
   WriteRow(pass, x, {Txt("Rangide suurim samm s "), Txt("  = "), Num(r.s_max, "%3.1lf mm")});
+  PrintDetailing(pass, ws, r);
   Advance(pass, 1);
   WriteRow(pass, x, {Txt("Vali samm s "), Txt("  = "), Num(r.s_stirrup, "%3.0lf mm")}, "bold");
   Advance(pass, 0);
@@ -236,18 +281,47 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            {Txt("Juhul kui s = "), Num(r.s_stirrup, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
             Txt(" = "), Num(r.V_Rds, "%3.1lf kN")},
            "bold");
+  // The verdict V_Ed ≤ V_Rd,s has no line of its own: the chosen spacing
+  // carries V_Ed unless it rounded down to nothing.
+  pass.RecordCheck(r.stirrups);
 
   const struct {
     const char* name;
     double value;
-  } results[] = {{"V_Ed_reg", r.V_Ed_reg},   {"z", r.z},
-                 {"acw", r.acw.value},       {"nu_1", r.nu_1},
-                 {"theta", r.theta},         {"theta_deg", r.theta_deg},
-                 {"cot_theta", r.cot_theta}, {"cot_theta_lim", r.cot_theta_lim},
-                 {"Asw_s", r.Asw_s},         {"A_sw", r.A_sw},
-                 {"s_max", r.s_max},         {"s_stirrup", r.s_stirrup},
-                 {"V_Rds", r.V_Rds}};
+  } results[] = {{"V_Ed_reg", r.V_Ed_reg},
+                 {"z", r.z},
+                 {"acw", r.acw.value},
+                 {"nu_1", r.nu_1},
+                 {"theta", r.theta},
+                 {"theta_deg", r.theta_deg},
+                 {"cot_theta", r.cot_theta},
+                 {"cot_theta_lim", r.cot_theta_lim},
+                 {"Asw_s", r.Asw_s},
+                 {"A_sw", r.A_sw},
+                 {"s_max", r.s_max},
+                 {"s_stirrup", r.s_stirrup},
+                 {"V_Rds", r.V_Rds},
+                 {"V_Rd_max", r.V_Rd_max},
+                 {"s_l_max", r.detailing.s_l_max},
+                 {"rho_w_min", r.detailing.rho_w_min},
+                 {"s_rho", r.detailing.s_rho},
+                 {"s_limit", r.s_limit}};
   for (const auto& result : results) pass.RecordResult(Indexed(result.name, number), result.value);
+}
+
+// The regions are designed on the largest shear from each point on, which
+// differs from the diagram as entered.
+void PrintDesignShears(ReportPass& pass, const DesignShears& shears) {
+  Advance(pass, 1);
+  if (shears.negative) {
+    WriteRow(pass, pass.leftMargin,
+             {Txt("Põikjõu epüür ei kahane: arvutuses V "), Sub("Ed,j "), Txt(" = max(|V "),
+              Sub("Ed,j "), Txt("| … |V "), Sub("Ed,10 "), Txt("|)")});
+  } else {
+    WriteRow(pass, pass.leftMargin,
+             {Txt("Põikjõu epüür ei kahane: arvutuses V "), Sub("Ed,j "), Txt(" = max(V "),
+              Sub("Ed,j "), Txt(" … V "), Sub("Ed,10 "), Txt(")")});
+  }
 }
 
 }  // namespace
@@ -259,7 +333,9 @@ void PrintStirrupBlock(ReportPass& pass) {
 
   Advance(pass, 1);
   WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
+  if (design.shears.differs) PrintDesignShears(pass, design.shears);
   for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
+  pass.RecordResult("s_det", design.regions[0].detailing.s_det);
 
   // The plot fills the 350 units advanced over, like a tall line of its own.
   pass.NextLine();
