@@ -2,13 +2,13 @@
 
 #include "calc/Bending.h"
 #include "calc/CrackWidth.h"
-#include "calc/Deflection.h"
 #include "calc/RequiredSteel.h"
 #include "calc/ShearConcrete.h"
 #include "calc/Stirrups.h"
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/DeflectionBlock.h"
 
 namespace {
 

@@ -135,4 +135,9 @@ TEST_F(ProjectInput, Lines43And44AreReadSavedAndExported) {
   EXPECT_EQ(inputs["m_kt"].toDouble(), 0.4);
   EXPECT_EQ(inputs["m_wMax"].toDouble(), 0.2);
   EXPECT_EQ(inputs["m_RH"].toDouble(), 80);
+  // RH reaches the creep coefficient: with h_0 = 360 mm, f_cm = 38 MPa and
+  // t_0 = 14 days, φ_RH = (1 + 0.2/0.711379·0.944059)·0.983687 = 1.244774 (B.3b).
+  const QJsonObject deflection = root["blocks"]["deflection"].toObject();
+  EXPECT_NEAR(deflection["results"]["phi_RH"].toDouble(), 1.244774, 1e-6);
+  EXPECT_TRUE(deflection["verdicts"]["w"].toBool());
 }
