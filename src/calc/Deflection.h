@@ -1,10 +1,11 @@
 // Mid-span deflection of a simply supported beam under a uniform load, with
-// the effective modulus and the distribution coefficient of EN 1992-1-1, 7.4.3.
+// the effective modulus and the distribution coefficient of EN 1992-1-1, 7.4.3,
+// and its check against the span/250 limit of 7.4.1(4).
 #pragma once
 
 #include "calc/CalcWorkspace.h"
-
-class ReportPass;
+#include "calc/CheckRecord.h"
+#include "calc/Creep.h"
 
 // One deflection case: the stiffness used and the deflection it gives.
 struct DeflectionCase {
@@ -13,23 +14,31 @@ struct DeflectionCase {
   double M = 0;            // kNm
   double p = 0;            // kN/m
   double zeta = 0;         // distribution coefficient (cracked only)
-  double I_eff = 0;        // mm⁴
+  double I_eff = 0;        // mm⁴, of the long-term section
   double w = 0;            // mm
 };
 
 // Values of the deflection block (lengths mm, L in m).
 struct DeflectionValues {
   double A_c = 0, P_c = 0, S_c = 0, y_c = 0, I_c = 0;
-  double h_0 = 0, phi_h = 0, phi_t = 0, phi_creep = 0, E_c_eff = 0;
+  double h_0 = 0;  // notional size 2·A_c/P_c
+  CreepValues creep;
+  double phi_creep = 0, E_c_eff = 0;
+  // Short-term uncracked section, α_e = E_s/E_cm: it gives the cracking moment.
   double alpha_e = 0, A_red = 0, y_0_red = 0, x_surve = 0, I_red = 0, W_red = 0;
   double M_cr = 0;  // kNm
+  // Long-term sections, α_e,L = E_s/E_c,eff: they give the stiffness.
+  double alpha_e_L = 0, A_red_L = 0, y_0_red_L = 0, x_surve_L = 0, I_red_L = 0;
+  double x_pragu = 0, I_pragu = 0;  // fully cracked
   double p_k_oma = 0, M_k_oma = 0, M_k_kasu = 0;
   double beta_1 = 1.0, beta_2 = 0.5;
-  double x_pragu = 0, I_pragu = 0;
   DeflectionCase selfWeight;  // self weight alone
   DeflectionCase total;       // self weight plus imposed load
+  double w_lim = 0;           // mm, span/250
+  CheckRecord limit;          // the total deflection against w_lim
 };
 
 DeflectionValues ComputeDeflection(const CalcWorkspace& ws);
 
-void PrintDeflectionBlock(ReportPass& pass);
+// 1/I = ζ/I_II + (1 − ζ)/I_I: the curvature interpolated by (7.18).
+double InterpolatedStiffness(double zeta, double I_cracked, double I_uncracked);

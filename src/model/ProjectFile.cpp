@@ -35,8 +35,9 @@ Value Real(double& v) { return {&v, nullptr}; }
 Value Int(int& v) { return {nullptr, &v}; }
 
 constexpr size_t kConcreteLine = 1;  // line 6, the one Save and Save As end differently
+constexpr size_t kAddedLines = 38;   // line 43: from here on, lines older files lack
 
-// Lines 5 to 42 in file order.
+// Lines 5 to 44 in file order.
 std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
   std::vector<NumberLine> lines = {
       {Real(d.m_hw), Real(d.m_bf), Real(d.m_bw), Real(d.m_hf), Real(d.m_fyk), Real(d.m_Es),
@@ -62,6 +63,10 @@ std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
                    Int(d.m_showBending), Int(d.m_showCracks), Int(d.m_showShearConcrete),
                    Int(d.m_showStirrups), Int(d.m_showRequiredSteel), Int(d.m_showDeflection),
                    spare});
+  // After the 156 numbers that older readers take, so they still read these files.
+  lines.push_back(
+      {Real(d.m_alphaCC), Real(d.m_k1), Real(d.m_k2), Real(d.m_k3), Real(d.m_k4), Real(d.m_kt)});
+  lines.push_back({Real(d.m_wMax), Real(d.m_RH)});
   return lines;
 }
 
@@ -258,8 +263,17 @@ void ReadProjectFile(std::string_view bytes, CVELMORDoc& doc) {
   // strtod needs a terminated string.
   const std::string numbers(rest);
   NumberScanner scanner(numbers.c_str());
-  for (const NumberLine& values : NumberLines(doc)) {
-    for (const Value& v : values) {
+  const std::vector<NumberLine> lines = NumberLines(doc);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    // A file that ends after line 42 was written before lines 43 and 44
+    // existed: their members take the defaults, not the project's last values.
+    if (n == kAddedLines) {
+      CVELMORDoc defaults;
+      const std::vector<NumberLine> fromDefaults = NumberLines(defaults);
+      for (size_t k = kAddedLines; k < lines.size(); ++k)
+        for (size_t i = 0; i < lines[k].size(); ++i) *lines[k][i].real = *fromDefaults[k][i].real;
+    }
+    for (const Value& v : lines[n]) {
       int discarded = 0;
       const bool read =
           v.real ? scanner.Read(*v.real) : scanner.Read(v.readBack ? *v.integer : discarded);

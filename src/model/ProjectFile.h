@@ -1,6 +1,7 @@
-// The project file (.vlm): 42 lines of 8-bit text. These functions turn a
-// project into the file's bytes and bytes back into a project; the disk I/O
-// lives with the callers.
+// The project file (.vlm): 44 lines of 8-bit text; files written before lines
+// 43 and 44 (α_cc, k_1 … k_4, k_t; w_max, RH) end after line 42. These
+// functions turn a project into the file's bytes and bytes back into a
+// project; the disk I/O lives with the callers.
 #pragma once
 
 #include <string>
@@ -19,5 +20,6 @@ std::string WriteProjectFile(const CVELMORDoc& doc, SaveForm form);
 
 // Reads the file's values into `doc`. Never rejects a file: reading stops at
 // the end or at the first value that is not a number, and members not read
-// keep their values.
+// keep their values, except that the members of lines 43 and 44 take their
+// defaults once line 42 has been read.
 void ReadProjectFile(std::string_view bytes, CVELMORDoc& doc);

@@ -57,11 +57,13 @@ void WriteInputs(JsonWriter& json, const CVELMORDoc& doc) {
   VELMOR_INPUT(m_k3);
   VELMOR_INPUT(m_k4);
   VELMOR_INPUT(m_kt);
+  VELMOR_INPUT(m_wMax);
   VELMOR_INPUT(m_shearX);
   VELMOR_INPUT(m_shearV);
   VELMOR_INPUT(m_span);
   VELMOR_INPUT(m_liveLoad);
   VELMOR_INPUT(m_ageAtStriking);
+  VELMOR_INPUT(m_RH);
   VELMOR_INPUT(m_showAll);
   VELMOR_INPUT(m_showConcrete);
   VELMOR_INPUT(m_showSteel);
@@ -109,11 +111,13 @@ void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
   VELMOR_WORKING_VALUE(k_3);
   VELMOR_WORKING_VALUE(k_4);
   VELMOR_WORKING_VALUE(k_t);
+  VELMOR_WORKING_VALUE(w_max);
   VELMOR_WORKING_VALUE(shearX);
   VELMOR_WORKING_VALUE(shearV);
   VELMOR_WORKING_VALUE(L_span);
   VELMOR_WORKING_VALUE(q_k);
   VELMOR_WORKING_VALUE(t_strike);
+  VELMOR_WORKING_VALUE(RH);
   // Bar layers.
   VELMOR_WORKING_VALUE(phiT);
   VELMOR_WORKING_VALUE(barsT);

@@ -2,11 +2,11 @@
 
 #include "calc/Bending.h"
 #include "calc/CrackWidth.h"
-#include "calc/Deflection.h"
 #include "calc/RequiredSteel.h"
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/DeflectionBlock.h"
 #include "report/blocks/ShearConcreteBlock.h"
 #include "report/blocks/StirrupsBlock.h"
 #include "report/blocks/SummaryBlock.h"

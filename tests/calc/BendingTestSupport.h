@@ -3,7 +3,6 @@
 // colour and weight each text was drawn with.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,14 +21,8 @@ inline std::vector<std::string> BodyTextLines(const RecordedPass& r) {
 }
 
 // The body lines from the one starting with `first` up to the end.
-// The lines from the one starting with `first` to the end of the blocks,
-// without the summary of checks that closes the report.
 inline std::vector<std::string> LinesFrom(const RecordedPass& r, const std::string& first) {
   std::vector<std::string> lines = BodyTextLines(r);
-  const auto summary = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.rfind("KONTROLLIDE KOKKUVÕTE", 0) == 0;
-  });
-  lines.erase(summary, lines.end());
   for (size_t i = 0; i < lines.size(); ++i)
     if (lines[i].rfind(first, 0) == 0) return {lines.begin() + i, lines.end()};
   return {};

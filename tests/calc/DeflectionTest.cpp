@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "support/BodyLines.h"
-#include "calc/CreepTable.h"
+#include "calc/BendingTestSupport.h"
+#include "calc/Creep.h"
 #include "calc/Deflection.h"
 #include "calc/WorkingValues.h"
+#include "support/BodyLines.h"
 
 namespace {
 
@@ -34,105 +36,176 @@ TEST(Deflection, DefaultBeam) {
   EXPECT_DOUBLE_EQ(v.P_c, 3000);  // 2·900 + 2·600: no flange
   EXPECT_DOUBLE_EQ(v.y_c, 450);
   EXPECT_DOUBLE_EQ(v.I_c, 3.645e10);  // 600·900³/12
-  EXPECT_DOUBLE_EQ(v.h_0, 360);       // 2·540000/3000
-  // −1.66667e-6·360² + 0.008·360 + 6.5 = −0.21600 + 2.88 + 6.5
-  EXPECT_NEAR(v.phi_h, 9.164, 1e-6);
-  EXPECT_NEAR(v.phi_t, 1.532115, 1e-6);  // −0.801·ln 14 + 3.646
-  // (9.164 − 14)·1.53212/(14 − 100) + 1.53212 = 0.08615 + 1.53212
-  EXPECT_NEAR(v.phi_creep, 1.618270, 1e-6);
-  EXPECT_NEAR(v.E_c_eff, 12603.74, 0.01);  // 33000 / 2.61827
-  EXPECT_NEAR(v.A_red, 559192.28, 0.01);   // 540000 + 6.0606·(2714.34 + 452.39)
+  EXPECT_DOUBLE_EQ(v.h_0, 360);       // (B.6) 2·540000/3000
+
+  // Annex B, f_cm = 38 > 35: α_1 = (35/38)^0.7 = 0.944059, α_2 = (35/38)^0.2 = 0.983687.
+  // (B.3b) φ_RH = [1 + 0.5/(0.1·360^⅓)·α_1]·α_2 = [1 + 0.702859·0.944059]·0.983687
+  EXPECT_NEAR(v.creep.phi_RH, 1.636404, 1e-6);
+  EXPECT_NEAR(v.creep.beta_fcm, 2.725320, 1e-6);  // (B.4) 16.8/√38
+  EXPECT_NEAR(v.creep.beta_t0, 0.557035, 1e-6);   // (B.5) 1/(0.1 + 14^0.2) = 1/1.795218
+  EXPECT_NEAR(v.phi_creep, 2.484225, 1e-6);       // (B.2) the product
+  EXPECT_NEAR(v.E_c_eff, 9471.26, 0.01);          // (7.20) 33000 / 3.484225
+
+  // Cracking, short term: α_e = 200000/33000 = 6.0606.
+  EXPECT_NEAR(v.A_red, 559192.28, 0.01);  // 540000 + 6.0606·(2714.34 + 452.39)
   EXPECT_NEAR(v.y_0_red, 440.517, 1e-3);
   EXPECT_NEAR(v.x_surve, 459.483, 1e-3);
   // 3.645e10 + 540000·9.483² + α·2714.34·378.52² + α·452.39·403.48²
   EXPECT_NEAR(v.I_red, 3.93018646e10, 1e3);
   EXPECT_NEAR(v.W_red, 8.921749e7, 10);  // I_red / 440.517
   EXPECT_NEAR(v.M_cr, 258.419, 1e-3);    // 2.8965·8.9217e7 / 1e6
-  EXPECT_DOUBLE_EQ(v.p_k_oma, 13.5);     // 540000·25 / 1e6
-  EXPECT_DOUBLE_EQ(v.M_k_oma, 243);      // 13.5·12²/8
-  EXPECT_DOUBLE_EQ(v.M_k_kasu, 90);      // 5·12²/8
-  EXPECT_NEAR(v.x_pragu, 185.927, 1e-3);
-  // 600·x³/3 + α·2714.34·(x − 838)² + α·452.39·(x − 56)²
-  EXPECT_NEAR(v.I_pragu, 8.32648864e9, 1e2);
+
+  // Long term: α_e,L = 200000/9471.26 = 21.1165.
+  EXPECT_NEAR(v.alpha_e_L, 21.1165, 1e-4);
+  EXPECT_NEAR(v.A_red_L, 606870.2, 0.1);  // 540000 + 21.1165·3166.73
+  // (21.1165·452.39·844 + 540000·450 + 21.1165·2714.34·62) / 606870.2
+  EXPECT_NEAR(v.y_0_red_L, 419.556, 1e-3);
+  // 3.645e10 + 540000·30.444² + α_L·2714.34·357.556² + α_L·452.39·424.444²
+  EXPECT_NEAR(v.I_red_L, 4.59993e10, 1e5);
+  // Fully cracked: 300·x² + α_L·3166.73·x − α_L·(452.39·56 + 2714.34·838) = 0
+  EXPECT_NEAR(v.x_pragu, 306.055, 1e-3);
+  // 600·x³/3 + α_L·2714.34·(x − 838)² + α_L·452.39·(x − 56)²
+  EXPECT_NEAR(v.I_pragu, 2.25498e10, 1e5);
+
+  EXPECT_DOUBLE_EQ(v.p_k_oma, 13.5);  // 540000·25 / 1e6
+  EXPECT_DOUBLE_EQ(v.M_k_oma, 243);   // 13.5·12²/8
+  EXPECT_DOUBLE_EQ(v.M_k_kasu, 90);   // 5·12²/8
 
   // Self weight: 258.4 > 243, uncracked.
   EXPECT_TRUE(v.selfWeight.uncracked);
   EXPECT_FALSE(v.selfWeight.cracked);
-  EXPECT_DOUBLE_EQ(v.selfWeight.I_eff, v.I_red);
-  // 5e12·13.5·12⁴ / (384·12603.74·3.93019e10)
-  EXPECT_NEAR(v.selfWeight.w, 7.3584, 1e-4);
+  EXPECT_DOUBLE_EQ(v.selfWeight.I_eff, v.I_red_L);
+  // 5e12·13.5·12⁴ / (384·9471.26·4.59993e10)
+  EXPECT_NEAR(v.selfWeight.w, 8.3664, 1e-4);
 
   // Self weight and imposed load: 333 > 258.4, cracked.
   EXPECT_TRUE(v.total.cracked);
-  EXPECT_NEAR(v.total.zeta, 0.698887, 1e-6);  // 1 − 0.5·(258.419/333)²
-  // 0.69889·8.32649e9 + 0.30111·3.93019e10
-  EXPECT_NEAR(v.total.I_eff, 1.76535644e10, 1e3);
-  EXPECT_NEAR(v.total.w, 22.4493, 1e-4);  // 5e12·18.5·12⁴ / (384·12603.74·1.76536e10)
+  EXPECT_NEAR(v.total.zeta, 0.698887, 1e-6);  // (7.19) 1 − 0.5·(258.419/333)²
+  // (7.18) in curvature: 1/I = 0.698887/2.25498e10 + 0.301113/4.59993e10
+  EXPECT_NEAR(v.total.I_eff, 2.66388e10, 1e5);
+  // 5e12·18.5·12⁴ / (384·9471.26·2.66388e10): about 20 mm
+  EXPECT_NEAR(v.total.w, 19.7976, 1e-4);
+
+  // 7.4.1(4): 12000/250 = 48 mm.
+  EXPECT_DOUBLE_EQ(v.w_lim, 48);
+  EXPECT_EQ(v.limit.block, "deflection");
+  EXPECT_EQ(v.limit.name, "w");
+  EXPECT_EQ(v.limit.clause, "7.4.1(4)");
+  EXPECT_EQ(v.limit.unit, "mm");
+  EXPECT_DOUBLE_EQ(v.limit.E_d, v.total.w);
+  EXPECT_DOUBLE_EQ(v.limit.R_d, 48);
+  EXPECT_TRUE(v.limit.passed);
 }
 
-TEST(Deflection, CreepFitByExactStrength) {
-  // phi_h at h_0 = 360 mm: a·129600 + b·360 + c.
+TEST(Deflection, CreepCoefficientOfAnnexB) {
   struct Case {
-    double f_ck, phi_h;
+    const char* name;
+    double f_ck, h_0, RH, t_strike, phi;
   } const cases[] = {
-      {25, 6.3315},      // −0.486 + 2.88 + 3.9375
-      {30, 9.164},       // −0.216 + 2.88 + 6.5
-      {35, 9.321},       // −0.324 + 2.52 + 7.125
-      {40, 11.9885005},  // −0.5940 + 4.0200 + 8.5625
-      {45, 15.6559995},  // −0.8640 + 5.5200 + 11
-      {32, 0},           // no fit
-      {30.0001, 0},      // matched exactly, not rounded
+      // f_cm 38: α_1 0.944059, α_2 0.983687; 300^⅓ = 6.694330.
+      // φ_RH = (1 + 0.5/0.669433·0.944059)·0.983687 = 1.677303 (B.3b),
+      // β(f_cm) = 16.8/√38 = 2.725320, β(14) = 1/(0.1 + 1.695218) = 0.557035:
+      // φ = 2.546312, as Figure 3.1 reads for indoor air.
+      {"C30/37 300 mm RH 50 t0 14", 30, 300, 50, 14, 2.546312},
+      // f_cm 28 ≤ 35 (B.3a): φ_RH = 1 + 0.2/(0.1·5.313293) = 1.376414,
+      // β(f_cm) = 16.8/√28 = 3.174902, β(28) = 1/(0.1 + 1.947294) = 0.488450.
+      {"C20/25 150 mm RH 80 t0 28", 20, 150, 80, 28, 2.134515},
+      // h_0 360: φ_RH 1.636404 (B.3b), β(f_cm) 2.725320;
+      // β(99) = 1/(0.1 + 2.506842) = 0.383606: φ = 1.710777.
+      {"t0 99", 30, 360, 50, 99, 1.710777},
+      // β(1000) = 1/(0.1 + 3.981072) = 0.245034: φ = 1.092783.
+      {"t0 1000", 30, 360, 50, 1000, 1.092783},
+      // One day is the earliest: β(1) = 1/1.1 = 0.909091, φ = 4.054296.
+      {"t0 1", 30, 360, 50, 1, 4.054296},
+      {"t0 half a day", 30, 360, 50, 0.5, 4.054296},
+      {"t0 0", 30, 360, 50, 0, 4.054296},
+      // Saturated air: φ_RH = α_2 = 0.983687, φ = 0.983687·2.725320·0.557035.
+      {"RH 100", 30, 360, 100, 14, 1.493335},
   };
-  for (const Case& c : cases) EXPECT_NEAR(CreepOfSize(c.f_ck, 360), c.phi_h, 1e-6) << c.f_ck;
+  for (const Case& c : cases) {
+    const CreepValues creep = ComputeCreep(c.f_ck, c.h_0, c.RH, c.t_strike);
+    EXPECT_NEAR(creep.phi, c.phi, c.phi * 1e-5) << c.name;
+    EXPECT_NEAR(creep.phi, creep.phi_RH * creep.beta_fcm * creep.beta_t0, 1e-12) << c.name;
+  }
+  // The acceptance figure, to 1 %.
+  EXPECT_NEAR(ComputeCreep(30, 300, 50, 14).phi, 2.546, 0.01 * 2.546);
 }
 
-TEST(Deflection, CreepByAgeAtStriking) {
-  struct Case {
-    double t, phi_t;
-  } const cases[] = {
-      {3, 3.363196},   // −1.871·ln 3 + 5.4187: 3 still uses the first line
-      {5, 2.738046},   // −1.203·ln 5 + 4.6742
-      {10, 1.904190},  // −1.203·ln 10 + 4.6742: 10 still uses the second line
-      {14, 1.532115},  // −0.801·ln 14 + 3.646
-  };
-  for (const Case& c : cases) EXPECT_NEAR(CreepOfAge(c.t), c.phi_t, 1e-6) << c.t;
+TEST(Deflection, CreepIsFinitePositiveAndFallsWithAgeForEveryClass) {
+  const double classes[] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90};
+  const double ages[] = {1, 3, 7, 10, 14, 28, 99, 100, 101, 365, 1000, 1e5};
+  for (double f_ck : classes) {
+    for (double RH : {20.0, 50.0, 80.0, 100.0}) {
+      for (double h_0 : {50.0, 360.0, 1500.0}) {
+        double previous = std::numeric_limits<double>::infinity();
+        for (double t : ages) {
+          const double phi = ComputeCreep(f_ck, h_0, RH, t).phi;
+          SCOPED_TRACE(testing::Message()
+                       << "C" << f_ck << " RH " << RH << " h_0 " << h_0 << " t_0 " << t);
+          ASSERT_TRUE(std::isfinite(phi));
+          ASSERT_GT(phi, 0);
+          ASSERT_LT(phi, previous);  // (B.5) falls with t_0, with no step at 100 days
+          previous = phi;
+        }
+      }
+    }
+  }
+}
 
-  // 99 days still uses the formula: (9.164 − 99)·φ_t/(−1) + φ_t = 90.836·φ_t.
-  const double phi_t99 = CreepOfAge(99);
-  EXPECT_NEAR(phi_t99, -0.034690, 1e-6);  // −0.801·ln 99 + 3.646
-  EXPECT_NEAR(CreepCoefficient(9.164, phi_t99, 99), 90.836 * phi_t99, 1e-9);
-  EXPECT_DOUBLE_EQ(CreepCoefficient(9.164, CreepOfAge(100), 100), 0);
-  EXPECT_DOUBLE_EQ(CreepCoefficient(9.164, CreepOfAge(365), 365), 0);
-
-  // Without a fit: φ_t·(1 − t/(t − 100)) = 1.532115·(1 + 14/86).
+TEST(Deflection, HumidityAndAgeReachTheEffectiveModulus) {
   CVELMORDoc doc;
-  doc.m_fck = 32;
-  EXPECT_NEAR(ComputeDeflection(FillWorkingValues(doc)).phi_creep, 1.781529, 1e-6);
-  // From 100 days on E_c,eff is E_cm.
-  doc.m_ageAtStriking = 100;
-  EXPECT_DOUBLE_EQ(ComputeDeflection(FillWorkingValues(doc)).E_c_eff, 33000);
+  doc.m_RH = 80;
+  doc.m_ageAtStriking = 99;
+  const DeflectionValues v = ComputeDeflection(FillWorkingValues(doc));
+  // (B.3b) φ_RH = (1 + 0.2/0.711379·0.944059)·0.983687 = 1.244774,
+  // φ = 1.244774·2.725320·0.383606 = 1.301347 (B.2); E_c,eff = 33000/2.301347.
+  EXPECT_NEAR(v.phi_creep, 1.301347, 1e-5);
+  EXPECT_NEAR(v.E_c_eff, 14339.4, 0.1);
+  EXPECT_GT(v.total.w, 0);
+}
+
+TEST(Deflection, CurvatureIsInterpolatedNotTheSecondMoment) {
+  struct Case {
+    double zeta, I_II, I_I, I;
+  } const cases[] = {
+      {0, 1e9, 3e9, 3e9},            // uncracked: I_I
+      {1, 1e9, 3e9, 1e9},            // fully cracked: I_II
+      {0.5, 1e9, 3e9, 1.5e9},        // 1/(0.5/1e9 + 0.5/3e9); the second moments would give 2e9
+      {0.75, 2e9, 8e9, 2.461538e9},  // 1/(0.75/2e9 + 0.25/8e9) = 1/4.0625e-10
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(InterpolatedStiffness(c.zeta, c.I_II, c.I_I), c.I, c.I * 1e-6) << c.zeta;
 }
 
 TEST(Deflection, FlangedSectionValues) {
-  // Flange 1500 × 200 on a 300 × 700 web, 6 Ø24 at d = 838, 4 Ø12 at 56.
+  // Flange 2000 × 200 on a 300 × 700 web, 6 Ø24 at d = 838, 4 Ø12 at 56.
   CVELMORDoc doc;
-  doc.m_bf = 1500;
+  doc.m_bf = 2000;
   doc.m_hf = 200;
   doc.m_bw = 300;
   doc.m_hw = 700;
   const CalcWorkspace ws = FillWorkingValues(doc);
   const DeflectionValues v = ComputeDeflection(ws);
-  EXPECT_DOUBLE_EQ(v.A_c, 510000);  // 300000 + 210000
-  EXPECT_DOUBLE_EQ(v.P_c, 4800);    // 2·1500 + 2·200 + 2·700
-  // (300000·800 + 210000·350) / 510000
-  EXPECT_NEAR(v.y_c, 614.7059, 1e-4);
-  // Cracked axis within the flange: 1500·x²/2 + α·452.39·(x − 56) = α·2714.34·(838 − x).
+  EXPECT_DOUBLE_EQ(v.A_c, 610000);  // 400000 + 210000
+  EXPECT_DOUBLE_EQ(v.P_c, 5800);    // 2·2000 + 2·200 + 2·700
+  // (400000·800 + 210000·350) / 610000
+  EXPECT_NEAR(v.y_c, 645.0820, 1e-4);
+  // The cracked section is the long-term one: α_e,L = E_s/E_c,eff, about 22.3
+  // here (h_0 = 210.3 mm, φ = 2.679).
+  EXPECT_NEAR(v.alpha_e_L, 200000 / v.E_c_eff, 1e-9);
+  EXPECT_NEAR(v.alpha_e_L, 22.2945, 1e-3);
+  // Axis within the flange: 2000·x²/2 + α_L·A_s2·(x − 56) = α_L·2714.34·(838 − x).
+  // The bending set-up has dropped the top bars (d2 = 56 lies below x_0 = 36.9),
+  // so A_s2 = 0: 1000·x² + 60515.1·x − 5.07116e7 = 0.
+  const double a = v.alpha_e_L;
+  ASSERT_EQ(ws.A_s2, 0);
   EXPECT_LE(v.x_pragu, 200);
-  EXPECT_NEAR(1500 * v.x_pragu * v.x_pragu / 2 + v.alpha_e * ws.A_s2 * (v.x_pragu - 56),
-              v.alpha_e * ws.A_s * (838 - v.x_pragu), 1e-3);
-  const double steel = v.alpha_e * ws.A_s * std::pow(v.x_pragu - 838, 2) +
-                       v.alpha_e * ws.A_s2 * std::pow(v.x_pragu - 56, 2);
-  EXPECT_NEAR(v.I_pragu, 1500 * std::pow(v.x_pragu, 3) / 3 + steel, 1);
+  EXPECT_NEAR(v.x_pragu, 196.958, 1e-3);
+  EXPECT_NEAR(2000 * v.x_pragu * v.x_pragu / 2 + a * ws.A_s2 * (v.x_pragu - 56),
+              a * ws.A_s * (838 - v.x_pragu), 1e-3);
+  const double steel =
+      a * ws.A_s * std::pow(v.x_pragu - 838, 2) + a * ws.A_s2 * std::pow(v.x_pragu - 56, 2);
+  EXPECT_NEAR(v.I_pragu, 2000 * std::pow(v.x_pragu, 3) / 3 + steel, 1);
 
   // A narrow flange puts the axis in the web: first moments balance on the T.
   doc.m_bf = 400;
@@ -142,8 +215,8 @@ TEST(Deflection, FlangedSectionValues) {
   const double x = n.x_pragu;
   EXPECT_GT(x, 60);
   EXPECT_NEAR(
-      400 * 60 * (x - 30) + 300 * (x - 60) * (x - 60) / 2 + n.alpha_e * narrow.A_s2 * (x - 56),
-      n.alpha_e * narrow.A_s * (narrow.d - x), 1e-2);
+      400 * 60 * (x - 30) + 300 * (x - 60) * (x - 60) / 2 + n.alpha_e_L * narrow.A_s2 * (x - 56),
+      n.alpha_e_L * narrow.A_s * (narrow.d - x), 1e-2);
 }
 
 TEST(Deflection, CrackedAndUncrackedCases) {
@@ -151,7 +224,7 @@ TEST(Deflection, CrackedAndUncrackedCases) {
     double span;
     bool selfCracked, totalCracked;
   } const cases[] = {
-      {8, false, false},  // 108 and 148 kNm below M_cr = 258.4: both I_red
+      {8, false, false},  // 108 and 148 kNm below M_cr = 258.4: both I_red,L
       {12, false, true},  // 243 below, 333 above
       {14, true, true},   // 330.75 and 453.25 above
   };
@@ -165,10 +238,10 @@ TEST(Deflection, CrackedAndUncrackedCases) {
     EXPECT_EQ(v.total.cracked, c.totalCracked);
     EXPECT_EQ(v.total.uncracked, !c.totalCracked);
     if (!c.selfCracked) {
-      EXPECT_DOUBLE_EQ(v.selfWeight.I_eff, v.I_red);
+      EXPECT_DOUBLE_EQ(v.selfWeight.I_eff, v.I_red_L);
     }
     if (!c.totalCracked) {
-      EXPECT_DOUBLE_EQ(v.total.I_eff, v.I_red);
+      EXPECT_DOUBLE_EQ(v.total.I_eff, v.I_red_L);
     }
 
     const std::string text = RecordPass(DeflectionOnly(doc)).Text();
@@ -193,14 +266,21 @@ TEST(Deflection, EqualMomentsPrintNeitherSet) {
   EXPECT_FALSE(v.total.cracked || v.total.uncracked);
 
   const std::vector<std::string> lines = BodyTexts(r);
-  // Both headings, the blank line before the second, and nothing else.
-  ASSERT_EQ(lines.size(), 30u);
-  EXPECT_EQ(lines[27], "OMAKAALUKOORMUSEST LÄBIPAINE");
-  EXPECT_EQ(lines[28], "");
-  EXPECT_EQ(lines[29], "OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
+  // Both headings, the blank line before the second, and no deflection rows.
+  ASSERT_EQ(lines.size(), 33u);
+  EXPECT_EQ(lines[28], "OMAKAALUKOORMUSEST LÄBIPAINE");
+  EXPECT_EQ(lines[29], "");
+  EXPECT_EQ(lines[30], "OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
+  // The limit is still checked, with the moment at cracking taken as cracked:
+  // without bars (E_s = 0) the cracked section has no stiffness.
+  EXPECT_EQ(lines[31], "w = inf > L/250 = 48.0 mm       Ei rahulda!");
+  EXPECT_EQ(lines[32], "Kahanemisest tingitud läbipainet ei ole arvestatud");
+  ASSERT_EQ(r.pass.checks.size(), 1u);
+  EXPECT_FALSE(r.pass.checks[0].passed);
 }
 
 TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
+  // The numbers as worked in DefaultBeam, rounded as each row formats them.
   const std::vector<std::string> expected = {
       "",
       "",
@@ -215,9 +295,10 @@ TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
       "Ristlõike elastne inertsmoment I ycel = 36450000000.0 mm4",
       "Betooni survetugevus f ck = 30.0 MPa ",
       "Betooni mahukaal γ = 25.0kN/m3",
-      "Betooni vanus raketise eemaldamisel = 14.0 päeva ",
-      "Roometegur φ = 1.618 ",
-      "Betooni E c,eff  = E cm/ (1 + φ) = 33000.0 / (1+ 1.618) = 12603.7 MPa",
+      "Betooni vanus raketise eemaldamisel t 0 = 14.0 päeva; suhteline niiskus RH = 50.0 %; "
+      "h 0 = 2A c/P c = 360.0 mm",
+      "Roometegur φ(∞,t 0) = φ RH x β(f cm) x β(t 0) = 1.636 x 2.725 x 0.557 = 2.484 ",
+      "Betooni E c,eff  = E cm/ (1 + φ) = 33000.0 / (1+ 2.484) = 9471.3 MPa",
       "Armatuuri ja betooni elastsusmoodulite suhe α  = E a/ E cm = 200000.0 / 33000.0 = 6.1",
       "Betooniks redutseeritud pindala A red  = A c + α x (A tomme + A surve ) = 540000.0 + "
       "6.1x(2714.3 + 452.4 ) = 559192.3 mm²",
@@ -226,52 +307,109 @@ TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
       "Betooniks redutseeritud pinna inertsmoment I red = 39301864624.9 mm 4 ",
       "Betooniks redutseeritud pinna vastupanumoment W red = 89217491.5 mm 3 ",
       "Normaalpragu põhjustav M cr = f ctm x W red  = 2.9 x 89217491.5 / 10 6  = 258.4 kNm",
+      "Pikaajalisel koormusel α e,L = E a/ E c,eff = 200000.0 / 9471.3 = 21.1;  I red,L = "
+      "45999275887.3 mm 4 ",
       "Omakaalu normkoormusest p k,oma = γ  x A c  = 25.0 x 540000.0 / 10 6  = 13.5 kN/m",
       "Omakaalu normkoormusest M k,oma = p k,oma x L²/8 = 13.5 x 12.0 ²/8 = 243.0 kNm",
       "Normkasuskoormuse M k,kasu = q x L²/8 = 5.0 x 12.0 ²/8   = 90.0 kNm",
       "",
       "OMAKAALUKOORMUSEST LÄBIPAINE",
-      "Kuna M cr > M k,oma siis I cr  = I red = 39301864624.9  mm 4 ",
+      "Kuna M cr > M k,oma siis I cr  = I red,L = 45999275887.3  mm 4 ",
       "Omakaalust w = 5xp k,oma xL 4  / (384xE c,eff xI cr ) =",
-      "= 5x10 12x13.5 x12.0  4 / (384x12603.7 x 39301864624.9 ) = 7.4 mm ",
+      "= 5x10 12x13.5 x12.0  4 / (384x9471.3 x 45999275887.3 ) = 8.4 mm ",
       "",
       "OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE",
       "Tegurid β  1 = 1.0     β2 = 0.5",
       "Jaotustegur ζ = 1 - β 1 x β 2 x (M cr  / (M k,oma  + M kasus))² = 1 - 1.0 x 0.5x "
       "(258.4/ 333.0 )² = 0.699",
-      "Survetsooni sügavus x surve =  185.9 mm",
-      "Täispragunenud ristlõike I pragu =  8326488644.4 mm 4 ",
-      "Peale prao teket I cr = ζxI pragu+(1-ζ)xI red  =  0.699x 8326488644.4+(1- 0.699)x "
-      "39301864624.9 =  17653564392.2 mm 4 ",
+      "Survetsooni sügavus x surve =  306.1 mm",
+      "Täispragunenud ristlõike I pragu =  22549752294.4 mm 4 ",
+      "Peale prao teket 1/I cr = ζ/I pragu+(1-ζ)/I red,L = 0.699/22549752294+0.301/45999275887; "
+      "I cr = 26638849228 mm 4 ",
       "Omakaalust+kasuskoormusest w = 5x(p k,oma + p kasus ) xL 4  / (384xE c,eff xI cr ) = ",
-      " = 5x10 12x18.5 x12.0  4 / (384x12603.7 x 17653564392.2 ) = 22.4 mm ",
+      " = 5x10 12x18.5 x12.0  4 / (384x9471.3 x 26638849228.0 ) = 19.8 mm ",
+      "w = 19.8 ≤ L/250 = 48.0 mm        Korras!",
+      "Kahanemisest tingitud läbipainet ei ole arvestatud",
   };
   const RecordedPass r = RecordPass(DeflectionOnly());
   const std::vector<BodyLine> lines = BodyLines(r);
   EXPECT_EQ(BodyTexts(r), expected);
   // The numbers lines of the deflections are indented by 100.
   ASSERT_EQ(lines.size(), expected.size());
-  EXPECT_EQ(lines[29].x, 50);
-  EXPECT_EQ(lines[30].x, 150);
-  EXPECT_EQ(lines[39].x, 150);
+  EXPECT_EQ(lines[30].x, 50);
+  EXPECT_EQ(lines[31].x, 150);
+  EXPECT_EQ(lines[40].x, 150);
+  EXPECT_EQ(lines[41].x, 50);
+  // One verdict, the limit of the total deflection.
+  ASSERT_EQ(r.pass.checks.size(), 1u);
+  EXPECT_EQ(r.pass.checks[0].name, "w");
+  EXPECT_TRUE(r.pass.checks[0].passed);
+}
+
+TEST(Deflection, SpanOver250FailsInRed) {
+  struct Case {
+    double liveLoad, span;
+    bool passed;
+    const char* line;
+  } const cases[] = {
+      // 19.8 mm, worked in DefaultBeam.
+      {5, 12, true, "w = 19.8 ≤ L/250 = 48.0 mm        Korras!"},
+      // M = 243 + 30·12²/8 = 783 kNm, ζ = 1 − 0.5·(258.419/783)² = 0.945538,
+      // 1/I = 0.945538/2.25498e10 + 0.054462/4.59993e10: I = 2.31937e10;
+      // w = 5e12·43.5·12⁴ / (384·9471.26·2.31937e10) = 53.5 mm > 48.
+      {30, 12, false, "w = 53.5 > L/250 = 48.0 mm       Ei rahulda!"},
+      // M = 330.75 + 5·14²/8 = 453.25 kNm, ζ = 0.837467, I = 2.45869e10;
+      // w = 5e12·18.5·14⁴ / (384·9471.26·2.45869e10) = 39.7 mm ≤ 56.
+      {5, 14, true, "w = 39.7 ≤ L/250 = 56.0 mm        Korras!"},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc = DeflectionOnly();
+    doc.m_liveLoad = c.liveLoad;
+    doc.m_span = c.span;
+    const RecordedPass r = RecordPass(doc);
+    const std::vector<std::string> lines = BodyTexts(r);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], c.line);
+    EXPECT_EQ(lines.back(), "Kahanemisest tingitud läbipainet ei ole arvestatud");
+    const auto verdict = blocktest::LineWith(r.list, c.passed ? "Korras!" : "Ei rahulda!");
+    EXPECT_TRUE(blocktest::AllInColor(verdict, c.passed ? kBlack : kRed)) << c.line;
+    EXPECT_TRUE(blocktest::AllBold(verdict)) << c.line;
+    // The shrinkage note after a red line is black again.
+    EXPECT_TRUE(blocktest::AllInColor(blocktest::LineWith(r.list, "Kahanemisest"), kBlack));
+    ASSERT_EQ(r.pass.checks.size(), 1u);
+    EXPECT_EQ(r.pass.checks[0].passed, c.passed) << c.line;
+    EXPECT_DOUBLE_EQ(r.pass.checks[0].R_d, c.span * 4);  // span/250 in mm
+  }
+}
+
+TEST(Deflection, AnUpwardDeflectionIsHeldToTheSameLimit) {
+  // An uplift of 120 kN/m on the 12 m span, −106.5 kN/m in all, M below M_cr:
+  // w = −5e12·106.5·12⁴ / (384·9471.26·4.59993e10) = −66.0 mm, upward; the
+  // limit holds for the size of the deflection.
+  CVELMORDoc doc;
+  doc.m_liveLoad = -120;
+  const DeflectionValues v = ComputeDeflection(FillWorkingValues(doc));
+  EXPECT_NEAR(v.total.w, -66.0, 0.05);
+  EXPECT_DOUBLE_EQ(v.limit.E_d, -v.total.w);
+  EXPECT_FALSE(v.limit.passed);
 }
 
 TEST(Deflection, CrackedSelfWeightRowsAndIndent) {
   CVELMORDoc doc = DeflectionOnly();
   doc.m_span = 14;
   const std::vector<BodyLine> lines = BodyLines(RecordPass(doc));
-  ASSERT_EQ(lines.size(), 44u);
-  EXPECT_EQ(lines[27].text, "OMAKAALUKOORMUSEST LÄBIPAINE");
-  EXPECT_EQ(lines[28].text, "Tegurid β  1 = 1.0     β2 = 0.5");
-  EXPECT_EQ(lines[29].text.rfind("Jaotustegur ζ = 1 - β 1 x β 2 x (M cr  / M k,oma )² = 1 - 1.0 x "
+  ASSERT_EQ(lines.size(), 47u);
+  EXPECT_EQ(lines[28].text, "OMAKAALUKOORMUSEST LÄBIPAINE");
+  EXPECT_EQ(lines[29].text, "Tegurid β  1 = 1.0     β2 = 0.5");
+  EXPECT_EQ(lines[30].text.rfind("Jaotustegur ζ = 1 - β 1 x β 2 x (M cr  / M k,oma )² = 1 - 1.0 x "
                                  "0.5x (258.4/ 330.8 )² = ",
                                  0),
             0u);
-  EXPECT_EQ(lines[32].text.rfind("Peale prao teket I cr = ", 0), 0u);
-  EXPECT_EQ(lines[33].text, "Omakaalust w = 5xp k,oma xL 4  / (384xE c,eff xI cr ) =");
-  EXPECT_EQ(lines[34].text.rfind("= 5x10 12x13.5 x14.0  4 / (384x12603.7 x ", 0), 0u);
-  EXPECT_EQ(lines[34].x, 150);
-  EXPECT_EQ(lines[36].text, "OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
+  EXPECT_EQ(lines[33].text.rfind("Peale prao teket 1/I cr = ", 0), 0u);
+  EXPECT_EQ(lines[34].text, "Omakaalust w = 5xp k,oma xL 4  / (384xE c,eff xI cr ) =");
+  EXPECT_EQ(lines[35].text.rfind("= 5x10 12x13.5 x14.0  4 / (384x9471.3 x ", 0), 0u);
+  EXPECT_EQ(lines[35].x, 150);
+  EXPECT_EQ(lines[37].text, "OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
 }
 
 TEST(Deflection, MissingInputsStillPrintEveryRow) {
@@ -287,10 +425,18 @@ TEST(Deflection, MissingInputsStillPrintEveryRow) {
   noSteel.m_tension[1] = {0, 0, 0};
 
   for (const CVELMORDoc& doc : {noModulus, notStruck, negativeAge, noSection, noSteel}) {
-    const std::vector<std::string> lines = BodyTexts(RecordPass(doc));
-    ASSERT_GE(lines.size(), 30u);
-    EXPECT_EQ(lines[25].rfind("Normkasuskoormuse M k,kasu", 0), 0u);
-    EXPECT_EQ(lines[27], "OMAKAALUKOORMUSEST LÄBIPAINE");
+    const RecordedPass r = RecordPass(doc);
+    const std::vector<std::string> lines = BodyTexts(r);
+    ASSERT_GE(lines.size(), 33u);
+    EXPECT_EQ(lines[26].rfind("Normkasuskoormuse M k,kasu", 0), 0u);
+    EXPECT_EQ(lines[28], "OMAKAALUKOORMUSEST LÄBIPAINE");
+    EXPECT_EQ(lines.back(), "Kahanemisest tingitud läbipainet ei ole arvestatud");
+    ASSERT_EQ(r.pass.checks.size(), 1u);
   }
-  EXPECT_NE(RecordPass(negativeAge).Text().find("Roometegur φ = nan \n"), std::string::npos);
+  // Striking at 0 or −5 days counts as one day: β(t_0) = 1/1.1 (B.5), and
+  // φ = 1.636404·2.725320·0.909091 = 4.054296.
+  for (const CVELMORDoc& doc : {notStruck, negativeAge})
+    EXPECT_NE(RecordPass(doc).Text().find("= 1.636 x 2.725 x 0.909 = 4.054 \n"), std::string::npos);
+  // No concrete modulus: no stiffness, and the limit is not met.
+  EXPECT_FALSE(RecordPass(noModulus).pass.checks.at(0).passed);
 }

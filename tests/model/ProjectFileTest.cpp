@@ -3,11 +3,13 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "model/ProjectFile.h"
 
@@ -25,9 +27,11 @@ std::string Fixture(const char* name) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The default project as Save writes it: m_hf 0 because the flange width is
-// 0, row 0's tension and compression diameters are the stirrup's 10 mm, and
-// the texts in Windows-1257 (ö is F6) with the blanks before the line end.
+// The first 42 lines of the default project as Save writes it, which are all
+// that files written before lines 43 and 44 hold: m_hf 0 because the flange
+// width is 0, row 0's tension and compression diameters are the stirrup's
+// 10 mm, and the texts in Windows-1257 (ö is F6) with the blanks before the
+// line end.
 const std::string kDefaultSaved = CrLfLines({
     "DEMO ",
     "DEMO(t\xF6\xF6 nimi) ",
@@ -74,6 +78,19 @@ const std::string kDefaultSaved = CrLfLines({
     "0 0 0 0 0 0 0 0 0 0 ",
 });
 
+// Lines 43 and 44 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t; w_max, RH.
+const std::string kDefaultAdded = CrLfLines({
+    "1.000000 0.800000 0.500000 3.400000 0.425000 0.600000 ",
+    "0.300000 50.000000 ",
+});
+
+// Offset just past the end of line 42.
+size_t AfterLine42(const std::string& bytes) {
+  size_t pos = 0;
+  for (int i = 0; i < 42 && pos != std::string::npos; ++i) pos = bytes.find('\n', pos) + 1;
+  return pos;
+}
+
 // A project whose every number in the file is different, with fractions.
 CVELMORDoc Distinctive() {
   CVELMORDoc d;
@@ -111,23 +128,28 @@ size_t NumbersStart(const std::string& bytes) {
 
 }  // namespace
 
-TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyTwoLines) {
-  EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::Save), kDefaultSaved);
+TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFourLines) {
+  EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::Save), kDefaultSaved + kDefaultAdded);
 
   // Save As differs only in the blank before the line end of line 6.
   std::string saveAs = kDefaultSaved;
   const std::string line6 = "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4 \r\n";
   saveAs.replace(saveAs.find(line6), line6.size(),
                  "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4\r\n");
-  EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::SaveAs), saveAs);
+  EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::SaveAs), saveAs + kDefaultAdded);
 
-  // Both read identically.
-  EXPECT_EQ(Rewritten(saveAs), kDefaultSaved);
+  // Both read identically, also as the older files without lines 43 and 44.
+  EXPECT_EQ(Rewritten(saveAs + kDefaultAdded), kDefaultSaved + kDefaultAdded);
+  EXPECT_EQ(Rewritten(saveAs), kDefaultSaved + kDefaultAdded);
 }
 
-TEST(ProjectFile, ReadingTheDefaultFileGivesTheNormalisedValuesAndKeepsTheRest) {
+TEST(ProjectFile, ReadingAnOlderFileGivesTheNormalisedValuesAndTheDefaultsOfTheLaterLines) {
+  // The project read into holds other values in the members of lines 43 and
+  // 44; a file that ends after line 42 was saved before they were in the
+  // file, so they take their defaults rather than linger from this project.
   CVELMORDoc doc;
-  doc.m_alphaCC = 0.85, doc.m_k1 = 1.6, doc.m_kt = 0.4;  // not in the file
+  doc.m_alphaCC = 0.85, doc.m_k1 = 1.6, doc.m_k2 = 1.0, doc.m_k3 = 3.0, doc.m_k4 = 0.4;
+  doc.m_kt = 0.5, doc.m_wMax = 0.2, doc.m_RH = 80;
   ReadProjectFile(kDefaultSaved, doc);
 
   EXPECT_EQ(doc.m_jobTitle, "DEMO(töö nimi)");
@@ -136,9 +158,85 @@ TEST(ProjectFile, ReadingTheDefaultFileGivesTheNormalisedValuesAndKeepsTheRest) 
   EXPECT_EQ(doc.m_hf, 0);
   EXPECT_EQ(doc.m_tension[0].diameter, 10);
   EXPECT_EQ(doc.m_compression[0].diameter, 10);
+  const CVELMORDoc defaults;
+  EXPECT_EQ(doc.m_alphaCC, 1.0);
+  EXPECT_EQ(doc.m_k1, 0.8);
+  EXPECT_EQ(doc.m_k2, 0.5);
+  EXPECT_EQ(doc.m_k3, 3.4);
+  EXPECT_EQ(doc.m_k4, 0.425);
+  EXPECT_EQ(doc.m_kt, defaults.m_kt);
+  EXPECT_EQ(doc.m_wMax, 0.3);
+  EXPECT_EQ(doc.m_RH, 50);
+}
+
+TEST(ProjectFile, LinesFortyThreeAndFortyFourCarryTheirValues) {
+  struct Case {
+    const char* name;
+    std::string added;  // what follows line 42
+    double alphaCC, k1, k2, k3, k4, kt, wMax, RH;
+  } const cases[] = {
+      {"both lines", "0.85 1.6 1.0 3.0 0.4 0.5 \r\n0.2 80 \r\n", 0.85, 1.6, 1.0, 3.0, 0.4, 0.5, 0.2,
+       80},
+      // A file cut short in line 43: what is there is read, the rest defaults.
+      {"half of line 43", "0.85 1.6 1.0", 0.85, 1.6, 1.0, 3.4, 0.425, -1, 0.3, 50},
+      // Something else after line 42 stops reading there.
+      {"not numbers", "x 1 2 3\r\n", 1.0, 0.8, 0.5, 3.4, 0.425, -1, 0.3, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVELMORDoc doc;
+    doc.m_alphaCC = doc.m_k1 = doc.m_k2 = doc.m_k3 = doc.m_k4 = doc.m_kt = 7;
+    doc.m_wMax = doc.m_RH = 7;
+    ReadProjectFile(kDefaultSaved + c.added, doc);
+    EXPECT_EQ(doc.m_alphaCC, c.alphaCC);
+    EXPECT_EQ(doc.m_k1, c.k1);
+    EXPECT_EQ(doc.m_k2, c.k2);
+    EXPECT_EQ(doc.m_k3, c.k3);
+    EXPECT_EQ(doc.m_k4, c.k4);
+    EXPECT_EQ(doc.m_kt, c.kt < 0 ? CVELMORDoc{}.m_kt : c.kt);
+    EXPECT_EQ(doc.m_wMax, c.wMax);
+    EXPECT_EQ(doc.m_RH, c.RH);
+  }
+
+  // A file that stops before line 42 ends leaves them alone with the rest.
+  CVELMORDoc doc;
+  doc.m_alphaCC = 0.85, doc.m_RH = 80;
+  ReadProjectFile(kDefaultSaved.substr(0, kDefaultSaved.size() - 8), doc);
   EXPECT_EQ(doc.m_alphaCC, 0.85);
-  EXPECT_EQ(doc.m_k1, 1.6);
-  EXPECT_EQ(doc.m_kt, 0.4);
+  EXPECT_EQ(doc.m_RH, 80);
+}
+
+TEST(ProjectFile, AFileWrittenNowReadsInAReaderThatStopsAfterLine42) {
+  CVELMORDoc doc = Distinctive();
+  doc.m_alphaCC = 0.85, doc.m_kt = 0.4, doc.m_RH = 65;
+  const std::string bytes = WriteProjectFile(doc, SaveForm::Save);
+  ASSERT_EQ(AfterLine42(bytes), bytes.find("0.850000 "));
+
+  // Such a reader takes 156 numbers in sequence, as "%lf" does, and stops:
+  // the 156th is the tenth flag at the end of line 42.
+  std::vector<double> numbers;
+  const char* pos = bytes.c_str() + NumbersStart(bytes);
+  while (numbers.size() < 156) {
+    char* end = nullptr;
+    const double v = std::strtod(pos, &end);
+    ASSERT_NE(end, pos) << "number " << numbers.size() + 1;
+    numbers.push_back(v);
+    pos = end;
+  }
+  EXPECT_EQ(static_cast<size_t>(pos - bytes.c_str()) + 3, AfterLine42(bytes));  // " \r\n"
+  EXPECT_EQ(numbers[0], doc.m_hw);
+  EXPECT_EQ(numbers[12], doc.m_fck);
+  EXPECT_EQ(numbers[146], 0);  // m_showAll
+  EXPECT_EQ(numbers[147], 1);  // m_showConcrete
+  EXPECT_EQ(numbers[149], 1);  // m_showBending
+
+  // The old lines are written as before: the fixture of an older file comes
+  // back byte for byte, followed by lines 43 and 44.
+  const std::string windows = Fixture("estonian-cp1257.vlm");
+  CVELMORDoc read;
+  ReadProjectFile(windows, read);
+  const std::string again = WriteProjectFile(read, SaveForm::Save);
+  EXPECT_EQ(again.substr(0, AfterLine42(again)), windows);
 }
 
 TEST(ProjectFile, SaveAndOpenCyclesGiveTheSameBytesAndTexts) {
@@ -177,7 +275,8 @@ TEST(ProjectFile, AWindowsFileReadsAndSavesBackUnchanged) {
   EXPECT_EQ(doc.m_shearX[10], 7.5);
   EXPECT_EQ(doc.m_shearV[10], -120);
   EXPECT_EQ(doc.m_showDeflection, 1);
-  EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), windows);
+  // An older file: lines 43 and 44 are added with the defaults.
+  EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), windows + kDefaultAdded);
 }
 
 TEST(ProjectFile, AUtf8FileWithLfLineEndsReadsLikeTheWindowsFile) {
@@ -247,7 +346,7 @@ TEST(ProjectFile, TheTenthFlagIsWrittenButNotReadBack) {
   CVELMORDoc doc;
   doc.m_showSpare = 1;
   const std::string bytes = WriteProjectFile(doc, SaveForm::Save);
-  EXPECT_TRUE(bytes.ends_with("0 0 0 0 0 0 0 0 0 1 \r\n"));
+  EXPECT_TRUE(bytes.ends_with("0 0 0 0 0 0 0 0 0 1 \r\n" + kDefaultAdded));
 
   std::string allOn = bytes;
   allOn.replace(allOn.rfind("0 0 0 0 0 0 0 0 0 1"), 19, "1 1 1 1 1 1 1 1 1 1");

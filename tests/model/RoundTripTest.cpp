@@ -9,7 +9,10 @@
 //   zero; row 0's tension and compression diameters are the stirrup's;
 // - a line break in a text becomes one blank, the blanks and tabs at a text's
 //   start are dropped, and so is a byte-order mark starting the first text;
-// - the members the file does not hold keep the reading project's values.
+// - the spare flag, the one number not read back, keeps the reading project's
+//   value.
+// The same file cut after line 42, as files were before lines 43 and 44, reads
+// the same but for the members of those lines, which take their defaults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,9 +63,11 @@ std::vector<std::pair<std::string, double*>> Reals(CVELMORDoc& d) {
       {"k3", &d.m_k3},
       {"k4", &d.m_k4},
       {"kt", &d.m_kt},
+      {"wMax", &d.m_wMax},
       {"span", &d.m_span},
       {"liveLoad", &d.m_liveLoad},
       {"ageAtStriking", &d.m_ageAtStriking},
+      {"RH", &d.m_RH},
   };
   const std::pair<const char*, LayerTable*> tables[] = {
       {"tension", &d.m_tension}, {"compression", &d.m_compression}, {"anchored", &d.m_anchored}};
@@ -191,12 +196,6 @@ CVELMORDoc Expected(CVELMORDoc saved, const CVELMORDoc& reader) {
   const auto from = Reals(saved);
   const auto to = Reals(out);
   for (size_t i = 0; i < from.size(); ++i) *to[i].second = AsPrinted(*from[i].second);
-  out.m_alphaCC = reader.m_alphaCC;
-  out.m_k1 = reader.m_k1;
-  out.m_k2 = reader.m_k2;
-  out.m_k3 = reader.m_k3;
-  out.m_k4 = reader.m_k4;
-  out.m_kt = reader.m_kt;
   if (out.m_bf == 0 || out.m_hf == 0) out.m_bf = out.m_hf = 0;
   if (out.m_bw == 0 || out.m_hw == 0) out.m_bw = out.m_hw = 0;
   out.m_tension[0].diameter = out.m_compression[0].diameter = out.m_stirrupDia;
@@ -211,6 +210,30 @@ CVELMORDoc Expected(CVELMORDoc saved, const CVELMORDoc& reader) {
   for (size_t i = 0; i < textsFrom.size(); ++i)
     *textsTo[i].second = TextAsFiled(*textsFrom[i].second, i == 0);
   return out;
+}
+
+// What reading the file of `saved` cut after line 42 must give: the members
+// of lines 43 and 44 are the defaults.
+CVELMORDoc ExpectedFromOlderFile(const CVELMORDoc& saved, const CVELMORDoc& reader) {
+  CVELMORDoc out = Expected(saved, reader);
+  const CVELMORDoc defaults;
+  out.m_alphaCC = defaults.m_alphaCC;
+  out.m_k1 = defaults.m_k1;
+  out.m_k2 = defaults.m_k2;
+  out.m_k3 = defaults.m_k3;
+  out.m_k4 = defaults.m_k4;
+  out.m_kt = defaults.m_kt;
+  out.m_wMax = defaults.m_wMax;
+  out.m_RH = defaults.m_RH;
+  return out;
+}
+
+// The file without lines 43 and 44. The texts hold no line break, so line 42
+// ends at the 42nd one.
+std::string CutAfterLine42(const std::string& bytes) {
+  size_t pos = 0;
+  for (int i = 0; i < 42; ++i) pos = bytes.find('\n', pos) + 1;
+  return bytes.substr(0, pos);
 }
 
 bool SameReal(double a, double b) {
@@ -237,17 +260,24 @@ void ExpectSameMembers(CVELMORDoc expected, CVELMORDoc read, int project) {
 
 TEST(RoundTrip, RandomProjectsSaveReadAndSaveToTheSameBytes) {
   RandomProject random;
-  // The reading project holds other values in the members the file lacks.
+  // The reading project holds other values in the members of lines 43 and
+  // 44 and in the spare flag.
   CVELMORDoc reader;
   reader.m_alphaCC = 0.85;
   reader.m_k1 = 1.6;
   reader.m_kt = 0.4;
+  reader.m_wMax = 0.2;
+  reader.m_RH = 80;
   reader.m_showSpare = 3;
 
   for (int n = 0; n < kProjects; ++n) {
     const CVELMORDoc project = random.Make();
     const SaveForm form = n % 2 ? SaveForm::Save : SaveForm::SaveAs;
     const std::string saved = WriteProjectFile(project, form);
+
+    CVELMORDoc older = reader;
+    ReadProjectFile(CutAfterLine42(saved), older);
+    ExpectSameMembers(ExpectedFromOlderFile(project, reader), older, n);
 
     CVELMORDoc read = reader;
     ReadProjectFile(saved, read);

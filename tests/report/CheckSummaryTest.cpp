@@ -12,7 +12,6 @@
 namespace {
 
 using blocktest::AllInColor;
-using blocktest::BodyTextLines;
 using blocktest::DrawnText;
 using blocktest::LineWith;
 
@@ -83,10 +82,12 @@ TEST(CheckSummary, CheckLineNamesTheCountTheGoverningCheckAndTheVerdict) {
             "b.vlm: 2 checks, governing V_Rd,max 1 η = 1.09, failed");
 }
 
+// The summary's lines, from its title on.
 std::vector<std::string> SummaryLines(const RecordedPass& r) {
-  const std::vector<std::string> lines = BodyTextLines(r);
-  const auto title = std::find(lines.begin(), lines.end(), "KONTROLLIDE KOKKUVÕTE");
-  return {title, lines.end()};
+  std::vector<std::string> lines;
+  for (const BodyLine& line : AllBodyLines(r))
+    if (!lines.empty() || line.text == "KONTROLLIDE KOKKUVÕTE") lines.push_back(line.text);
+  return lines;
 }
 
 TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
@@ -94,7 +95,9 @@ TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
   const std::vector<CheckRecord>& checks = r.pass.checks;
   ASSERT_FALSE(checks.empty());
   const std::vector<std::string> lines = SummaryLines(r);
-  ASSERT_EQ(lines.size(), checks.size() + 3);  // title, header, rows, governing line
+  // Title, header, the rows, a blank line and the governing line.
+  ASSERT_EQ(lines.size(), checks.size() + 4);
+  EXPECT_EQ(lines[lines.size() - 2], "");
   EXPECT_EQ(lines[1], "Kontroll\tEVS-EN 1992-1-1\tE d\tR d\tη\tOtsus");
   // Each row starts with its record's name, the underscore written as the
   // start of a subscript: "V_Rd,max 1" reads "V Rd,max 1".

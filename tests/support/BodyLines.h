@@ -1,6 +1,8 @@
 // The body lines of a recorded pass in report order, one entry per line
 // advance (blank lines included), without the page frame, letterhead and
 // footer. Lets a test compare a block's rows, blank lines and indents.
+// BodyLines ends with the last block; AllBodyLines goes on through the
+// summary of checks that closes the report.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +18,7 @@ struct BodyLine {
   bool operator==(const std::string& other) const { return text == other; }
 };
 
-inline std::vector<BodyLine> BodyLines(const RecordedPass& r) {
+inline std::vector<BodyLine> AllBodyLines(const RecordedPass& r) {
   constexpr int kPage = 1229, kBodyTop = 150, kStep = 23;
   constexpr int kFirstLine = 403;  // page 0's first line, below the sketch
   constexpr int kPage0Lines = 22;  // pageLineY 403 … 886
@@ -52,6 +54,16 @@ inline std::vector<BodyLine> BodyLines(const RecordedPass& r) {
       line.text += pieces[i].text;
     }
   }
+  return lines;
+}
+
+inline std::vector<BodyLine> BodyLines(const RecordedPass& r) {
+  std::vector<BodyLine> lines = AllBodyLines(r);
+  auto end = std::find_if(lines.begin(), lines.end(), [](const BodyLine& line) {
+    return line.text == "KONTROLLIDE KOKKUVÕTE";
+  });
+  while (end != lines.begin() && std::prev(end)->text.empty()) --end;
+  lines.erase(end, lines.end());
   return lines;
 }
 

@@ -153,6 +153,7 @@ class DataDlgTest : public QObject {
     row("age", 32817, "ageBox", Member(&CVELMORDoc::m_ageAtStriking), "28", 28);
     row("span", 32817, "spanBox", Member(&CVELMORDoc::m_span), "7,2", 7.2);
     row("live load", 32817, "liveLoadBox", Member(&CVELMORDoc::m_liveLoad), "12", 12);
+    row("RH", 32817, "rhBox", Member(&CVELMORDoc::m_RH), "80", 80);
     row(
         "x_0", 32810, "x0", [](CVELMORDoc& d) -> double& { return d.m_shearX[0]; }, "0.5", 0.5);
     row(
@@ -251,6 +252,47 @@ class DataDlgTest : public QObject {
     QVERIFY(!dialog->isVisible());
     QVERIFY(!OpenMessage(dialog.get()));
     QVERIFY(FinishDataDialog(*dialog, doc));
+  }
+
+  // The creep coefficient is defined for a relative humidity of 20 to 100 %:
+  // another number keeps the deflection dialog open with the box to correct.
+  void HumidityOutsideItsRangeKeepsTheDialogOpen_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("19.9") << "19.9" << false;
+    QTest::newRow("20") << "20" << true;
+    QTest::newRow("65,5") << "65,5" << true;
+    QTest::newRow("100") << "100" << true;
+    QTest::newRow("100.1") << "100.1" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("-50") << "-50" << false;
+    QTest::newRow("nan") << "nan" << false;
+  }
+  void HumidityOutsideItsRangeKeepsTheDialogOpen() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+
+    CVELMORDoc doc;
+    std::unique_ptr<DataDialog> dialog = MakeDataDialog(32817, doc, nullptr);
+    QLineEdit* rh = Box(dialog.get(), "rhBox");
+    QCOMPARE(rh->text(), QStringLiteral("50"));
+    dialog->open();
+    rh->setText(typed);
+    dialog->accept();
+    QCOMPARE(dialog->isVisible(), !accepted);
+    if (accepted) {
+      QVERIFY(FinishDataDialog(*dialog, doc));
+      QCOMPARE(doc.m_RH, ReadNumber(typed).value());
+      return;
+    }
+    QMessageBox* message = OpenMessage(dialog.get());
+    QVERIFY(message);
+    QCOMPARE(message->text(), QStringLiteral("Õhu suhteline niiskus RH peab olema 20 kuni 100 %."));
+    QCOMPARE(dialog->focusWidget(), rh);
+    CloseMessage(message);
+    dialog->reject();
+    QVERIFY(!FinishDataDialog(*dialog, doc));
+    QCOMPARE(doc.m_RH, 50.0);
   }
 
   // With two bad boxes, the first one in the dialog's order is reported.

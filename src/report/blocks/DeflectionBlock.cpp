@@ -1,0 +1,541 @@
+#include "report/blocks/DeflectionBlock.h"
+
+#include "calc/Deflection.h"
+#include "report/BlockLine.h"
+#include "report/ReportPass.h"
+
+namespace {
+
+// "= 1 - β_1 x β_2 x (M_cr/M)² = ζ" with the numbers, after the symbols.
+void AppendZetaNumbers(BlockLine& line, const DeflectionValues& v, double moment, double zeta) {
+  line.T(" = 1 - ")
+      .Val(v.beta_1, "%3.1f")
+      .T(" x ")
+      .Val(v.beta_2, "%3.1f")
+      .T("x (")
+      .Val(v.M_cr, "%3.1f")
+      .T("/ ")
+      .Val(moment, "%3.1f )²")
+      .T(" = ")
+      .Val(zeta, "%3.3f");
+}
+
+void PrintFactors(ReportPass& pass, const DeflectionValues& v) {
+  BlockLine(pass, pass.leftMargin)
+      .T("Tegurid")
+      .Sym(" b ")
+      .Sub(" 1")
+      .Val(v.beta_1, " = %3.1f")
+      .Sym("     b")
+      .Sub("2")
+      .Val(v.beta_2, " = %3.1f");
+}
+
+// The fully cracked long-term section and the stiffness of the curvature
+// interpolated between it and the uncracked one, 7.4.3 (7.18).
+void PrintCrackedStiffness(ReportPass& pass, const DeflectionValues& v, const DeflectionCase& c) {
+  const int L = pass.leftMargin;
+  pass.NextLine();
+  BlockLine(pass, L).T("Survetsooni sügavus x").Sub(" surve").T(" = ").Val(v.x_pragu, " %3.1f mm");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Täispragunenud ristlõike I")
+      .Sub(" pragu")
+      .T(" = ")
+      .Val(v.I_pragu, " %3.1f")
+      .T(" mm")
+      .Sup(" 4 ");
+  pass.NextLine();
+  // Whole mm⁴ here: the row is long, and the decimals are in the rows above.
+  BlockLine(pass, L)
+      .T("Peale prao teket 1/I")
+      .Sub(" cr")
+      .T(" = ")
+      .Sym("z")
+      .T("/I")
+      .Sub(" pragu")
+      .T("+(1-")
+      .Sym("z")
+      .T(")/I")
+      .Sub(" red,L")
+      .T(" = ")
+      .Val(c.zeta, "%3.3f")
+      .T("/")
+      .Val(v.I_pragu, "%3.0f")
+      .T("+")
+      .Val(1 - c.zeta, "%3.3f")
+      .T("/")
+      .Val(v.I_red_L, "%3.0f")
+      .T("; I")
+      .Sub(" cr")
+      .T(" = ")
+      .Val(c.I_eff, "%3.0f")
+      .T(" mm")
+      .Sup(" 4 ");
+}
+
+// The indented numbers line of a deflection (rows 27, 33, 37, 43).
+void PrintDeflectionNumbers(ReportPass& pass, const DeflectionValues& v, const DeflectionCase& c,
+                            const char* opening) {
+  pass.NextLine();
+  BlockLine(pass, pass.leftMargin + 100, "bold")
+      .T(opening)
+      .Sup(" 12")
+      .T("x")
+      .Val(c.p, "%3.1f ")
+      .T("x")
+      .Val(pass.ws.L_span, "%3.1f ")
+      .Sup(" 4")
+      .T(" / (384x")
+      .Val(v.E_c_eff, "%3.1f ")
+      .T("x ")
+      .Val(c.I_eff, "%3.1f ")
+      .T(") = ")
+      .Val(c.w, "%3.1f mm ");
+}
+
+void PrintSelfWeight(ReportPass& pass, const DeflectionValues& v) {
+  const DeflectionCase& c = v.selfWeight;
+  const int L = pass.leftMargin;
+  pass.NextLine();
+  pass.NextLine();
+  BlockLine(pass, L).T("OMAKAALUKOORMUSEST LÄBIPAINE");
+  if (!c.uncracked && !c.cracked) return;
+
+  if (c.uncracked) {
+    pass.NextLine();
+    BlockLine(pass, L)
+        .T("Kuna M")
+        .Sub(" cr")
+        .T(" > M")
+        .Sub(" k,oma")
+        .T(" siis I")
+        .Sub(" cr")
+        .T("  = ")
+        .T("I")
+        .Sub(" red,L")
+        .T(" = ")
+        .Val(c.I_eff, "%3.1f ")
+        .T(" mm")
+        .Sup(" 4 ");
+  } else {
+    pass.NextLine();
+    PrintFactors(pass, v);
+    pass.NextLine();
+    AppendZetaNumbers(BlockLine(pass, L)
+                          .T("Jaotustegur")
+                          .Sym(" z")
+                          .T(" = 1 - ")
+                          .Sym("b")
+                          .Sub(" 1")
+                          .T(" x ")
+                          .Sym("b")
+                          .Sub(" 2")
+                          .T(" x (M")
+                          .Sub(" cr ")
+                          .T(" / M")
+                          .Sub(" k,oma ")
+                          .T(")²"),
+                      v, v.M_k_oma, c.zeta);
+    PrintCrackedStiffness(pass, v, c);
+  }
+  pass.NextLine();
+  BlockLine(pass, L, "bold")
+      .T("Omakaalust w")
+      .T(" = 5xp")
+      .Sub(" k,oma")
+      .T(" xL")
+      .Sup(" 4 ")
+      .T(" / (384xE")
+      .Sub(" c,eff ")
+      .T("xI")
+      .Sub(" cr ")
+      .T(") =");
+  PrintDeflectionNumbers(pass, v, c, "= 5x10");
+  pass.RecordResult("I_eff_oma", c.I_eff);
+  pass.RecordResult("w_oma", c.w);
+}
+
+void PrintTotalLoad(ReportPass& pass, const DeflectionValues& v) {
+  const DeflectionCase& c = v.total;
+  const int L = pass.leftMargin;
+  pass.NextLine();
+  pass.NextLine();
+  BlockLine(pass, L).T("OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
+  if (!c.uncracked && !c.cracked) return;
+
+  if (c.uncracked) {
+    pass.NextLine();
+    BlockLine(pass, L)
+        .T("Kuna M")
+        .Sub(" cr")
+        .T(" > M")
+        .Sub(" k,oma")
+        .T("+ M")
+        .Sub(" k,kasus")
+        .T("siis I")
+        .Sub(" cr")
+        .T("  = ")
+        .T("I")
+        .Sub(" red,L")
+        .T(" = ")
+        .Val(c.I_eff, "%3.1f ")
+        .T(" mm")
+        .Sup(" 4 ");
+    pass.NextLine();
+    BlockLine(pass, L, "bold")
+        .T("Omakaalust+kasuskoormusest w")
+        .T(" = 5x(p")
+        .Sub(" k,oma")
+        .T(" +p")
+        .Sub(" k,kasus ")
+        .T(")")
+        .T(" xL")
+        .Sup(" 4 ")
+        .T(" / (384xE")
+        .Sub(" c,eff ")
+        .T("xI")
+        .Sub(" cr ")
+        .T(") =");
+  } else {
+    pass.NextLine();
+    PrintFactors(pass, v);
+    pass.NextLine();
+    AppendZetaNumbers(BlockLine(pass, L)
+                          .T("Jaotustegur")
+                          .Sym(" z")
+                          .T(" = 1 - ")
+                          .Sym("b")
+                          .Sub(" 1")
+                          .T(" x ")
+                          .Sym("b")
+                          .Sub(" 2")
+                          .T(" x (M")
+                          .Sub(" cr ")
+                          .T(" / (M")
+                          .Sub(" k,oma ")
+                          .T(" + M")
+                          .Sub(" kasus")
+                          .T(")")
+                          .T(")²"),
+                      v, c.M, c.zeta);
+    PrintCrackedStiffness(pass, v, c);
+    pass.NextLine();
+    BlockLine(pass, L, "bold")
+        .T("Omakaalust+kasuskoormusest w")
+        .T(" = 5x(p")
+        .Sub(" k,oma")
+        .T(" + p")
+        .Sub(" kasus ")
+        .T(")")
+        .T(" xL")
+        .Sup(" 4 ")
+        .T(" / (384xE")
+        .Sub(" c,eff ")
+        .T("xI")
+        .Sub(" cr ")
+        .T(") = ");
+  }
+  PrintDeflectionNumbers(pass, v, c, " = 5x10");
+  pass.RecordResult("I_eff_oma_kasu", c.I_eff);
+  pass.RecordResult("w_oma_kasu", c.w);
+}
+
+// 7.4.1(4): the deflection under the whole load against span/250, and a
+// word that the shrinkage curvature is not in it.
+void PrintLimit(ReportPass& pass, const DeflectionValues& v) {
+  const CheckRecord& check = v.limit;
+  const int L = pass.leftMargin;
+  pass.NextLine();
+  if (!check.passed) pass.Canvas().SetTextColor(kRed);
+  BlockLine(pass, L, "bold")
+      .T("w = ")
+      .Val(check.E_d, "%3.1f")
+      .T(check.passed ? " ≤ L/250 = " : " > L/250 = ")
+      .Val(check.R_d, "%3.1f mm")
+      .T(check.passed ? "        Korras!" : "       Ei rahulda!");
+  pass.Canvas().SetTextColor(kBlack);
+  pass.RecordCheck(check);
+  pass.RecordResult("w_lim", v.w_lim);
+  pass.NextLine();
+  BlockLine(pass, L).T("Kahanemisest tingitud läbipainet ei ole arvestatud");
+}
+
+}  // namespace
+
+void PrintDeflectionBlock(ReportPass& pass) {
+  const DeflectionValues v = ComputeDeflection(pass.ws);
+  const CalcWorkspace& ws = pass.ws;
+  const int L = pass.leftMargin;
+
+  pass.NextLine();
+  pass.NextLine();
+  BlockLine(pass, L + 10, "bold").T("TALA LÄBIPAINDE ARVUTUS");
+  pass.NextLine();
+  pass.NextLine();
+  BlockLine(pass, L).T("ALGANDMED:");
+  pass.NextLine();
+  BlockLine(pass, L).T("Tala pikkus L ").Sub(" arv").T(" = ").Val(ws.L_span, "%3.1lf m");
+  pass.NextLine();
+  BlockLine(pass, L).T("Tala kasuskoormus q").T(" = ").Val(ws.q_k, "%3.1f kN/m");
+  pass.NextLine();
+  BlockLine(pass, L).T("Tala ristlõike pindala A").Sub(" c").T(" = ").Val(v.A_c, "%5.1f mm²");
+  pass.NextLine();
+  BlockLine(pass, L).T("Tala ristlõike ümbermõõt P").Sub(" c").T(" = ").Val(v.P_c, "%5.1f mm");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Ristlõike raskuskeskme kaugus alt y")
+      .Sub(" c")
+      .T(" = ")
+      .Val(v.y_c, "%3.1f mm");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Ristlõike elastne inertsmoment I")
+      .Sub(" ycel")
+      .T(" = ")
+      .Val(v.I_c, "%5.1f ")
+      .T("mm")
+      .Sup("4");
+  pass.NextLine();
+  BlockLine(pass, L).T("Betooni survetugevus f").Sub(" ck").T(" = ").Val(ws.f_ck, "%3.1f MPa ");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Betooni mahukaal")
+      .Sym(" g")
+      .T(" = ")
+      .Val(ws.unitWeight, "%3.1f")
+      .T("kN/m")
+      .Sup("3");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Betooni vanus raketise eemaldamisel t")
+      .Sub(" 0")
+      .T(" = ")
+      .Val(ws.t_strike, "%3.1f päeva")
+      .T("; suhteline niiskus RH = ")
+      .Val(ws.RH, "%3.1f %%")
+      .T("; h")
+      .Sub(" 0")
+      .T(" = 2A")
+      .Sub(" c")
+      .T("/P")
+      .Sub(" c")
+      .T(" = ")
+      .Val(v.h_0, "%3.1f mm");
+  pass.NextLine();
+  // Annex B (B.2): the three factors as the code names them.
+  BlockLine(pass, L)
+      .T("Roometegur ")
+      .Sym("f")
+      .T("(∞,t")
+      .Sub(" 0")
+      .T(") = ")
+      .Sym("f")
+      .Sub(" RH")
+      .T(" x ")
+      .Sym("b")
+      .T("(f")
+      .Sub(" cm")
+      .T(") x ")
+      .Sym("b")
+      .T("(t")
+      .Sub(" 0")
+      .T(") = ")
+      .Val(v.creep.phi_RH, "%3.3f")
+      .T(" x ")
+      .Val(v.creep.beta_fcm, "%3.3f")
+      .T(" x ")
+      .Val(v.creep.beta_t0, "%3.3f")
+      .T(" = ")
+      .Val(v.phi_creep, "%3.3f ");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Betooni E")
+      .Sub(" c,eff ")
+      .T(" = E")
+      .Sub(" cm")
+      .T("/ (1 + ")
+      .Sym("f")
+      .T(") = ")
+      .Val(ws.E_cm, "%3.1f")
+      .T(" / (1+ ")
+      .Val(v.phi_creep, "%3.3f)")
+      .T(" = ")
+      .Val(v.E_c_eff, "%3.1f MPa");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Armatuuri ja betooni elastsusmoodulite suhe")
+      .Sym(" a ")
+      .T(" = E")
+      .Sub(" a")
+      .T("/ E")
+      .Sub(" cm")
+      .T(" = ")
+      .Val(ws.E_s, "%3.1f")
+      .T(" / ")
+      .Val(ws.E_cm, "%3.1f")
+      .T(" = ")
+      .Val(v.alpha_e, "%3.1f");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Betooniks redutseeritud pindala A")
+      .Sub(" red ")
+      .T(" = A")
+      .Sub(" c")
+      .T(" + ")
+      .Sym("a")
+      .T(" x (A")
+      .Sub(" tomme")
+      .T(" + A")
+      .Sub(" surve ")
+      .T(") = ")
+      .Val(v.A_c, "%3.1f")
+      .T(" + ")
+      .Val(v.alpha_e, "%3.1f")
+      .T("x")
+      .T("(")
+      .Val(ws.A_s, "%3.1f")
+      .T(" + ")
+      .Val(ws.A_s2, "%3.1f")
+      .T(" ) = ")
+      .Val(v.A_red, "%3.1f mm²");
+  pass.NextLine();
+  BlockLine(pass, L).T(" y ").Sub("0,red").T(" = ").Val(v.y_0_red, "%3.1f mm");
+  pass.NextLine();
+  BlockLine(pass, L).T(" x ").Sub(" surve").T(" = ").Val(v.x_surve, "%3.1f mm");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Betooniks redutseeritud pinna inertsmoment I")
+      .Sub(" red")
+      .T(" = ")
+      .Val(v.I_red, "%3.1f")
+      .T(" mm")
+      .Sup(" 4 ");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Betooniks redutseeritud pinna vastupanumoment W")
+      .Sub(" red")
+      .T(" = ")
+      .Val(v.W_red, "%3.1f")
+      .T(" mm")
+      .Sup(" 3 ");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Normaalpragu põhjustav M")
+      .Sub(" cr")
+      .T(" = ")
+      .T("f")
+      .Sub(" ctm")
+      .T(" x W")
+      .T(" red ")
+      .T(" = ")
+      .Val(ws.f_ctm, "%3.1f")
+      .T(" x ")
+      .Val(v.W_red, "%3.1f")
+      .T(" / 10")
+      .Sup(" 6 ")
+      .T(" = ")
+      .Val(v.M_cr, "%3.1f kNm");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Pikaajalisel koormusel")
+      .Sym(" a")
+      .Sub(" e,L")
+      .T(" = E")
+      .Sub(" a")
+      .T("/ E")
+      .Sub(" c,eff")
+      .T(" = ")
+      .Val(ws.E_s, "%3.1f")
+      .T(" / ")
+      .Val(v.E_c_eff, "%3.1f")
+      .T(" = ")
+      .Val(v.alpha_e_L, "%3.1f")
+      .T(";  I")
+      .Sub(" red,L")
+      .T(" = ")
+      .Val(v.I_red_L, "%3.1f")
+      .T(" mm")
+      .Sup(" 4 ");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Omakaalu normkoormusest p")
+      .Sub(" k,oma")
+      .T(" = ")
+      .Sym("g")
+      .Sub(" ")
+      .T(" x A")
+      .Sub(" c ")
+      .T(" = ")
+      .Val(ws.unitWeight, "%3.1f")
+      .T(" x ")
+      .Val(v.A_c, "%3.1f ")
+      .T("/ 10")
+      .Sup(" 6 ")
+      .T(" = ")
+      .Val(v.p_k_oma, "%3.1f kN/m");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Omakaalu normkoormusest M")
+      .Sub(" k,oma")
+      .T(" = ")
+      .T("p")
+      .Sub(" k,oma")
+      .T(" x L²/8")
+      .T(" = ")
+      .Val(v.p_k_oma, "%3.1f")
+      .T(" x ")
+      .Val(ws.L_span, "%3.1f ²")
+      .T("/8")
+      .T(" = ")
+      .Val(v.M_k_oma, "%3.1f kNm");
+  pass.NextLine();
+  BlockLine(pass, L)
+      .T("Normkasuskoormuse M")
+      .Sub(" k,kasu")
+      .T(" = ")
+      .T("q")
+      .T(" x L²/8")
+      .T(" = ")
+      .Val(ws.q_k, "%3.1f")
+      .T(" x ")
+      .Val(ws.L_span, "%3.1f ²")
+      .T("/8 ")
+      .Sup(" ")
+      .T(" = ")
+      .Val(v.M_k_kasu, "%3.1f kNm");
+
+  pass.RecordResult("A_c", v.A_c);
+  pass.RecordResult("P_c", v.P_c);
+  pass.RecordResult("y_c", v.y_c);
+  pass.RecordResult("I_c", v.I_c);
+  pass.RecordResult("h_0", v.h_0);
+  pass.RecordResult("t_0", v.creep.t_0);
+  pass.RecordResult("f_cm", v.creep.f_cm);
+  pass.RecordResult("phi_RH", v.creep.phi_RH);
+  pass.RecordResult("beta_fcm", v.creep.beta_fcm);
+  pass.RecordResult("beta_t0", v.creep.beta_t0);
+  pass.RecordResult("phi_creep", v.phi_creep);
+  pass.RecordResult("E_c_eff", v.E_c_eff);
+  pass.RecordResult("alpha_e", v.alpha_e);
+  pass.RecordResult("A_red", v.A_red);
+  pass.RecordResult("y_0_red", v.y_0_red);
+  pass.RecordResult("x_surve", v.x_surve);
+  pass.RecordResult("I_red", v.I_red);
+  pass.RecordResult("W_red", v.W_red);
+  pass.RecordResult("M_cr", v.M_cr);
+  pass.RecordResult("alpha_e_L", v.alpha_e_L);
+  pass.RecordResult("A_red_L", v.A_red_L);
+  pass.RecordResult("y_0_red_L", v.y_0_red_L);
+  pass.RecordResult("x_surve_L", v.x_surve_L);
+  pass.RecordResult("I_red_L", v.I_red_L);
+  pass.RecordResult("p_k_oma", v.p_k_oma);
+  pass.RecordResult("M_k_oma", v.M_k_oma);
+  pass.RecordResult("M_k_kasu", v.M_k_kasu);
+  pass.RecordResult("x_pragu", v.x_pragu);
+  pass.RecordResult("I_pragu", v.I_pragu);
+
+  PrintSelfWeight(pass, v);
+  PrintTotalLoad(pass, v);
+  PrintLimit(pass, v);
+}
