@@ -4,8 +4,6 @@
 
 #include "calc/CalcWorkspace.h"
 
-class ReportPass;
-
 // Working-value stage, every pass: the cracked-section values, then the
 // crack pre-values once A_c and rho are known.
 void ComputeCrackedSection(CalcWorkspace& ws);
@@ -30,5 +28,3 @@ struct CrackBlockValues {
 
 // The block's own values; also stores alpha_e and sigma_s_qp in `ws`.
 CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws);
-
-void PrintCrackBlock(ReportPass& pass);

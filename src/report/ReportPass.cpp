@@ -1,7 +1,6 @@
 #include "report/ReportPass.h"
 
 #include "calc/Bending.h"
-#include "calc/CrackWidth.h"
 #include "calc/Deflection.h"
 #include "calc/RequiredSteel.h"
 #include "calc/ShearConcrete.h"
@@ -9,6 +8,7 @@
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/CrackBlock.h"
 
 namespace {
 
