@@ -1,5 +1,6 @@
 #include "calc/CrackWidth.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,11 +33,23 @@ void ComputeCrackedSection(CalcWorkspace& ws) {
   ws.hceff_over_h = fromAxis > fromDepth ? fromDepth : fromAxis;
 }
 
+double TensionBarCover(const CalcWorkspace& ws) {
+  // The covers are entered to the stirrup; a first layer held off the
+  // stirrup lies its clear gap higher.
+  const double gap = ws.layersT >= 1 ? ws.gapT[1] : 0;
+  return ws.c_bot + ws.phi_w + gap;
+}
+
+double StrainFactor(double sigma_s, double sigma_s_cr) {
+  return std::max(1 - sigma_s_cr / sigma_s, 0.6);
+}
+
 void ComputeCrackPreValues(CalcWorkspace& ws) {
   // A_c,eff = lambda·A_c, so rho_p,eff = rho/lambda.
   const double lambda = ws.hceff_over_h;
   ws.sigma_s_cr = ws.k_t * ws.f_ctm * lambda / ws.rho * (ws.alpha_e * ws.rho / lambda + 1);
-  ws.s_rmax = ws.k_3 * ws.c_bot + ws.k_1 * ws.k_2 * ws.k_4 * ws.phi_eq * lambda / ws.rho;
+  // 7.3.4 (7.11): c is the cover of the longitudinal bars.
+  ws.s_rmax = ws.k_3 * TensionBarCover(ws) + ws.k_1 * ws.k_2 * ws.k_4 * ws.phi_eq * lambda / ws.rho;
   ws.s_rmax_b = 1.3 * (ws.h - ws.x_cr);
 
   const double clearWidth = ws.b_w - 2 * ws.phi_w - 2 * ws.c_side - ws.phiT[1];
@@ -45,6 +58,7 @@ void ComputeCrackPreValues(CalcWorkspace& ws) {
 
 CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
   CrackBlockValues v;
+  v.c = TensionBarCover(ws);
   const double ae = ws.alpha_e = ws.E_s / ws.E_cm;
   const double A_s = ws.A_s, A_s2 = ws.A_s2, d = ws.d, d2 = ws.d2;
   const double b_w = ws.b_w, b_f = ws.b_f, h_w = ws.h_w, h_f = ws.h_f, h = ws.h;
@@ -81,11 +95,14 @@ CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
 
   // The lever arm keeps the working-value x_cr; the stiffness is the block's.
   v.sigma_s_qp = ws.sigma_s_qp = ae * ws.M_Eqp * (d - ws.x_cr) * 1e6 / v.I_xn;
-  const double relief = 1 - ws.sigma_s_cr / v.sigma_s_qp;
-  v.w_k = ws.s_rmax * v.sigma_s_qp * relief / ws.E_s;
-  v.w_k_b = ws.s_rmax_b * v.sigma_s_qp * relief / ws.E_s;
 
-  v.spacingLimit = 5 * (ws.c_bot + ws.phi_eq / 2);
+  // 7.3.4 (7.8), (7.9): the strain difference is never taken below 0.6·σ_s/E_s.
+  v.strainFactor = StrainFactor(v.sigma_s_qp, ws.sigma_s_cr);
+  v.w_k = v.sigma_s_qp / ws.E_s * v.strainFactor * ws.s_rmax;
+  v.w_k_b = v.sigma_s_qp / ws.E_s * v.strainFactor * ws.s_rmax_b;
+
+  // 7.3.4(3): (7.11) holds for bars closer than 5(c + Ø/2), (7.14) beyond.
+  v.spacingLimit = 5 * (v.c + ws.phi_eq / 2);
   v.barsFarApart = ws.s_bars > v.spacingLimit;
   v.barsClose = v.spacingLimit >= ws.s_bars;
   return v;

@@ -9,8 +9,16 @@
 void ComputeCrackedSection(CalcWorkspace& ws);
 void ComputeCrackPreValues(CalcWorkspace& ws);
 
+// 7.3.4(3): the cover of the tension bars, from the bottom face to the
+// surface of the first layer's bars.
+double TensionBarCover(const CalcWorkspace& ws);
+
+// (7.9): (ε_sm − ε_cm)·E_s/σ_s = max(1 − σ_s,cr/σ_s; 0.6).
+double StrainFactor(double sigma_s, double sigma_s_cr);
+
 // The values of the crack block beyond the working-value stage.
 struct CrackBlockValues {
+  double c = 0;             // cover of the tension bars, mm
   double M_cr = 0;          // cracking moment, kNm
   double A_red = 0;         // transformed uncracked area, mm²
   double y_b = 0;           // its centroid above the bottom face, mm
@@ -18,6 +26,7 @@ struct CrackBlockValues {
   double x_n = 0;           // cracked neutral axis, whole mm
   double I_xn = 0;          // cracked second moment of area, mm⁴
   double sigma_s_qp = 0;    // steel stress under M_Eqp, MPa
+  double strainFactor = 0;  // max(1 − σ_s,cr/σ_s; 0.6)
   double w_k = 0;           // crack width with s_rmax, mm
   double w_k_b = 0;         // crack width with s_rmax_b, mm
   double spacingLimit = 0;  // 5·(c + Ø_eq/2), mm

@@ -127,7 +127,7 @@ TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyTwoLines) {
 
 TEST(ProjectFile, ReadingTheDefaultFileGivesTheNormalisedValuesAndKeepsTheRest) {
   CVELMORDoc doc;
-  doc.m_alphaCC = 0.85, doc.m_k1 = 1.6, doc.m_kt = 0.4;  // not in the file
+  doc.m_alphaCC = 0.85, doc.m_k1 = 1.6, doc.m_kt = 0.6;  // not in the file
   ReadProjectFile(kDefaultSaved, doc);
 
   EXPECT_EQ(doc.m_jobTitle, "DEMO(töö nimi)");
@@ -138,7 +138,7 @@ TEST(ProjectFile, ReadingTheDefaultFileGivesTheNormalisedValuesAndKeepsTheRest) 
   EXPECT_EQ(doc.m_compression[0].diameter, 10);
   EXPECT_EQ(doc.m_alphaCC, 0.85);
   EXPECT_EQ(doc.m_k1, 1.6);
-  EXPECT_EQ(doc.m_kt, 0.4);
+  EXPECT_EQ(doc.m_kt, 0.6);
 }
 
 TEST(ProjectFile, SaveAndOpenCyclesGiveTheSameBytesAndTexts) {

@@ -6,7 +6,8 @@
 
 namespace {
 
-// w_k = (σ_s / E_s)×[1-σ_s,cr/σ_s]×s_r,max after the "w" that starts it.
+// The transformed expression of the introduction, w_k = (σ_s / E_s)×[1-σ_s,cr/σ_s]×s_r,max,
+// after the "w" that starts it.
 void AppendWidthFormula(BlockLine& line) {
   line.Sub("k ")
       .T(" = (")
@@ -24,11 +25,25 @@ void AppendWidthFormula(BlockLine& line) {
       .Sub("r,max ");
 }
 
-// The crack-width expression as the block prints it twice (rows A3 and B4).
+// The crack-width expression with the lower bound of the strain difference,
+// as the block prints it in either branch (rows A3 and B4).
 void PrintWidthExpression(ReportPass& pass) {
-  BlockLine line(pass, pass.leftMargin, "bold");
-  line.T("Prao laius w");
-  AppendWidthFormula(line);
+  BlockLine(pass, pass.leftMargin, "bold")
+      .T("Prao laius w")
+      .Sub("k ")
+      .T(" = (")
+      .Sym("s")
+      .Sub("s ")
+      .T(" / E ")
+      .Sub("s")
+      .T(")×max[1-")
+      .Sym("s")
+      .Sub("s,cr ")
+      .T("/")
+      .Sym("s ")
+      .Sub("s")
+      .T("; 0,6]×s ")
+      .Sub("r,max ");
 }
 
 void PrintWidthNumbers(ReportPass& pass, const CrackBlockValues& v, double spacing, double width) {
@@ -39,13 +54,13 @@ void PrintWidthNumbers(ReportPass& pass, const CrackBlockValues& v, double spaci
       .T(" = (")
       .Val(v.sigma_s_qp, "%3.1lf")
       .T(" / ")
-      .Val(ws.E_s, "%6.1lf)")
-      .T(" × (1 -  ")
+      .Val(ws.E_s, "%6.1lf")
+      .T(") × max(1 - ")
       .Val(ws.sigma_s_cr, "%3.1lf")
       .T(" / ")
-      .Val(v.sigma_s_qp, "%3.1lf)")
-      .T(") × ")
-      .Val(spacing, "%3.2lf)")
+      .Val(v.sigma_s_qp, "%3.1lf")
+      .T("; 0,6) × ")
+      .Val(spacing, "%3.2lf")
       .T(" = ")
       .Val(width, "%1.3lf mm");
 }
@@ -61,7 +76,7 @@ void PrintBarsFarApart(ReportPass& pass, const CrackBlockValues& v) {
       .T(" > 5(c+Ø/2) = ")
       .Val(ws.s_bars, "%3.2lf")
       .T(" > 5×(")
-      .Val(ws.c_bot, "%3.2lf")
+      .Val(v.c, "%3.2lf")
       .T("+")
       .Val(ws.phi_eq, "%3.2lf/2)")
       .T(" = ")
@@ -97,7 +112,7 @@ void PrintBarsClose(ReportPass& pass, const CrackBlockValues& v) {
       .T(" <= 5(c+Ø/2) = ")
       .Val(ws.s_bars, "%3.2lf")
       .T(" <= 5×(")
-      .Val(ws.c_bot, "%3.2lf")
+      .Val(v.c, "%3.2lf")
       .T("+")
       .Val(ws.phi_eq, "%3.2lf/2)")
       .T(" = ")
@@ -127,7 +142,7 @@ void PrintBarsClose(ReportPass& pass, const CrackBlockValues& v) {
       .T(" = ")
       .Val(ws.k_3, "%1.2lf")
       .T(" × ")
-      .Val(ws.c_bot, "%3.1lf")
+      .Val(v.c, "%3.1lf")
       .T(" + ")
       .Val(ws.k_1, "%1.2lf")
       .T(" × ")
@@ -149,6 +164,18 @@ void PrintBarsClose(ReportPass& pass, const CrackBlockValues& v) {
   PrintWidthNumbers(pass, v, ws.s_rmax, v.w_k);
   pass.RecordResult("s_rmax", ws.s_rmax);
   pass.RecordResult("w_k", v.w_k);
+}
+
+// c = c_all + Ø_rang (+ the first layer's clear gap, when it has one).
+void PrintBarCoverRow(ReportPass& pass, const CrackBlockValues& v) {
+  const CalcWorkspace& ws = pass.ws;
+  const bool gap = ws.layersT >= 1 && ws.gapT[1] != 0;
+  BlockLine line(pass, pass.leftMargin);
+  line.T("Tõmbearmatuuri kaitsekiht c = c ").Sub("all ").T(" + Ø ").Sub("rang ");
+  if (gap) line.T(" + vahe");
+  line.T(" = ").Val(ws.c_bot, "%1.1lf").T(" + ").Val(ws.phi_w, "%1.1lf");
+  if (gap) line.T(" + ").Val(ws.gapT[1], "%1.1lf");
+  line.T(" = ").Val(v.c, "%1.1lf mm");
 }
 
 void PrintLoadCoefficientRow(ReportPass& pass) {
@@ -236,11 +263,7 @@ void PrintCrackBlock(ReportPass& pass) {
       .T(" = ")
       .Val(ws.f_ctm, "%1.2lf MPa");
   pass.NextLine();
-  BlockLine(pass, L)
-      .T("Tõmbearmatuuri kaitsekiht c ")
-      .Sub(" ")
-      .T(" = ")
-      .Val(ws.c_bot, "%1.1lf mm ");
+  PrintBarCoverRow(pass, v);
   pass.NextLine();
   BlockLine(pass, L)
       .T("Tõmbevarda ekvivalentläbimõõt Ø ")
@@ -482,7 +505,9 @@ void PrintCrackBlock(ReportPass& pass) {
   pass.RecordResult("sigma_s_cr", ws.sigma_s_cr);
   pass.RecordResult("I_xn", v.I_xn);
   pass.RecordResult("sigma_s_qp", v.sigma_s_qp);
+  pass.RecordResult("c", v.c);
   pass.RecordResult("s_bars", ws.s_bars);
+  pass.RecordResult("strain_factor", v.strainFactor);
 
   if (v.barsFarApart) PrintBarsFarApart(pass, v);
   if (v.barsClose) PrintBarsClose(pass, v);
