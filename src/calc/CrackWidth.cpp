@@ -96,6 +96,10 @@ CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
   // The lever arm keeps the working-value x_cr; the stiffness is the block's.
   v.sigma_s_qp = ws.sigma_s_qp = ae * ws.M_Eqp * (d - ws.x_cr) * 1e6 / v.I_xn;
 
+  // 7.2(5): the steel stress stays below 0.8·f_yk.
+  v.sigma_s_lim = 0.8 * ws.f_yk;
+  v.stressCheck = MakeCheck("cracks", "sigma_s", "7.2(5)", v.sigma_s_qp, v.sigma_s_lim, "MPa");
+
   // 7.3.4 (7.8), (7.9): the strain difference is never taken below 0.6·σ_s/E_s.
   v.strainFactor = StrainFactor(v.sigma_s_qp, ws.sigma_s_cr);
   v.w_k = v.sigma_s_qp / ws.E_s * v.strainFactor * ws.s_rmax;
@@ -105,5 +109,11 @@ CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
   v.spacingLimit = 5 * (v.c + ws.phi_eq / 2);
   v.barsFarApart = ws.s_bars > v.spacingLimit;
   v.barsClose = v.spacingLimit >= ws.s_bars;
+
+  // 7.3.1(5): w_k ≤ w_max. A width below zero means the bottom face is not in
+  // tension under M_Eqp: this block has then checked no crack, and says so.
+  const double width = v.barsFarApart ? v.w_k_b : v.w_k;
+  v.widthCheck = MakeCheck("cracks", "w_k", "7.3.1(5)", width, ws.w_max, "mm");
+  v.widthCheck.passed = v.widthCheck.passed && width >= 0;
   return v;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ TEST(CrackWidth, BlockValuesOfTheDefaultBeam) {
   EXPECT_DOUBLE_EQ(v.spacingLimit, 310);  // 5·(50 + 24/2)
   EXPECT_FALSE(v.barsFarApart);
   EXPECT_TRUE(v.barsClose);
+  EXPECT_DOUBLE_EQ(v.sigma_s_lim, 400);  // 7.2(5): 0.8·500
 }
 
 TEST(CrackWidth, CrackedAxisOfRectangleAndTSections) {
@@ -240,6 +242,7 @@ TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
       "Praoga elemendi inertsmoment I xn  = 8326600949.1 mm4",
       "Praoga elemendi tõmbearmatuuri pinge σ s  = α e ×MEt ×(d-xn ) / I xn ",
       "σ s  = 6.06×400.0×(838.0-185.9)×106 / 8326600949.1 = 189.8 MPa",
+      "σ s  = 189.8 ≤ 0,8×f yk  = 400.0 MPa        Korras!",
       "Tõmbearmatuuri varraste vahe a s  = 95.20 mm",
       "Kui tõmbevarraste vahe a s  <= 5(c+Ø/2), siis",
       "s r,max  = k 3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ s ×λ ",
@@ -252,6 +255,7 @@ TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
       "",
       "Prao laius wk  = (σs  / E s)×max[1-σs,cr /σ s; 0,6]×s r,max ",
       "w k  = (189.8 / 200000.0) × max(1 - 46.7 / 189.8; 0,6) × 309.79 = 0.222 mm",
+      "w k  = 0.222 ≤ w max  = 0.300 mm        Korras!",
   };
   EXPECT_EQ(BodyTexts(r), expected);
 }
@@ -259,18 +263,26 @@ TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
 TEST(CrackWidth, BranchALinesAndBlankRows) {
   CVELMORDoc doc = CracksOnly(Beam(600, 271, 0, 0, 2, 20));
   doc.m_coverBottom = 10;
-  const std::vector<std::string> lines = BodyTexts(RecordPass(doc));
-  // Row 33 is line 37; each branch-A row has one blank line before it.
-  ASSERT_EQ(lines.size(), 46u);
-  EXPECT_EQ(lines[37], "s r,max  = 1,3(h-x n )");
-  EXPECT_EQ(lines[38], "");
-  EXPECT_EQ(lines[39].rfind("a s  > 5(c+Ø/2) = 151.00", 0), 0u);
-  EXPECT_EQ(lines[40], "");
-  EXPECT_EQ(lines[41].rfind("Pragude vahe s r,max  = 1.3×(600.00 - ", 0), 0u);
-  EXPECT_EQ(lines[42], "");
-  EXPECT_EQ(lines[43], "Prao laius wk  = (σs  / E s)×max[1-σs,cr /σ s; 0,6]×s r,max ");
-  EXPECT_EQ(lines[44], "");
-  EXPECT_EQ(lines[45].rfind("w k  = (", 0), 0u);
+  const RecordedPass r = RecordPass(doc);
+  const std::vector<std::string> lines = BodyTexts(r);
+  // Row 33 is line 38; each branch-A row has one blank line before it, the
+  // verdict follows the width directly.
+  ASSERT_EQ(lines.size(), 48u);
+  EXPECT_EQ(lines[38], "s r,max  = 1,3(h-x n )");
+  EXPECT_EQ(lines[39], "");
+  EXPECT_EQ(lines[40].rfind("a s  > 5(c+Ø/2) = 151.00", 0), 0u);
+  EXPECT_EQ(lines[41], "");
+  EXPECT_EQ(lines[42].rfind("Pragude vahe s r,max  = 1.3×(600.00 - ", 0), 0u);
+  EXPECT_EQ(lines[43], "");
+  EXPECT_EQ(lines[44], "Prao laius wk  = (σs  / E s)×max[1-σs,cr /σ s; 0,6]×s r,max ");
+  EXPECT_EQ(lines[45], "");
+  EXPECT_EQ(lines[46].rfind("w k  = (", 0), 0u);
+  EXPECT_EQ(lines[47].rfind("w k  = ", 0), 0u);
+  // The verdict compares the width of the spacing that applies, s_r,max = 1.3(h − x).
+  CalcWorkspace ws = FillWorkingValues(doc);
+  ASSERT_EQ(r.pass.checks.size(), 2u);
+  EXPECT_EQ(r.pass.checks[1].name, "w_k");
+  EXPECT_DOUBLE_EQ(r.pass.checks[1].E_d, ComputeCrackBlock(ws).w_k_b);
 }
 
 TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
@@ -285,12 +297,17 @@ TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
   for (const CVELMORDoc& doc : {noSteel, noModulus, noWidth}) {
     const RecordedPass r = RecordPass(doc);
     const std::vector<std::string> lines = BodyTexts(r);
-    ASSERT_GE(lines.size(), 38u);
-    EXPECT_EQ(lines[37], "s r,max  = 1,3(h-x n )");
+    ASSERT_GE(lines.size(), 39u);
+    EXPECT_EQ(lines[38], "s r,max  = 1,3(h-x n )");
   }
-  // With no steel the spacing tests compare non-numbers: neither branch prints.
-  const std::vector<std::string> lines = BodyTexts(RecordPass(noSteel));
-  EXPECT_EQ(lines.size(), 38u);
+  // With no steel the spacing tests compare non-numbers: neither branch prints,
+  // and the stress that is not a number does not pass.
+  const RecordedPass r = RecordPass(noSteel);
+  const std::vector<std::string> lines = BodyTexts(r);
+  EXPECT_EQ(lines.size(), 39u);
+  EXPECT_EQ(lines[33], "σ s  = nan > 0,8×f yk  = 400.0 MPa       Ei rahulda!");
+  ASSERT_EQ(r.pass.checks.size(), 1u);
+  EXPECT_FALSE(r.pass.checks[0].passed);
   EXPECT_NE(RecordPass(noSteel).Text().find("x n  = nan mm"), std::string::npos);
 }
 
@@ -360,4 +377,73 @@ TEST(CrackWidth, StrainDifferenceIsNeverBelowSixTenthsOfTheSteelStrain) {
   }
   // At σ_s = σ_s,cr/0.4 both forms agree.
   EXPECT_DOUBLE_EQ(StrainFactor(100, 40), 0.6);
+}
+
+TEST(CrackWidth, SteelStressAndCrackWidthAreChecked) {
+  // Default beam: σ_s = 189.847 MPa against 7.2(5) 0.8·500 = 400 MPa;
+  // w_k = 0.2217 mm against w_max.
+  struct Case {
+    const char* name;
+    double M_Et, w_max;
+    const char* stressLine;
+    bool stressOk;
+    const char* widthLine;
+    bool widthOk;
+  } const cases[] = {
+      {"default", 400, 0.3, "σ s  = 189.8 ≤ 0,8×f yk  = 400.0 MPa        Korras!", true,
+       "w k  = 0.222 ≤ w max  = 0.300 mm        Korras!", true},
+      {"X0/XC1 limit", 400, 0.4, "σ s  = 189.8 ≤ 0,8×f yk  = 400.0 MPa        Korras!", true,
+       "w k  = 0.222 ≤ w max  = 0.400 mm        Korras!", true},
+      {"tight limit", 400, 0.2, "σ s  = 189.8 ≤ 0,8×f yk  = 400.0 MPa        Korras!", true,
+       "w k  = 0.222 > w max  = 0.200 mm       Ei rahulda!", false},
+      // σ_s = 189.847·900/400 = 427.16 > 400; w_k = 427.16/200000·(1 − 46.718/427.16)·309.791
+      // = 2.1358e-3·0.89063·309.791 = 0.589
+      {"overstressed", 900, 0.3, "σ s  = 427.2 > 0,8×f yk  = 400.0 MPa       Ei rahulda!", false,
+       "w k  = 0.589 > w max  = 0.300 mm       Ei rahulda!", false},
+      // A hogging moment leaves the bottom bars in compression: σ_s = −142.39, and the
+      // width −142.39/200000·(1 + 46.718/142.39)·309.791 = −0.293 is no crack of this face.
+      {"hogging", -300, 0.3, "σ s  = -142.4 ≤ 0,8×f yk  = 400.0 MPa        Korras!", true,
+       "w k  = -0.293 ≤ w max  = 0.300 mm       Ei rahulda!", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVELMORDoc doc = CracksOnly();
+    doc.m_MEt = c.M_Et;
+    doc.m_wMax = c.w_max;
+    const RecordedPass r = RecordPass(doc);
+    const std::vector<std::string> lines = blocktest::BodyTextLines(r);
+    // Each verdict follows the row it checks.
+    const auto at = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    ASSERT_LT(at(c.stressLine), static_cast<long>(lines.size()));
+    EXPECT_EQ(lines[at(c.stressLine) - 1].rfind("σ s  = 6.06×", 0), 0u);
+    ASSERT_LT(at(c.widthLine), static_cast<long>(lines.size()));
+    EXPECT_EQ(lines[at(c.widthLine) - 1].rfind("w k  = (", 0), 0u);
+
+    // The two verdict lines, in report order, each wholly red when it fails.
+    auto verdicts = blocktest::LinesWith(r.list, "Korras!");
+    for (auto& line : blocktest::LinesWith(r.list, "Ei rahulda!")) verdicts.push_back(line);
+    ASSERT_EQ(verdicts.size(), 2u);
+    std::sort(verdicts.begin(), verdicts.end(),
+              [](const auto& a, const auto& b) { return a[0].text.lineY < b[0].text.lineY; });
+    EXPECT_TRUE(blocktest::AllInColor(verdicts[0], c.stressOk ? kBlack : kRed));
+    EXPECT_TRUE(blocktest::AllInColor(verdicts[1], c.widthOk ? kBlack : kRed));
+    EXPECT_TRUE(blocktest::AllBold(verdicts[0]));
+    EXPECT_TRUE(blocktest::AllBold(verdicts[1]));
+
+    ASSERT_EQ(r.pass.checks.size(), 2u);
+    const CheckRecord& s = r.pass.checks[0];
+    EXPECT_EQ(s.block, "cracks");
+    EXPECT_EQ(s.name, "sigma_s");
+    EXPECT_EQ(s.clause, "7.2(5)");
+    EXPECT_DOUBLE_EQ(s.R_d, 400);
+    EXPECT_EQ(s.passed, c.stressOk);
+    const CheckRecord& w = r.pass.checks[1];
+    EXPECT_EQ(w.block, "cracks");
+    EXPECT_EQ(w.name, "w_k");
+    EXPECT_DOUBLE_EQ(w.R_d, c.w_max);
+    EXPECT_EQ(w.unit, "mm");
+    EXPECT_EQ(w.passed, c.widthOk);
+  }
 }

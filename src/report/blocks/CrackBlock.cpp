@@ -65,6 +65,55 @@ void PrintWidthNumbers(ReportPass& pass, const CrackBlockValues& v, double spaci
       .Val(width, "%1.3lf mm");
 }
 
+// A verdict line is red when its check fails; it ends with the verdict, then
+// the colour is set back and the check recorded. The sign states how the two
+// numbers compare; a negative width fails although it is below the limit.
+const char* Comparison(const CheckRecord& check) { return check.E_d <= check.R_d ? " ≤ " : " > "; }
+const char* Verdict(const CheckRecord& check) {
+  return check.passed ? "        Korras!" : "       Ei rahulda!";
+}
+void BeginVerdict(ReportPass& pass, const CheckRecord& check) {
+  if (!check.passed) pass.Canvas().SetTextColor(kRed);
+}
+void EndVerdict(ReportPass& pass, const CheckRecord& check) {
+  pass.Canvas().SetTextColor(kBlack);
+  pass.RecordCheck(check);
+}
+
+// σ_s = … ≤ 0,8×f_yk = … MPa
+void PrintStressVerdict(ReportPass& pass, const CheckRecord& check) {
+  BeginVerdict(pass, check);
+  BlockLine(pass, pass.leftMargin, "bold")
+      .Sym("s ")
+      .Sub("s ")
+      .T(" = ")
+      .Val(check.E_d, "%3.1lf")
+      .T(Comparison(check))
+      .T("0,8×f ")
+      .Sub("yk ")
+      .T(" = ")
+      .Val(check.R_d, "%3.1lf MPa")
+      .T(Verdict(check));
+  EndVerdict(pass, check);
+}
+
+// w_k = … ≤ w_max = … mm
+void PrintWidthVerdict(ReportPass& pass, const CheckRecord& check) {
+  BeginVerdict(pass, check);
+  BlockLine(pass, pass.leftMargin, "bold")
+      .T("w ")
+      .Sub("k ")
+      .T(" = ")
+      .Val(check.E_d, "%1.3lf")
+      .T(Comparison(check))
+      .T("w ")
+      .Sub("max ")
+      .T(" = ")
+      .Val(check.R_d, "%1.3lf mm")
+      .T(Verdict(check));
+  EndVerdict(pass, check);
+}
+
 void PrintBarsFarApart(ReportPass& pass, const CrackBlockValues& v) {
   const CalcWorkspace& ws = pass.ws;
   const int L = pass.leftMargin;
@@ -98,6 +147,8 @@ void PrintBarsFarApart(ReportPass& pass, const CrackBlockValues& v) {
   pass.NextLine();
   pass.NextLine();
   PrintWidthNumbers(pass, v, ws.s_rmax_b, v.w_k_b);
+  pass.NextLine();
+  PrintWidthVerdict(pass, v.widthCheck);
   pass.RecordResult("s_rmax_b", ws.s_rmax_b);
   pass.RecordResult("w_k_b", v.w_k_b);
 }
@@ -162,6 +213,8 @@ void PrintBarsClose(ReportPass& pass, const CrackBlockValues& v) {
   PrintWidthExpression(pass);
   pass.NextLine();
   PrintWidthNumbers(pass, v, ws.s_rmax, v.w_k);
+  pass.NextLine();
+  PrintWidthVerdict(pass, v.widthCheck);
   pass.RecordResult("s_rmax", ws.s_rmax);
   pass.RecordResult("w_k", v.w_k);
 }
@@ -465,6 +518,8 @@ void PrintCrackBlock(ReportPass& pass) {
       .T(" = ")
       .Val(v.sigma_s_qp, "%3.1lf MPa");
   pass.NextLine();
+  PrintStressVerdict(pass, v.stressCheck);
+  pass.NextLine();
   BlockLine(pass, L)
       .T("Tõmbearmatuuri varraste vahe a ")
       .Sub("s ")
@@ -505,9 +560,11 @@ void PrintCrackBlock(ReportPass& pass) {
   pass.RecordResult("sigma_s_cr", ws.sigma_s_cr);
   pass.RecordResult("I_xn", v.I_xn);
   pass.RecordResult("sigma_s_qp", v.sigma_s_qp);
+  pass.RecordResult("sigma_s_lim", v.sigma_s_lim);
   pass.RecordResult("c", v.c);
   pass.RecordResult("s_bars", ws.s_bars);
   pass.RecordResult("strain_factor", v.strainFactor);
+  pass.RecordResult("w_max", ws.w_max);
 
   if (v.barsFarApart) PrintBarsFarApart(pass, v);
   if (v.barsClose) PrintBarsClose(pass, v);
