@@ -65,7 +65,7 @@ class CVELMORDoc {
   double m_k2 = 0.5;
   double m_k3 = 3.4;
   double m_k4 = 0.425;
-  double m_kt = 0.6;
+  double m_kt = 0.4;    // long-term loading: M_Et is the quasi-permanent moment
   double m_wMax = 0.3;  // mm, the crack-width limit
 
   // Shear-force diagram: abscissae in m, shear forces in kN.

@@ -1,11 +1,11 @@
 #include "report/ReportPass.h"
 
 #include "calc/Bending.h"
-#include "calc/CrackWidth.h"
 #include "calc/RequiredSteel.h"
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/CrackBlock.h"
 #include "report/blocks/DeflectionBlock.h"
 #include "report/blocks/ShearConcreteBlock.h"
 #include "report/blocks/StirrupsBlock.h"

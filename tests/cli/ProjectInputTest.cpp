@@ -90,7 +90,7 @@ TEST_F(ProjectInput, ASelectionOverrideIsNotSaved) {
 
 // Lines 43 and 44 of the default project: α_cc, k_1 … k_4, k_t; w_max, RH.
 constexpr char kDefaultLines43And44[] =
-    "1.000000 0.800000 0.500000 3.400000 0.425000 0.600000 \r\n0.300000 50.000000 \r\n";
+    "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 \r\n0.300000 50.000000 \r\n";
 
 TEST_F(ProjectInput, AnOlderFileOpensWithTheDefaultsOfLines43And44) {
   // The fixture was written before lines 43 and 44; saving it adds them.

@@ -80,7 +80,7 @@ const std::string kDefaultSaved = CrLfLines({
 
 // Lines 43 and 44 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t; w_max, RH.
 const std::string kDefaultAdded = CrLfLines({
-    "1.000000 0.800000 0.500000 3.400000 0.425000 0.600000 ",
+    "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 ",
     "0.300000 50.000000 ",
 });
 

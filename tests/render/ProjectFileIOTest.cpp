@@ -147,5 +147,5 @@ TEST(ProjectFileIO, AWindowsFileOpensWithItsLettersAndLineEnds) {
   EXPECT_EQ(
       AsBytes(WriteProjectFile(doc, SaveForm::Save)),
       Contents(path) +
-          "1.000000 0.800000 0.500000 3.400000 0.425000 0.600000 \r\n0.300000 50.000000 \r\n");
+          "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 \r\n0.300000 50.000000 \r\n");
 }

@@ -99,11 +99,8 @@ TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
   ASSERT_EQ(lines.size(), checks.size() + 4);
   EXPECT_EQ(lines[lines.size() - 2], "");
   EXPECT_EQ(lines[1], "Kontroll\tEVS-EN 1992-1-1\tE d\tR d\tη\tOtsus");
-  // Each row starts with its record's name, the underscore written as the
-  // start of a subscript: "V_Rd,max 1" reads "V Rd,max 1".
-  const auto collapse = [](std::string text) {
-    for (char& c : text)
-      if (c == '_') c = ' ';
+  // Each row starts with its record's name as the report writes it.
+  const auto collapse = [](const std::string& text) {
     std::string out;
     for (char c : text)
       if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
@@ -111,7 +108,8 @@ TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
     return out;
   };
   for (size_t i = 0; i < checks.size(); ++i)
-    EXPECT_EQ(collapse(lines[i + 2].substr(0, lines[i + 2].find('\t'))), collapse(checks[i].name))
+    EXPECT_EQ(collapse(lines[i + 2].substr(0, lines[i + 2].find('\t'))),
+              collapse(CheckNameText(checks[i].name)))
         << i;
   // The bending verdict: M_Ed = 500 kNm against M_Rd, η = 500/M_Rd.
   const CheckRecord& bending = checks.front();

@@ -147,7 +147,8 @@ class DataDlgTest : public QObject {
     row("k_2", 32805, "k2Box", Member(&CVELMORDoc::m_k2), "1.0", 1);
     row("k_3", 32805, "k3Box", Member(&CVELMORDoc::m_k3), "3", 3);
     row("k_4 decimal comma", 32805, "k4Box", Member(&CVELMORDoc::m_k4), "0,4", 0.4);
-    row("k_t", 32805, "ktBox", Member(&CVELMORDoc::m_kt), "0,4", 0.4);
+    row("k_t", 32805, "ktBox", Member(&CVELMORDoc::m_kt), "0,6", 0.6);
+    row("w_max", 32805, "wMaxBox", Member(&CVELMORDoc::m_wMax), "0,4", 0.4);
     row("M_Ed", 32813, "MEdBox", Member(&CVELMORDoc::m_MEd), "-300", -300);
     row("V_Ed", 32813, "VEdBox", Member(&CVELMORDoc::m_VEd), "450", 450);
     row("age", 32817, "ageBox", Member(&CVELMORDoc::m_ageAtStriking), "28", 28);

@@ -40,10 +40,9 @@ std::string Quantity(double value, const std::string& unit) {
 
 void CheckName(ReportPass& p, int x, int y, const CheckRecord& check, std::string_view weight) {
   const CheckNameParts name = SplitCheckName(check.name);
-  Text(
-      p, x, y,
-      {name.greek ? GrkText(name.base) : Txt(name.base + " "), Sub(name.subscript), Txt(name.rest)},
-      weight);
+  const std::string base = name.base + " ";
+  Text(p, x, y, {name.greek ? GrkText(base) : Txt(base), Sub(name.subscript), Txt(name.rest)},
+       weight);
 }
 
 void HeaderRow(ReportPass& p) {

@@ -11,6 +11,7 @@ CPraodDlg::CPraodDlg(QWidget* parent) : DataDialog(parent), ui(std::make_unique<
   BindNumber(ui->k3Box, &CVELMORDoc::m_k3);
   BindNumber(ui->k4Box, &CVELMORDoc::m_k4);
   BindNumber(ui->ktBox, &CVELMORDoc::m_kt);
+  BindNumber(ui->wMaxBox, &CVELMORDoc::m_wMax);
 }
 
 CPraodDlg::~CPraodDlg() = default;

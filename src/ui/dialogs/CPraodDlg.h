@@ -1,4 +1,5 @@
-// The crack data: prestressing force, quasi-permanent moment and the crack coefficients.
+// The crack data: prestressing force, quasi-permanent moment, the crack coefficients and
+// the crack-width limit.
 // N_cp is the same member the shear diagram dialog edits.
 #pragma once
 
