@@ -2,9 +2,48 @@
 #pragma once
 
 #include "calc/CalcWorkspace.h"
+#include "calc/CheckRecord.h"
 
-class ReportPass;
+// The section a bending calculation works on, depths measured from the
+// compressed face. The compression zone is a flange b_f × h_f at that face
+// over a web b_w (no flange: b_f = h_f = 0); b is the width at the face.
+struct BendingSection {
+  double b = 0, b_w = 0, b_f = 0, h_f = 0;
+  double A_s = 0, d = 0;    // tension steel
+  double A_s2 = 0, d2 = 0;  // bars on the compressed side, as drawn
+};
+
+// The plastic state of a section at its bending resistance.
+struct BendingState {
+  double f_cd = 0;
+  double F_f = 0;                             // N, the flange's compressive capacity
+  double y_0 = 0, x_0 = 0;                    // block and neutral axis without compression steel
+  double y = 0, x = 0;                        // final block depth and neutral-axis depth
+  double eps_s = 0, sigma_s = 0, F_s = 0;     // tension steel, kN
+  double eps_s2 = 0, sigma_s2 = 0, F_s2 = 0;  // compression steel, compression positive
+  double z_c = 0;                             // depth of the concrete resultant
+  double M_Rd = 0;                            // kNm
+  double A_s2 = 0;  // compression steel taken into account: 0 when it is not
+  bool compressionSteelCounts = false;
+};
+
+// What the bending block prints.
+struct BendingResult {
+  BendingSection section;
+  BendingState state;
+  double f_yd = 0;
+  double eps_cu = 0;
+  double M_Ed = 0;  // kNm, the moment the resistance is compared with
+  CheckRecord resistance;
+};
+
+// The section as entered, bottom in tension (A_s2: the compression bars as
+// drawn, whatever the set-up decides about them).
+BendingSection SaggingSection(const CalcWorkspace& ws);
+// The plastic state of `s` with the materials of `ws`.
+BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s);
 
 // The plastic bending set-up of every pass; may set A_s2 to 0.
 void ComputeBendingSetup(CalcWorkspace& ws);
-void PrintBendingBlock(ReportPass& pass);
+// The values and the verdict of the bending block; needs the set-up.
+BendingResult ComputeBending(const CalcWorkspace& ws);

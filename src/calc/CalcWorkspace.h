@@ -44,6 +44,7 @@ struct CalcWorkspace {
   double xi_lim = 0;
   double A_s = 0, d = 0;
   double A_s2 = 0, d2 = 0;
+  double A_s2_bars = 0;  // the compression bars as drawn; the set-up may set A_s2 to 0
   double As2_over_As = 0, d_over_h = 0, d2_over_h = 0;
   double rho = 0;
 

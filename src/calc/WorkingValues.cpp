@@ -114,6 +114,7 @@ void DeriveSectionValues(CalcWorkspace& ws) {
     moment += area * y;
   }
   if (ws.A_s2 > 0) ws.d2 = moment / ws.A_s2;
+  ws.A_s2_bars = ws.A_s2;
 
   ComputeBendingSetup(ws);
 

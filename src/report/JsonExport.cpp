@@ -137,6 +137,7 @@ void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
   VELMOR_WORKING_VALUE(d);
   VELMOR_WORKING_VALUE(A_s2);
   VELMOR_WORKING_VALUE(d2);
+  VELMOR_WORKING_VALUE(A_s2_bars);
   VELMOR_WORKING_VALUE(As2_over_As);
   VELMOR_WORKING_VALUE(d_over_h);
   VELMOR_WORKING_VALUE(d2_over_h);

@@ -1,14 +1,14 @@
 #include "report/ReportPass.h"
 
-#include "calc/Bending.h"
 #include "calc/CrackWidth.h"
 #include "calc/Deflection.h"
-#include "calc/RequiredSteel.h"
 #include "calc/ShearConcrete.h"
 #include "calc/Stirrups.h"
 #include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
 #include "report/SectionSketch.h"
+#include "report/blocks/BendingBlock.h"
+#include "report/blocks/RequiredSteelBlock.h"
 
 namespace {
 

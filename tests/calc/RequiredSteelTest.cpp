@@ -42,7 +42,7 @@ struct Required {
 
 Required Compute(const CVELMORDoc& doc) {
   CalcWorkspace ws = FillWorkingValues(doc);
-  const RequiredSteelCase which = ComputeRequiredSteel(ws);
+  const RequiredSteelCase which = ComputeRequiredSteel(ws).which;
   return {which, ws};
 }
 
