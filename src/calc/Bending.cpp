@@ -1,12 +1,14 @@
 #include "calc/Bending.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 double DesignYieldStrength(const CalcWorkspace& ws) { return ws.f_yk / ws.gamma_s; }
 
-// Stress of a steel at strain `eps`: elastic, capped at the design yield
-// strength (no lower cap, so compression steel above the neutral axis may
-// come out in tension).
+// Stress of the tension steel of the section without compression steel:
+// elastic, capped at the design yield strength.
 double SteelStress(double eps, double E_s, double f_yd) {
   const double sigma = eps * E_s;
   return sigma > f_yd ? f_yd : sigma;
@@ -21,31 +23,78 @@ double LeverDepth(const BendingSection& s, double y) {
          (s.b_w * y + (s.b_f - s.b_w) * s.h_f);
 }
 
-void SteelStates(const CalcWorkspace& ws, const BendingSection& s, double f_yd, BendingState& st) {
-  st.eps_s2 = (st.x - s.d2) * ws.eps_cu / st.x;
-  st.eps_s = ws.eps_cu * (s.d - st.x) / st.x;
-  st.sigma_s2 = SteelStress(st.eps_s2, ws.E_s, f_yd);
-  st.F_s2 = st.sigma_s2 * st.A_s2 / 1000;
-  st.sigma_s = SteelStress(st.eps_s, ws.E_s, f_yd);
-  st.F_s = st.sigma_s * s.A_s / 1000;
+// Stress of a bar in the equilibrium of the section: elastic, bounded by the
+// design yield strength in tension and in compression.
+double BoundedSteelStress(double eps, double E_s, double f_yd) {
+  const double sigma = eps * E_s;
+  if (sigma > f_yd) return f_yd;
+  if (sigma < -f_yd) return -f_yd;
+  return sigma;
 }
 
-void WithCompressionSteel(const CalcWorkspace& ws, const BendingSection& s, double f_yd,
+// Area of a stress block of depth y over the flange and the web below it,
+// the shape LeverDepth takes.
+double BlockArea(const BendingSection& s, double y) {
+  if (y <= s.h_f) return s.b * y;
+  return s.b_w * y + (s.b_f - s.b_w) * s.h_f;
+}
+
+// Net compression of the section, N, with the neutral axis at depth x:
+// stress block η·f_cd over λ·x, plus the compression bars, less the tension
+// bars, their strains from ε_cu at the compressed face (3.1.7(3), 6.1(2)).
+// It rises with x, so its root is the neutral axis of the plastic state.
+double NetCompression(const CalcWorkspace& ws, const BendingSection& s, double f_cd, double f_yd,
+                      double x) {
+  const double concrete = ws.eta * f_cd * BlockArea(s, ws.lambda * x);
+  const double compression = s.A_s2 * BoundedSteelStress(ws.eps_cu * (x - s.d2) / x, ws.E_s, f_yd);
+  // Without tension bars d is not a number; the force is still none.
+  const double tension =
+      s.A_s != 0 ? s.A_s * BoundedSteelStress(ws.eps_cu * (s.d - x) / x, ws.E_s, f_yd) : 0;
+  return concrete + compression - tension;
+}
+
+// The root of NetCompression by bisection: bracketed from above by doubling,
+// halved down to the last bit. Finite for finite inputs; not a number only
+// when the forces themselves are not numbers.
+double EquilibriumDepth(const CalcWorkspace& ws, const BendingSection& s, double f_cd, double f_yd,
+                        double x_0) {
+  const auto net = [&](double x) { return NetCompression(ws, s, f_cd, f_yd, x); };
+  double hi = 1;
+  for (double depth : {s.d, s.d2, x_0})
+    if (std::isfinite(depth) && depth > hi) hi = depth;
+  for (int i = 0; i < 64 && !(net(hi) > 0); ++i) hi *= 2;
+  if (std::isnan(net(hi))) return std::numeric_limits<double>::quiet_NaN();
+  double lo = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi) break;
+    if (net(mid) > 0)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+// The compression bars in the plastic state at neutral-axis depth x, with
+// the forces in balance: M_Rd about the tension steel (6.1).
+void WithCompressionSteel(const CalcWorkspace& ws, const BendingSection& s, double f_yd, double x,
                           BendingState& st) {
   st.A_s2 = s.A_s2;
-  st.y = (s.A_s - s.A_s2) * ws.f_yk / (st.f_cd * s.b * ws.gamma_s);
-  st.x = st.y / 0.8;
-  SteelStates(ws, s, f_yd, st);
-  const bool hasFlange = s.h_f > 0 || s.b_f > 0;
-  if (st.y > s.h_f && hasFlange)
-    st.y = (st.F_s - st.F_s2) * 1000 * ws.gamma_c / (ws.alpha_cc * ws.f_ck * s.b_w) -
-           s.b_f * s.h_f / s.b_w + s.h_f;
-  st.x = st.y / 0.8;
+  st.x = x;
+  st.y = ws.lambda * x;
   st.z_c = LeverDepth(s, st.y);
-  SteelStates(ws, s, f_yd, st);
+  st.eps_s2 = (st.x - s.d2) * ws.eps_cu / st.x;
+  st.eps_s = ws.eps_cu * (s.d - st.x) / st.x;
+  st.sigma_s2 = BoundedSteelStress(st.eps_s2, ws.E_s, f_yd);
+  st.F_s2 = st.sigma_s2 * st.A_s2 / 1000;
+  st.sigma_s = BoundedSteelStress(st.eps_s, ws.E_s, f_yd);
+  st.F_s = st.sigma_s * s.A_s / 1000;
   st.M_Rd = ((s.d - st.z_c) * st.F_s + (st.z_c - s.d2) * st.F_s2) / 1000;
 }
 
+// Without compression steel the neutral axis is x_0, found with the tension
+// steel yielding; M_Rd about the concrete resultant (6.1).
 void WithoutCompressionSteel(const CalcWorkspace& ws, const BendingSection& s, double f_yd,
                              BendingState& st) {
   st.A_s2 = 0;
@@ -78,20 +127,27 @@ BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s) {
   const double f_yd = DesignYieldStrength(ws);
   BendingState st;
   st.f_cd = ws.alpha_cc * ws.f_ck / ws.gamma_c;
-  st.F_f = s.b_f * s.h_f * st.f_cd;
+  // Without compression steel, the tension steel yielding: the block's force
+  // η·f_cd·A(y_0) equals A_s·f_yd.
+  st.F_f = s.b_f * s.h_f * ws.eta * st.f_cd;
   if (s.A_s * ws.f_yk / ws.gamma_s < st.F_f)
-    st.y_0 = s.A_s * ws.f_yk / (ws.gamma_s * st.f_cd * s.b);
+    st.y_0 = s.A_s * ws.f_yk / (ws.gamma_s * ws.eta * st.f_cd * s.b);
   else
-    st.y_0 = s.A_s * ws.f_yk / (st.f_cd * s.b_w * ws.gamma_s) - s.b_f * s.h_f / s.b_w + s.h_f;
-  st.x_0 = st.y_0 / 0.8;
+    st.y_0 =
+        s.A_s * ws.f_yk / (ws.eta * st.f_cd * s.b_w * ws.gamma_s) - s.b_f * s.h_f / s.b_w + s.h_f;
+  st.x_0 = st.y_0 / ws.lambda;
 
-  // Compression bars below the neutral axis of the section without them
-  // would be in tension: they are left out of account.
-  st.compressionSteelCounts = s.A_s2 != 0 && s.d2 <= st.x_0;
-  if (st.compressionSteelCounts)
-    WithCompressionSteel(ws, s, f_yd, st);
-  else
-    WithoutCompressionSteel(ws, s, f_yd, st);
+  // The compression bars count when the balanced neutral axis with them lies
+  // below them; bars at or below it would be in tension and are left out.
+  if (s.A_s2 != 0) {
+    const double x = EquilibriumDepth(ws, s, st.f_cd, f_yd, st.x_0);
+    st.compressionSteelCounts = x > s.d2;
+    if (st.compressionSteelCounts) {
+      WithCompressionSteel(ws, s, f_yd, x, st);
+      return st;
+    }
+  }
+  WithoutCompressionSteel(ws, s, f_yd, st);
   return st;
 }
 

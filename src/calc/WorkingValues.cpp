@@ -87,7 +87,10 @@ void DeriveSectionValues(CalcWorkspace& ws) {
   ws.phiT[0] = ws.phi_w;
   ws.phiC[0] = ws.phi_w;
   ws.b = (ws.b_f == 0 || ws.h_f == 0) ? ws.b_w : ws.b_f;
+  // 3.1.7(3): the rectangular stress block.
   ws.eps_cu = 0.0035;
+  ws.lambda = 0.8;
+  ws.eta = 1.0;
   ws.xi_lim = ws.f_ck > 35 ? 0.35 : 0.45;
 
   // Tension layers, stacked upward from the bottom cover and the stirrup.

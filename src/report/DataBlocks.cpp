@@ -148,8 +148,9 @@ void PrintSteelBlock(ReportPass& p) {
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Rangi läbimõõt Ø "), Sub(" rang"), Txt(" = ")}, ws.phi_w, "%3.1lf mm");
   PrintLayerTables(p);
-  // The bending set-up has set A_s2 to 0 when the bars lie below x_0.
-  PrintDepthsAndAreas(p, {ws.d, ws.d2, ws.A_s, ws.x_0, ws.A_s2, ws.d2 > ws.x_0});
+  // The bending set-up has set A_s2 to 0 when the bars are not in compression.
+  PrintDepthsAndAreas(
+      p, {ws.d, ws.d2, ws.A_s, ws.x_0, ws.A_s2, ws.A_s2_bars != 0 && !ws.compressionSteelCounts});
   p.RecordResult("f_yk", ws.f_yk);
   p.RecordResult("f_ywk", ws.f_ywk);
   p.RecordResult("E_s", ws.E_s);

@@ -132,6 +132,8 @@ void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
   VELMOR_WORKING_VALUE(A_c);
   VELMOR_WORKING_VALUE(sigma_cp);
   VELMOR_WORKING_VALUE(eps_cu);
+  VELMOR_WORKING_VALUE(lambda);
+  VELMOR_WORKING_VALUE(eta);
   VELMOR_WORKING_VALUE(xi_lim);
   VELMOR_WORKING_VALUE(A_s);
   VELMOR_WORKING_VALUE(d);

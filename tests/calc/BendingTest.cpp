@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,11 @@ struct SetupCase {
 
 TEST(BendingSetup, PlasticResistanceOfTheSectionFamilies) {
   const SetupCase cases[] = {
-      // y = (2714.34 - 452.39)·500/(20·600·1.15) = 81.955; z_c = y/2;
-      // x = 102.44, σ_s2 = 0.0035·(102.44 - 56)/102.44·200000 = 317.3 < f_yd,
-      // F_s2 = 143.57 kN; M_Rd = (797.02·1180.15 - 15.02·143.57)/1000 = 938.45
-      {"default", CVELMORDoc{}, true, 452.389, 81.955, 40.977, 938.45},
+      // 6.1, 3.1.7(3): 0.8·x·600·20 + 452.39·700·(x - 56)/x = 1180.15 kN with
+      // σ_s2 = 200000·0.0035·(x - 56)/x below f_yd: 9600x² - 863476x - 17733649 = 0,
+      // x = 107.18, y = 85.744, z_c = 42.872, σ_s2 = 334.26, F_s2 = 151.22 kN;
+      // M_Rd = (795.128·1180.15 - 13.128·151.22)/1000 = 936.38
+      {"default", CVELMORDoc{}, true, 452.389, 85.744, 42.872, 936.38},
       // d2 = 40 + 10 + 300 + 6 = 356 > x_0 = 98.346/0.8 = 122.93: bars ignored;
       // y = 2714.34·500/(20·600·1.15) = 98.346; M_Rd = (838 - 49.17)·1180.15/1000
       {"compression bars below x_0",
@@ -78,6 +80,95 @@ TEST(BendingSetup, PlasticResistanceOfTheSectionFamilies) {
   }
 }
 
+namespace {
+
+CVELMORDoc WithBars(int tensionBars, double topDiameter, double topBars, CVELMORDoc doc = {}) {
+  doc.m_tension[1].barCount = tensionBars;
+  doc.m_compression[1].diameter = topDiameter;
+  doc.m_compression[1].barCount = topBars;
+  return doc;
+}
+
+}  // namespace
+
+TEST(BendingSetup, CompressionSteelBySolvingTheForceEquilibrium) {
+  // 6.1(2), 3.1.7(3): the neutral axis x balances 0.8·x·b·f_cd + A_s2·σ_s2 =
+  // A_s·σ_s with each σ = 200000·ε bounded by f_yd = 434.78 MPa. Six Ø24 at
+  // d = 838 yield (F_s = 1180.15 kN); n Ø24 on top lie at d2 = 62 and stay
+  // elastic, so 9600x² + (n·452.39·700 - 1180146)·x - n·452.39·700·62 = 0.
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    bool counts;
+    double x, sigma_s2, M_Rd;
+  };
+  const Case cases[] = {
+      // A_s2/A_s = 5/6: 9600x² + 403217x - 98168506 = 0, x = 82.280,
+      // σ_s2 = 700·20.280/82.280 = 172.53; M_Rd = (805.088·1180.15 + 29.088·390.26)/1000
+      {"A_s2/A_s = 0.83", WithBars(6, 24, 5), true, 82.280, 172.53, 938.77},
+      // symmetric: 9600x² + 720037x - 117802423 = 0, x = 79.454, σ_s2 = 153.77;
+      // M_Rd = (806.218·1180.15 + 30.218·417.39)/1000 = 938.84, finite
+      {"symmetric bars", WithBars(6, 24, 6), true, 79.454, 153.77, 938.84},
+      // 7/6: x = 77.279, σ_s2 = 138.40; M_Rd = (807.088·1180.15 + 31.088·438.27)/1000
+      {"A_s2/A_s = 1.17", WithBars(6, 24, 7), true, 77.279, 138.40, 938.86},
+      // Twelve Ø24 and four Ø12 both yield: y = (5428.67 - 452.39)·434.78/(20·600)
+      // = 180.300, x = 225.375; M_Rd = (747.85·2360.29 + 34.15·196.69)/1000, as
+      // the closed form has always given
+      {"both steels yield", WithBars(12, 12, 4), true, 225.375, 434.78, 1771.86},
+      // T 1200/40 on a 300 web, fourteen Ø24 and four Ø12 yielding: the web takes
+      // 2753.67 - 196.69 - 1200·40·20/1000 = 1596.98 kN, y = 40 + 1596980/(300·20)
+      // = 306.163, x = 382.704; z_c = (300·306.163²/2 + 900·40²/2)/(300·306.163 +
+      // 900·40) = 115.608; M_Rd = (722.392·2753.67 + 59.608·196.69)/1000
+      {"T-section, block in the web", WithBars(14, 12, 4, TSection(1200, 40, 300, 860)), true,
+       382.704, 434.78, 2000.95},
+      // d2 = 356: the balance without the bars puts x_0 = 122.93 above them, so
+      // they would be in tension and are left out; M_Rd = (838 - 49.17)·1180.15
+      {"bars below the neutral axis",
+       [] {
+         CVELMORDoc d;
+         d.m_compression[1].clearGap = 300;
+         return d;
+       }(),
+       false, 122.932, 0, 930.93},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcWorkspace ws = FillWorkingValues(c.doc);
+    EXPECT_EQ(ws.compressionSteelCounts, c.counts);
+    EXPECT_NEAR(ws.x, c.x, 0.001);
+    EXPECT_NEAR(ws.sigma_s2, c.sigma_s2, 0.01);
+    EXPECT_NEAR(ws.M_Rd, c.M_Rd, 0.01);
+  }
+}
+
+TEST(BendingSetup, TheSolvedForcesBalanceOnOddSections) {
+  // Whatever the proportions, a counted compression steel comes with a finite
+  // x at which concrete + F_s2 = F_s to 1e-9 (0.8·x·b·f_cd on a rectangle).
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+  };
+  CVELMORDoc weakConcrete = WithBars(10, 32, 10);
+  weakConcrete.m_fck = 1;
+  CVELMORDoc narrow = WithBars(6, 24, 2);
+  narrow.m_bw = 50;
+  CVELMORDoc heavyTop = WithBars(6, 40, 10);
+  const Case cases[] = {
+      {"ten Ø32 each side in C1", weakConcrete},
+      {"a 50 mm web", narrow},
+      {"ten Ø40 on top of six Ø24", heavyTop},
+      {"default", CVELMORDoc{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcWorkspace ws = FillWorkingValues(c.doc);
+    ASSERT_TRUE(ws.compressionSteelCounts);
+    ASSERT_TRUE(std::isfinite(ws.x));
+    const double concrete = ws.y * ws.b * ws.f_cd / 1000;
+    EXPECT_NEAR(concrete + ws.F_s2, ws.F_s, 1e-9 * ws.F_s);
+  }
+}
+
 TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   const RecordedPass r = RecordPass(BendingOnly(CVELMORDoc{}));
   const std::vector<std::string> expected = {
@@ -87,28 +178,29 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
       "Tõmbearmatuuri pindala A s  = 2714.34 mm²",
       "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 122.932 mm",
       "Survearmatuuri pindala A' s  = 452.39 mm²",
-      "Plastne 0- joon  s  = 81.955 mm",
+      // the forces in balance: x = 107.18, y = 0.8·x (see PlasticResistanceOfTheSectionFamilies)
+      "Plastne 0- joon  s  = 85.744 mm",
       "Betooni survetsooni raskuskeskme kaugus ristlõike pealt s z",
-      // y > h_f = 0: the flanged form, which reduces to y/2 = 40.977
+      // y > h_f = 0: the flanged form, which reduces to y/2 = 42.872
       "s z = [s×t w ×s/2 + t f ×(b f  - tw )×t f /2 ] / [s×t w  + t f ×(b f  - t w )]",
-      "s z  = [81.955×600.0×82.0/2  + 0.0×(0.0 - 600.0)× 0.0/2] / [82.0×600.0  + "
-      "0.0×((0.0 - 600.0)] = 41.0 mm",
-      "Betooni survetsooni raskuskese ülemisest servast s z  = 40.977 mm",
-      // ε_s2 = 0.0035·(102.44 - 56)/102.44 = 0.0015867: 317.3 MPa < f_yd
-      "Survepinge σsc  = 317.3 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
+      "s z  = [85.744×600.0×85.7/2  + 0.0×(0.0 - 600.0)× 0.0/2] / [85.7×600.0  + "
+      "0.0×((0.0 - 600.0)] = 42.9 mm",
+      "Betooni survetsooni raskuskese ülemisest servast s z  = 42.872 mm",
+      // ε_s2 = 0.0035·(107.18 - 56)/107.18 = 0.0016713: 334.3 MPa < f_yd
+      "Survepinge σsc  = 334.3 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
       "Survejõud F sc  = A' s  × σ  sc ",
-      "F sc  = 452.4 × 317.3 / 1000  = 143.6 kN",
+      "F sc  = 452.4 × 334.3 / 1000  = 151.2 kN",
       // one line left empty before a yielding steel's stress
       "Tõmbepinge σst  = 434.8 MPa >= f yd =434.8 MPa\t Tõmbearmatuur voolab!",
-      "Tõmbearmatuuri deformatsioonε st  = 0.02513 ",  // 0.0035·(838 - 102.44)/102.44
-      "Tõmbearmatuuri deformatsioon ε st  = 0.02513  >= 0.01 ",
+      "Tõmbearmatuuri deformatsioonε st  = 0.02387 ",  // 0.0035·(838 - 107.18)/107.18
+      "Tõmbearmatuuri deformatsioon ε st  = 0.02387  >= 0.01 ",
       "Betooni piirdeformatsioon ε cc  = 0.00350 ",
       "Tõmbejõud F st  = A s  × σ  st ",
       "F st  = 2714.34 × 434.8 / 1000  = 1180.15 kN",
       "M Rd  = F st ×(d - s z ) + F sc ×(s z  - d')  ",
-      "M Rd  = [1180.15×(838.0  - 41.0) + 143.57×( 41.0 - 56.0)] / 1000 = 938.4 kNm",
-      "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 938.4 kNm",
-      "M Rd = 938.4 kNm  >  M Ed = 500.0 kNm        Korras!",
+      "M Rd  = [1180.15×(838.0  - 42.9) + 151.22×( 42.9 - 56.0)] / 1000 = 936.4 kNm",
+      "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 936.4 kNm",
+      "M Rd = 936.4 kNm  >  M Ed = 500.0 kNm        Korras!",
   };
   EXPECT_EQ(LinesFrom(r, "PAINDEELEMENDI"), expected);
 
@@ -189,9 +281,10 @@ TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
     const char* line;
   };
   const Case cases[] = {
-      {-2000, true, "M Rd = 938.4 kNm  >  M Ed = -2000.0 kNm        Korras!"},
-      {938.4, true, "M Rd = 938.4 kNm  >  M Ed = 938.4 kNm        Korras!"},  // 938.45 ≥ 938.4
-      {1000, false, "M Rd = 938.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
+      {-2000, true, "M Rd = 936.4 kNm  >  M Ed = -2000.0 kNm        Korras!"},
+      {936.3, true, "M Rd = 936.4 kNm  >  M Ed = 936.3 kNm        Korras!"},  // 936.38 ≥ 936.3
+      {936.4, false, "M Rd = 936.4 kNm  <  M Ed = 936.4 kNm       Ei rahulda!"},  // 936.38 < 936.4
+      {1000, false, "M Rd = 936.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;
@@ -253,7 +346,6 @@ TEST(BendingBlock, SectionsWithoutWidthOrBarsPrintWithoutCrashing) {
       EXPECT_TRUE(LinesWith(r.list, "Tõmbepinge").empty());
     }
   }
-  EXPECT_TRUE(
-      HasLine(BodyTextLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
-              "Survearmatuuri pindala A' s  = 0.00 mm²"));
+  EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
+                      "Survearmatuuri pindala A' s  = 0.00 mm²"));
 }

@@ -182,7 +182,8 @@ void PrintBendingBlock(ReportPass& p) {
        kBold);
   p.NextLine();
   p.NextLine();
-  PrintDepthsAndAreas(p, {s.d, s.d2, s.A_s, st.x_0, st.A_s2, s.d2 > st.x_0});
+  PrintDepthsAndAreas(
+      p, {s.d, s.d2, s.A_s, st.x_0, st.A_s2, s.A_s2 != 0 && !st.compressionSteelCounts});
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Plastne 0- joon  s ")}, st.y, " = %3.3llf mm");
   p.NextLine();
