@@ -176,7 +176,10 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
   r.section = SaggingSection(ws);
   r.state = SolveBending(ws, r.section);
   r.f_yd = DesignYieldStrength(ws);
+  r.lambda = ws.lambda;
+  r.eta = ws.eta;
   r.eps_cu = ws.eps_cu;
+  r.highStrength = ws.f_ck > 50;
   r.M_Ed = ws.M_Ed;
   // 6.1: the section resists M_Ed when M_Rd ≥ M_Ed. A moment of the other
   // sign is not checked here, so it always passes.

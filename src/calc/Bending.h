@@ -32,8 +32,10 @@ struct BendingResult {
   BendingSection section;
   BendingState state;
   double f_yd = 0;
-  double eps_cu = 0;
-  double M_Ed = 0;  // kNm, the moment the resistance is compared with
+  // The stress block: depth λ·x, stress η·f_cd, ultimate strain ε_cu.
+  double lambda = 0, eta = 0, eps_cu = 0;
+  bool highStrength = false;  // f_ck above 50 MPa: λ, η and ε_cu3 of 3.1.7(3)
+  double M_Ed = 0;            // kNm, the moment the resistance is compared with
   CheckRecord resistance;
 };
 

@@ -8,28 +8,28 @@ using Result = RequiredSteelResult;
 
 bool IsTSection(const Result& r) { return r.b_f > 0 && r.h_f > 0 && r.b_w > 0 && r.h_w > 0; }
 
-// Moment the full flange depth carries, kNm.
+// Moment the full flange depth carries at η·f_cd, kNm.
 double FlangeCapacity(const Result& r) {
-  return r.alpha_cc * r.f_ck * r.b_f * r.h_f * (r.d - 0.5 * r.h_f) / (r.gamma_c * 1e6);
+  return r.alpha_cc * r.eta * r.f_ck * r.b_f * r.h_f * (r.d - 0.5 * r.h_f) / (r.gamma_c * 1e6);
 }
 
-// (α_cc/γ_c)·0.8·ξ_bal·(1 − 0.4·ξ_bal): M_bal/(f_ck·b·d²) of a rectangular
-// zone at the balanced neutral axis ξ_bal·d.
+// (α_cc/γ_c)·η·λ·ξ_bal·(1 − λ/2·ξ_bal): M_bal/(f_ck·b·d²) of a rectangular
+// zone at the balanced neutral axis ξ_bal·d (3.1.7(3); 0.8 and 0.4 up to C50/60).
 double BalancedCoefficient(const Result& r) {
-  return (r.alpha_cc / r.gamma_c) * 0.8 * r.xi_lim * (1 - 0.4 * r.xi_lim);
+  return (r.alpha_cc / r.gamma_c) * r.eta * r.lambda * r.xi_lim * (1 - r.lambda / 2 * r.xi_lim);
 }
 
 // (1 − f_yd/(E_s·ε_cu))·ξ_bal: compression bars at d2 ≤ this·d reach the
 // yield strain before the concrete fails.
 double YieldLimitRatio(const Result& r) {
-  return (1 - r.f_yk / (r.gamma_s * r.E_s * 0.0035)) * r.xi_lim;
+  return (1 - r.f_yk / (r.gamma_s * r.E_s * r.eps_cu)) * r.xi_lim;
 }
 
 // Stress of compression bars that do not yield, at the balanced neutral axis
 // ξ_bal·d cut to whole millimetres.
 double BalancedCompressionStress(const Result& r) {
   const double x_bal = std::trunc(r.xi_lim * r.d);
-  const double eps_sc = (x_bal - r.d2) * 0.0035 / x_bal;
+  const double eps_sc = (x_bal - r.d2) * r.eps_cu / x_bal;
   return r.E_s * eps_sc;
 }
 
@@ -41,7 +41,8 @@ void ComputeRectangularZone(Result& r, double b) {
   r.M_bal = r.K_bal * r.f_ck * b * r.d * r.d / 1e6;
   r.compressionYields = r.d2 / r.d <= r.d_piir;
 
-  const double concreteShare = r.M_bal * 1e6 * r.gamma_s / (r.f_yk * r.d * (1 - 0.4 * r.xi_lim));
+  const double concreteShare =
+      r.M_bal * 1e6 * r.gamma_s / (r.f_yk * r.d * (1 - r.lambda / 2 * r.xi_lim));
   if (r.compressionYields) {
     r.A_s2_req = (r.M_Ed - r.M_bal) * 1e6 * r.gamma_s / ((r.d - r.d2) * r.f_yk);
     r.A_s_req = concreteShare + r.A_s2_req;
@@ -55,23 +56,24 @@ void ComputeRectangularZone(Result& r, double b) {
   // calculation and on paper.
   r.compressionNeeded = r.K > r.K_bal;
   if (!r.compressionNeeded) {
-    r.z = (0.5 + std::sqrt(0.25 - r.K * r.gamma_c / (2 * r.alpha_cc))) * r.d;
+    // M_Ed = η·f_cd·b·y·(d - y/2) solved for z = d - y/2.
+    r.z = (0.5 + std::sqrt(0.25 - r.K * r.gamma_c / (2 * r.eta * r.alpha_cc))) * r.d;
     r.A_s_req = r.gamma_s * r.M_Ed * 1e6 / (r.f_yk * r.z);
   }
 }
 
 // Tension area that balances the whole balanced compression zone, the web
-// block 0.8·ξ_bal·d deep and the flange overhangs, at α_cc·f_ck/γ_c.
+// block λ·ξ_bal·d deep and the flange overhangs, at η·α_cc·f_ck/γ_c.
 double BalancedZoneArea(const Result& r) {
-  return (0.8 * r.xi_lim * r.d * r.b_w + (r.b_f - r.b_w) * r.h_f) * (r.alpha_cc / r.gamma_c) *
-         r.f_ck * r.gamma_s / r.f_yk;
+  return (r.lambda * r.xi_lim * r.d * r.b_w + (r.b_f - r.b_w) * r.h_f) * (r.alpha_cc / r.gamma_c) *
+         r.eta * r.f_ck * r.gamma_s / r.f_yk;
 }
 
 // The web case: the web block and the flange overhangs; needs s_bal.
 void ComputeWebZone(Result& r) {
   r.K_bal = BalancedCoefficient(r);
   r.d_piir = YieldLimitRatio(r);
-  const double concrete = r.alpha_cc / r.gamma_c * r.f_ck;
+  const double concrete = r.alpha_cc / r.gamma_c * r.eta * r.f_ck;
   // The web block at the balanced state and the flange overhangs, whose
   // force acts at h_f/2 below the top.
   r.M_bal = (r.K_bal * r.f_ck * r.b_w * r.d * r.d +
@@ -105,7 +107,7 @@ void Design(Result& r) {
     return;
   }
   r.M_f = FlangeCapacity(r);
-  r.s_bal = 0.8 * r.xi_lim * r.d;
+  r.s_bal = r.lambda * r.xi_lim * r.d;
   if (r.M_f >= r.M_Ed) {
     r.which = RequiredSteelCase::Flange;
     ComputeRectangularZone(r, r.b_f);
@@ -137,6 +139,9 @@ RequiredSteelResult ComputeRequiredSteel(CalcWorkspace& ws) {
   r.gamma_s = ws.gamma_s;
   r.E_s = ws.E_s;
   r.xi_lim = ws.xi_lim;
+  r.lambda = ws.lambda;
+  r.eta = ws.eta;
+  r.eps_cu = ws.eps_cu;
   Design(r);
 
   // 6.1: the chosen areas against the areas the design needs.

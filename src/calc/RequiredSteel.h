@@ -23,6 +23,8 @@ struct RequiredSteelResult {
   double f_ck = 0, alpha_cc = 0, gamma_c = 0;
   double f_yk = 0, gamma_s = 0, E_s = 0;
   double xi_lim = 0;
+  // The stress block: depth λ·x, stress η·f_cd, ultimate strain ε_cu.
+  double lambda = 0, eta = 0, eps_cu = 0;
 
   // Results, named as in the working values.
   double M_f = 0;     // kNm, what the full flange depth carries

@@ -169,6 +169,61 @@ TEST(BendingSetup, TheSolvedForcesBalanceOnOddSections) {
   }
 }
 
+TEST(StressBlock, FactorsFollowTheConcreteClass) {
+  // 3.1.7(3) (3.19)-(3.22) and Table 3.1 above C50/60: λ = 0.8 - (f_ck - 50)/400,
+  // η = 1 - (f_ck - 50)/200, ε_cu3 = (2.6 + 35·((90 - f_ck)/100)⁴)‰ and
+  // f_ctm = 2.12·ln(1 + (f_ck + 8)/10); up to C50/60 0.8, 1.0, 3.5‰ and
+  // 0.30·f_ck^(2/3) (with the power 0.66667).
+  struct Case {
+    double f_ck, lambda, eta, eps_cu, f_ctm;
+  };
+  const Case cases[] = {
+      {30, 0.8, 1.0, 0.0035, 2.8965},          // 0.3·30^0.66667
+      {50, 0.8, 1.0, 0.0035, 4.0717},          // 0.3·50^0.66667 (Table 3.1: 4.1)
+      {55, 0.7875, 0.975, 0.0031252, 4.2143},  // 2.6 + 35·0.35⁴; 2.12·ln 7.3 (3.1‰, 4.2)
+      {70, 0.75, 0.90, 0.002656, 4.6105},      // 2.6 + 35·0.2⁴; 2.12·ln 8.8 (2.7‰, 4.6)
+      {90, 0.70, 0.80, 0.0026, 5.0446},        // 2.6 + 0; 2.12·ln 10.8 (2.6‰, 5.0)
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_fck = c.f_ck;
+    const CalcWorkspace ws = FillWorkingValues(doc);
+    EXPECT_NEAR(ws.lambda, c.lambda, 1e-12) << c.f_ck;
+    EXPECT_NEAR(ws.eta, c.eta, 1e-12) << c.f_ck;
+    EXPECT_NEAR(ws.eps_cu, c.eps_cu, 1e-7) << c.f_ck;
+    EXPECT_NEAR(ws.f_ctm, c.f_ctm, 1e-4) << c.f_ck;
+  }
+}
+
+TEST(BendingBlock, ConcreteAboveC50WorksWithItsStressBlock) {
+  // C70/85 on the default section: η·f_cd = 0.9·70/1.5 = 42 MPa over λ·x = 0.75·x,
+  // ε_cu3 = 0.002656 (E_s·ε_cu3 = 531.2 MPa). Without the top bars y_0 =
+  // 1180148/(42·600) = 46.832, x_0 = 62.442 > d2 = 56, so they count:
+  // 18900x² + (240309 - 1180148)·x - 240309·56 = 0 gives x = 61.336, y = 46.002,
+  // σ_s2 = 531.2·5.336/61.336 = 46.2 MPa; M_Rd = (815.0·1180.15 - 33.0·20.90)/1000
+  // = 961.1 kNm (with 0.8, 1.0 and 0.0035 it would be 964.1, bars ignored).
+  CVELMORDoc doc = BendingOnly(CVELMORDoc{});
+  doc.m_fck = 70;
+  const RecordedPass r = RecordPass(doc);
+  const std::vector<std::string> lines = LinesFrom(r, "PAINDEELEMENDI");
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(lines[1],
+            "Betooni survetsooni pingeplokk, f ck  > 50 MPa:  λ = 0.7500,  η = 0.900,  "
+            "ε cu3  = 0.00266");
+  EXPECT_TRUE(HasLine(
+      lines,
+      "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 62.442 mm"));
+  EXPECT_TRUE(HasLine(lines, "Plastne 0- joon  s  = 46.002 mm"));
+  EXPECT_TRUE(
+      HasLine(lines, "Survepinge σsc  = 46.2 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!"));
+  EXPECT_TRUE(HasLine(lines, "Betooni piirdeformatsioon ε cc  = 0.00266 "));
+  EXPECT_TRUE(HasLine(lines, "M Rd = 961.1 kNm  >  M Ed = 500.0 kNm        Korras!"));
+
+  // C50/60 is the last class of the ordinary block: no such row.
+  doc.m_fck = 50;
+  EXPECT_TRUE(LinesWith(RecordPass(doc).list, "pingeplokk").empty());
+}
+
 TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   const RecordedPass r = RecordPass(BendingOnly(CVELMORDoc{}));
   const std::vector<std::string> expected = {

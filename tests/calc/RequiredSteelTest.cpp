@@ -107,6 +107,79 @@ TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
   EXPECT_EQ(Compute(Project(3000, 300)).ws.sigma_sc, 200000 * (377 - 356.0) * 0.0035 / 377);
 }
 
+TEST(RequiredSteel, ConcreteAboveC50DesignsWithItsStressBlock) {
+  // C70/85 (3.1.7(3), Table 3.1): λ = 0.75, η = 0.90, ε_cu3 = 0.002656, ξ_bal 0.35.
+  // K_bal = (1/1.5)·0.9·0.75·0.35·(1 - 0.375·0.35) = 0.136828;
+  // d_piir = (1 - 500/(1.15·200000·0.002656))·0.35 = 0.0635.
+  struct C70Case {
+    const char* name;
+    CVELMORDoc doc;
+    RequiredSteelCase which;
+    double A_s2_req, A_s_req;
+    bool checkCompression;
+  };
+  const auto c70 = [](CVELMORDoc doc) {
+    doc.m_fck = 70;
+    return doc;
+  };
+  using enum RequiredSteelCase;
+  const C70Case cases[] = {
+      // K = 500·10⁶/(70·600·838²) = 0.016952; z = (0.5 + √(0.25 - 0.016952·1.5/(2·0.9)))
+      // ·838 = 825.99; A_s = 1.15·500·10⁶/(500·825.99)
+      {"rectangle, M_Ed 500", c70(Project(500)), Rectangular, 0, 1392.3, false},
+      // K = 0.16952 > K_bal; M_bal = 0.136828·70·600·838²/10⁶ = 4035.64; d'/d = 0.0668 >
+      // d_piir: x_bal = trunc(293.3) = 293, σ_sc = 200000·237·0.002656/293 = 429.67;
+      // A'_s = 964.36·10⁶/(782·429.67) = 2870.1;
+      // A_s = 4035.64·10⁶·1.15/(500·838·0.86875) + 2870.1·1.15·429.67/500 = 12749.7 + 2836.4
+      {"rectangle, M_Ed 5000", c70(Project(5000)), Rectangular, 2870.1, 15586.1, true},
+      // M_f = 0.9·70/1.5·1200·150·625/10⁶ = 4725 < 4800; s_bal = 0.75·0.35·700 = 183.75;
+      // M_bal = (0.136828·70·300·700² + 42·150·900·625)/10⁶ = 4951.7 > 4800:
+      // A_s = (4800·10⁶ + 42·183.75·300·(91.875 - 75))·1.15/(625·500)
+      {"T-section, web, M_Ed 4800", c70(TSection(4800)), Web, 0, 17807.8, false},
+      // d'/d = 0.08 > d_piir: x_bal = 244, σ_sc = 200000·188·0.002656/244 = 409.29;
+      // A'_s = 1048.29·10⁶/(644·409.29) = 3977.1; zone (183.75·300 + 150·900)·42·1.15/500
+      // = 18366.1, A_s = 18366.1 + 3977.1·1.15·409.29/500
+      {"T-section, web, M_Ed 6000", c70(TSection(6000)), Web, 3977.1, 22110.0, true},
+  };
+  for (const C70Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Required r = Compute(c.doc);
+    EXPECT_EQ(r.which, c.which);
+    EXPECT_NEAR(r.ws.K_bal, 0.136828, 1e-6);
+    EXPECT_NEAR(r.ws.d_piir, 0.063528, 1e-6);
+    if (c.checkCompression) {
+      EXPECT_NEAR(r.ws.A_s2_req, c.A_s2_req, 0.1);
+    }
+    EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.1);
+  }
+
+  // The formulas write the factors they use where C50/60 and below write
+  // 0,8, 0,4 and 0,0035, and η beside α_cc.
+  const struct {
+    CVELMORDoc doc;
+    const char* line;
+  } printed[] = {
+      {c70(Project(500)),
+       "K bal  = α cc  / γ c × 0,9×0,75×(1 - 0,375× ξ bal )×ξ bal  = "
+       "1.00 / 1.50×0,9×0,75×(1-0,375×0.35)×0.35  = 0.137 "},
+      {c70(Project(500)),
+       "z = d×(0,5+(0,25-K×γ c / (2×0,9×α cc) 0,5) = 838.0× (0,5+(0,25-0.017×1.50/ "
+       "(2×0,9×1.00)0,5) = 826.0 mm"},
+      {c70(Project(5000)),
+       "Survearmatuuri voolavuse piir d piir  = ξ bal ×(1-f yk,a  / (γa ×E a ×0,002656)) = "
+       "0.35×(1 - 500 / 1.15×200000×0,002656)) = 0.064"},
+      {c70(Project(5000)),
+       "A s  = M bal × γa  / (f yk,a ×d×(1-0,375×ξ bal )) + A's ×γ a ×σ sc,a  / f yk,a "},
+      {c70(TSection(6000)),
+       "A s  = {0,75×ξ bal ×d×t w  + t f ×(b f  - t w )} × 0,9×α cc  / γ c ×f ck ×γ a  "
+       "/ f yk,a  + A's ×γ a ×σ sc,a  / f yk,a "},
+      {c70(TSection(4800)),
+       "M bal  = K bal ×f ck×t w ×d² + 0,9×α cc / γ c×f ck×t f×(b f - t w)×(d - 0,5×t f )"},
+  };
+  for (const auto& c : printed)
+    EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(RequiredOnly(c.doc))), c.line)) << c.line;
+}
+
 TEST(RequiredSteel, AtTheBalancedMomentBothWebFormulasAgree) {
   // M_Ed = M_bal prints DW2 but keeps the area of the compression-steel
   // branch with A'_s = 0: the balanced zone, 9687.6 mm², which is also what

@@ -168,6 +168,17 @@ void PrintResistanceVerdict(ReportPass& p, const BendingResult& r) {
   p.RecordCheck(check);
 }
 
+// Above C50/60 the stress block's factors differ from 0.8, 1.0 and 0.0035:
+// one row states the values the block works with.
+void PrintStressBlock(ReportPass& p, const BendingResult& r) {
+  const int L = p.leftMargin;
+  Text(p, L, p.lineY, {Txt("Betooni survetsooni pingeplokk, f "), Sub("ck "), Txt(" > 50 MPa:  ")});
+  Value(p, p.runX, p.lineY, {GrkText("l"), Txt(" = ")}, r.lambda, "%1.4lf");
+  Value(p, p.runX, p.lineY, {Txt(",  "), GrkText("h"), Txt(" = ")}, r.eta, "%1.3lf");
+  Value(p, p.runX, p.lineY, {Txt(",  "), GrkText("e "), Sub("cu3 ")}, r.eps_cu, " = %1.5lf");
+  p.NextLine();
+}
+
 }  // namespace
 
 void PrintBendingBlock(ReportPass& p) {
@@ -182,6 +193,7 @@ void PrintBendingBlock(ReportPass& p) {
        kBold);
   p.NextLine();
   p.NextLine();
+  if (r.highStrength) PrintStressBlock(p, r);
   PrintDepthsAndAreas(
       p, {s.d, s.d2, s.A_s, st.x_0, st.A_s2, s.A_s2 != 0 && !st.compressionSteelCounts});
   p.NextLine();
@@ -198,6 +210,9 @@ void PrintBendingBlock(ReportPass& p) {
   Value(p, L, p.lineY,
         {Txt("Betooni survetsooni raskuskese ülemisest servast s "), Sub("z "), Txt(" = ")}, st.z_c,
         "%3.3lf mm", kBold);
+  p.RecordResult("lambda", r.lambda);
+  p.RecordResult("eta", r.eta);
+  p.RecordResult("eps_cu", r.eps_cu);
   p.RecordResult("d", s.d);
   p.RecordResult("d2", s.d2);
   p.RecordResult("A_s", s.A_s);

@@ -51,12 +51,13 @@ void PrintCoefficientDecision(ReportPass& p, const RequiredSteelResult& r) {  //
 }
 
 // The start of A1 and A2: the concrete share of the balanced state.
-void PrintConcreteShareFormula(ReportPass& p) {
+void PrintConcreteShareFormula(ReportPass& p, const RequiredSteelResult& r) {
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("M ")});
   Text(p, {Sub("bal "), Txt("× "), GrkText("g")});
   Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
-  Text(p, {Txt("×d×(1-0,4×"), GrkText("x "), Sub("bal ")});
+  const std::string lever = "×d×(1-" + FormulaConstant(r.lambda / 2) + "×";
+  Text(p, {Txt(lever), GrkText("x "), Sub("bal ")});
 }
 
 void PrintConcreteShareNumbers(ReportPass& p, const RequiredSteelResult& r) {
@@ -64,12 +65,13 @@ void PrintConcreteShareNumbers(ReportPass& p, const RequiredSteelResult& r) {
   Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
   Value(p, {Txt(" / (")}, r.f_yk, "%3.0lf");
   Value(p, {Txt("×")}, r.d, "%3.1lf");
-  Value(p, {Txt("×(1-0,4×")}, r.xi_lim, "%1.3lf");
+  const std::string lever = "×(1-" + FormulaConstant(r.lambda / 2) + "×";
+  Value(p, {Txt(lever)}, r.xi_lim, "%1.3lf");
   Value(p, {Txt(")) +  ")}, r.A_s2_req, "%3.1lf");
 }
 
 void PrintYieldingTensionArea(ReportPass& p, const RequiredSteelResult& r) {  // A1
-  PrintConcreteShareFormula(p);
+  PrintConcreteShareFormula(p, r);
   Text(p, {Txt(")) + A'"), Sub("s "), Txt(" = ")});
   PrintConcreteShareNumbers(p, r);
   Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
@@ -78,7 +80,7 @@ void PrintYieldingTensionArea(ReportPass& p, const RequiredSteelResult& r) {  //
 
 void PrintElasticTensionArea(ReportPass& p,
                              const RequiredSteelResult& r) {  // A2, then A3 on the next line
-  PrintConcreteShareFormula(p);
+  PrintConcreteShareFormula(p, r);
   Text(p, {Txt(")) + A'"), Sub("s "), Txt("×")});
   Text(p, {GrkText("g "), Sub("a "), Txt("×")});
   Text(p, {GrkText("s "), Sub("sc,a "), Txt(" / ")});
@@ -96,12 +98,14 @@ void PrintElasticTensionArea(ReportPass& p,
 void PrintLeverArm(ReportPass& p, const RequiredSteelResult& r) {  // S1
   Text(p, {Txt("z"), Txt(" = ")});
   Text(p, {Txt("d×(0,5+(0,25-K×"), GrkText("g "), Sub("c")});
-  Text(p, {Txt(" / "), Txt("(2×"), GrkText("a ")});
+  const std::string twice = "(2×" + EtaTimes(r);
+  Text(p, {Txt(" / "), Txt(twice), GrkText("a ")});
   Text(p, {Sub("cc"), Txt(") "), Sup("0,5")});
   Value(p, {Txt(") = ")}, r.d, "%3.1lf");
   Value(p, {Txt("× (0,5+(0,25-")}, r.K, "%1.3lf");
   Value(p, {Txt("×")}, r.gamma_c, "%1.2lf");
-  Value(p, {Txt("/ (2×")}, r.alpha_cc, "%1.2lf");
+  const std::string twiceNumbers = "/ " + twice;
+  Value(p, {Txt(twiceNumbers)}, r.alpha_cc, "%1.2lf");
   Value(p, {Txt(")"), Sup("0,5"), Txt(") = ")}, r.z, "%3.1lf mm");
   p.RecordResult("z", r.z);
 }

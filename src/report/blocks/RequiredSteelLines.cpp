@@ -1,5 +1,6 @@
 #include "report/blocks/RequiredSteelLines.h"
 
+#include "report/NumberFormat.h"
 #include "report/ReportPass.h"
 
 namespace required {
@@ -16,6 +17,17 @@ void Text(ReportPass& p, const Pieces& r, std::string_view weight) {
 void Value(ReportPass& p, const Pieces& r, double value, const char* format,
            std::string_view weight) {
   ::Value(p, p.runX, p.lineY, r, value, format, weight);
+}
+
+std::string FormulaConstant(double value) {
+  std::string text = FormatValue("%g", value);
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+std::string EtaTimes(const RequiredSteelResult& r) {
+  return r.eta != 1 ? FormulaConstant(r.eta) + "×" : std::string();
 }
 
 void PrintCaseHeader(ReportPass& p, const RequiredSteelResult& r, std::string_view title) {
@@ -38,12 +50,16 @@ void PrintCaseHeader(ReportPass& p, const RequiredSteelResult& r, std::string_vi
   Down(p, 1);
   Text(p, {Txt("K "), Sub("bal "), Txt(" = ")});
   Text(p, {GrkText("a "), Sub("cc "), Txt(" / ")});
-  Text(p, {GrkText("g "), Sub("c "), Txt("× 0,8×(1 - 0,4× ")});
+  const std::string lambda = FormulaConstant(r.lambda);
+  const std::string half = FormulaConstant(r.lambda / 2);
+  const std::string factors = "× " + EtaTimes(r) + lambda + "×(1 - " + half + "× ";
+  Text(p, {GrkText("g "), Sub("c "), Txt(factors)});
   Text(p, {GrkText("x "), Sub("bal "), Txt(")×")});
   Text(p, {GrkText("x "), Sub("bal "), Txt(" = ")});
   Value(p, {}, r.alpha_cc, "%1.2lf");
   Value(p, {Txt(" / ")}, r.gamma_c, "%1.2lf");
-  Value(p, {Txt("×0,8×(1-0,4×")}, r.xi_lim, "%1.2lf");
+  const std::string numbers = "×" + EtaTimes(r) + lambda + "×(1-" + half + "×";
+  Value(p, {Txt(numbers)}, r.xi_lim, "%1.2lf");
   Value(p, {Txt(")×")}, r.xi_lim, "%1.2lf ");
   Value(p, {Txt(" = ")}, r.K_bal, "%1.3lf ");
   p.RecordResult("K_bal", r.K_bal);
@@ -54,12 +70,15 @@ void PrintYieldLimit(ReportPass& p, const RequiredSteelResult& r) {
   Text(p, {GrkText("x "), Sub("bal "), Txt("×(1-f ")});
   Text(p, {Sub("yk,a "), Txt(" / ("), GrkText("g")});
   Text(p, {Sub("a "), Txt("×E "), Sub("a ")});
-  Text(p, {Txt("×0,0035))"), Txt(" = ")});
+  const std::string eps_cu = FormulaConstant(r.eps_cu);
+  const std::string strain = "×" + eps_cu + "))";
+  Text(p, {Txt(strain), Txt(" = ")});
   Value(p, {}, r.xi_lim, "%1.2lf");
   Value(p, {Txt("×(1 - ")}, r.f_yk, "%3.0lf");
   Value(p, {Txt(" / ")}, r.gamma_s, "%1.2lf");
   Value(p, {Txt("×")}, r.E_s, "%4.0lf");
-  Value(p, {Txt("×0,0035)) = ")}, r.d_piir, "%1.3lf");
+  const std::string strainEquals = strain + " = ";
+  Value(p, {Txt(strainEquals)}, r.d_piir, "%1.3lf");
   p.RecordResult("d_piir", r.d_piir);
 }
 

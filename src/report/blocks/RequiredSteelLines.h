@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "calc/RequiredSteel.h"
@@ -19,6 +20,13 @@ void Down(ReportPass& p, int lines);
 void Text(ReportPass& p, const Pieces& pieces, std::string_view weight = kNormal);
 void Value(ReportPass& p, const Pieces& pieces, double value, const char* format,
            std::string_view weight = kNormal);
+
+// A factor of the stress block as the formulas write their constants, with a
+// decimal comma: "0,8", "0,4", "0,0035" up to C50/60, the numbers used above.
+std::string FormulaConstant(double value);
+// "η×" as such a number where the block's stress is η·f_cd below f_cd (above
+// C50/60); empty up to C50/60, whose formulas show no η.
+std::string EtaTimes(const RequiredSteelResult& r);
 
 // ↓2 the case title (bold), ↓2 "EELDUSED:", then the header lines H3 to H9.
 void PrintCaseHeader(ReportPass& p, const RequiredSteelResult& r, std::string_view title);

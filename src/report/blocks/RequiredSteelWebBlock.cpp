@@ -10,7 +10,8 @@ void PrintBalancedMoment(ReportPass& p, const RequiredSteelResult& r) {  // W1, 
   Text(p, {Txt("M "), Sub("bal "), Txt(" = ")});
   Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
   Text(p, {Sub("ck"), Txt("×t ")});
-  Text(p, {Sub("w "), Txt("×d² + ")});
+  const std::string plus = "×d² + " + EtaTimes(r);
+  Text(p, {Sub("w "), Txt(plus)});
   Text(p, {GrkText("a "), Sub("cc"), Txt(" / ")});
   Text(p, {GrkText("g "), Sub("c"), Txt("×f ")});
   Text(p, {Sub("ck"), Txt("×t "), Sub("f")});
@@ -22,7 +23,8 @@ void PrintBalancedMoment(ReportPass& p, const RequiredSteelResult& r) {  // W1, 
   Value(p, {Txt("×")}, r.f_ck, "%3.0lf");
   Value(p, {Txt("×")}, r.b_w, "%3.1lf");
   Value(p, {Txt("×")}, r.d, "%3.1lf²");
-  Value(p, {Txt("+")}, r.alpha_cc, "%1.2lf");
+  const std::string plusNumbers = "+" + EtaTimes(r);
+  Value(p, {Txt(plusNumbers)}, r.alpha_cc, "%1.2lf");
   Value(p, {Txt(" / ")}, r.gamma_c, "%1.1lf");
   Value(p, {Txt("×")}, r.f_ck, "%3.1lf");
   Value(p, {Txt("×")}, r.h_f, "%3.1lf");
@@ -54,11 +56,13 @@ void PrintMomentDecision(ReportPass& p, const RequiredSteelResult& r) {  // DW1,
 void PrintBalancedZoneArea(ReportPass& p, const RequiredSteelResult& r) {
   const bool yields = r.compressionYields;
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Txt("{0,8×"), GrkText("x "), Sub("bal ")});
+  const std::string depth = "{" + FormulaConstant(r.lambda) + "×";
+  Text(p, {Txt(depth), GrkText("x "), Sub("bal ")});
   Text(p, {Txt("×d×t "), Sub("w ")});
   Text(p, {Txt(" + t "), Sub("f "), Txt("×(b ")});
   Text(p, {Sub("f "), Txt(" - t "), Sub("w ")});
-  Text(p, {Txt(")} × "), GrkText("a "), Sub("cc ")});
+  const std::string stress = ")} × " + EtaTimes(r);
+  Text(p, {Txt(stress), GrkText("a "), Sub("cc ")});
   Text(p, {Txt(" / "), GrkText("g "), Sub("c ")});
   Text(p, {Txt("×f "), Sub("ck "), Txt("×")});
   Text(p, {GrkText("g "), Sub("a "), Txt(" / f ")});
@@ -69,13 +73,15 @@ void PrintBalancedZoneArea(ReportPass& p, const RequiredSteelResult& r) {
     Text(p, {Txt(" / f "), Sub("yk,a ")});
   }
   Down(p, 1);
-  Value(p, {Txt("A "), Sub("s "), Txt(" = {0,8×")}, r.xi_lim, "%1.2lf");
+  const std::string depthNumbers = " = " + depth;
+  Value(p, {Txt("A "), Sub("s "), Txt(depthNumbers)}, r.xi_lim, "%1.2lf");
   Value(p, {Txt("×")}, r.d, "%3.1lf");
   Value(p, {Txt("×")}, r.b_w, "%3.1lf");
   Value(p, {Txt(" + ")}, r.h_f, "%3.1lf");
   Value(p, {Txt("×(")}, r.b_f, "%3.1lf");
   Value(p, {Txt(" - ")}, r.b_w, "%3.1lf");
-  Value(p, {Txt(")}×")}, r.alpha_cc, "%1.2lf");
+  const std::string stressNumbers = ")}×" + EtaTimes(r);
+  Value(p, {Txt(stressNumbers)}, r.alpha_cc, "%1.2lf");
   Value(p, {Txt(" / ")}, r.gamma_c, "%1.2lf");
   Value(p, {Txt("×")}, r.f_ck, "%3.1lf");
   Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
@@ -93,7 +99,8 @@ void PrintBalancedZoneArea(ReportPass& p, const RequiredSteelResult& r) {
 void PrintFlangeMomentArea(ReportPass& p, const RequiredSteelResult& r) {  // WN1, WN2, WN3
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {GrkText("g "), Sub("a "), Txt("×{M ")});
-  Text(p, {Sub("Ed "), Txt(" + "), GrkText("a ")});
+  const std::string plus = " + " + EtaTimes(r);
+  Text(p, {Sub("Ed "), Txt(plus), GrkText("a ")});
   Text(p, {Sub("cc "), Txt(" / "), GrkText("g ")});
   Text(p, {Sub("c "), Txt("xf "), Sub("ck")});
   Text(p, {Txt("×s×t "), Sub("w"), Txt("(0,5×s - 0,5×t")});
@@ -102,7 +109,8 @@ void PrintFlangeMomentArea(ReportPass& p, const RequiredSteelResult& r) {  // WN
   Down(p, 1);
   Value(p, {Txt("A"), Sub("s "), Txt(" = ")}, r.gamma_s, "%1.2lf");
   Value(p, {Txt("×{10 "), Sup("6 "), Txt("×")}, r.M_Ed, "%3.1lf");
-  Value(p, {Txt("+")}, r.alpha_cc, "%1.2lf");
+  const std::string plusNumbers = "+" + EtaTimes(r);
+  Value(p, {Txt(plusNumbers)}, r.alpha_cc, "%1.2lf");
   Value(p, {Txt(" / ")}, r.gamma_c, "%1.2lf");
   Value(p, {Txt("×")}, r.f_ck, "%3.1lf");
   Value(p, {Txt("×")}, r.s_bal, "%3.1lf");
