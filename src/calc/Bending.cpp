@@ -123,6 +123,19 @@ BendingSection SaggingSection(const CalcWorkspace& ws) {
   return s;
 }
 
+BendingSection MirroredSection(const CalcWorkspace& ws) {
+  BendingSection s;
+  // Without a web the bottom face is the flange's.
+  s.b = s.b_w = ws.b_w != 0 ? ws.b_w : ws.b_f;
+  s.A_s = ws.A_s2_bars;
+  // Without top bars their depth is not a number, as d is without bottom bars.
+  s.d = ws.A_s2_bars > 0 ? ws.h - ws.d2 : std::numeric_limits<double>::quiet_NaN();
+  // Without bottom bars d2 is 0, as for a section without top bars.
+  s.A_s2 = ws.A_s;
+  s.d2 = ws.A_s > 0 ? ws.h - ws.d : 0;
+  return s;
+}
+
 BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s) {
   const double f_yd = DesignYieldStrength(ws);
   BendingState st;
@@ -173,7 +186,8 @@ void ComputeBendingSetup(CalcWorkspace& ws) {
 
 BendingResult ComputeBending(const CalcWorkspace& ws) {
   BendingResult r;
-  r.section = SaggingSection(ws);
+  r.hogging = ws.M_Ed < 0;
+  r.section = r.hogging ? MirroredSection(ws) : SaggingSection(ws);
   r.state = SolveBending(ws, r.section);
   r.f_yd = DesignYieldStrength(ws);
   r.lambda = ws.lambda;
@@ -181,8 +195,8 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
   r.eps_cu = ws.eps_cu;
   r.highStrength = ws.f_ck > 50;
   r.M_Ed = ws.M_Ed;
-  // 6.1: the section resists M_Ed when M_Rd ≥ M_Ed. A moment of the other
-  // sign is not checked here, so it always passes.
-  r.resistance = MakeCheck("bending", "M_Rd", "6.1", r.M_Ed, r.state.M_Rd, "kNm");
+  // 6.1: the section resists M_Ed when M_Rd ≥ |M_Ed|, on the side it bends.
+  const double demand = r.hogging ? -ws.M_Ed : ws.M_Ed;
+  r.resistance = MakeCheck("bending", "M_Rd", "6.1", demand, r.state.M_Rd, "kNm");
   return r;
 }

@@ -29,19 +29,26 @@ struct BendingState {
 
 // What the bending block prints.
 struct BendingResult {
+  // M_Ed < 0 puts the top in tension: the section is worked upside down.
+  bool hogging = false;
   BendingSection section;
   BendingState state;
   double f_yd = 0;
   // The stress block: depth λ·x, stress η·f_cd, ultimate strain ε_cu.
   double lambda = 0, eta = 0, eps_cu = 0;
   bool highStrength = false;  // f_ck above 50 MPa: λ, η and ε_cu3 of 3.1.7(3)
-  double M_Ed = 0;            // kNm, the moment the resistance is compared with
-  CheckRecord resistance;
+  double M_Ed = 0;            // kNm, as entered, with its sign
+  CheckRecord resistance;     // M_Rd against |M_Ed|
 };
 
 // The section as entered, bottom in tension (A_s2: the compression bars as
 // drawn, whatever the set-up decides about them).
 BendingSection SaggingSection(const CalcWorkspace& ws);
+// The same section turned upside down for a hogging moment: the compression
+// bars as the tension steel, the tension bars as the compression steel,
+// depths from the bottom face, and the web's bottom as the compression zone
+// (a top flange is in tension and carries nothing).
+BendingSection MirroredSection(const CalcWorkspace& ws);
 // The plastic state of `s` with the materials of `ws`.
 BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s);
 

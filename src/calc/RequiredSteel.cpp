@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/Bending.h"
+
 namespace {
 
 using Result = RequiredSteelResult;
@@ -123,15 +125,30 @@ void Design(Result& r) {
 
 RequiredSteelResult ComputeRequiredSteel(CalcWorkspace& ws) {
   Result r;
-  r.M_Ed = ws.M_Ed;
-  r.d = ws.d;
-  r.d2 = ws.d2;
-  r.A_s = ws.A_s;
-  r.A_s2 = ws.A_s2;
-  r.b_f = ws.b_f;
-  r.h_f = ws.h_f;
-  r.b_w = ws.b_w;
-  r.h_w = ws.h_w;
+  r.hogging = ws.M_Ed < 0;
+  r.M_Ed_signed = ws.M_Ed;
+  if (r.hogging) {
+    // The bending block's upside-down section: a rectangle of the web's width
+    // at the bottom face, the bottom bars as far as its set-up counts them.
+    const BendingSection s = MirroredSection(ws);
+    r.M_Ed = -ws.M_Ed;
+    r.d = s.d;
+    r.d2 = s.d2;
+    r.A_s = s.A_s;
+    r.A_s2 = SolveBending(ws, s).A_s2;
+    r.b_w = s.b_w;
+    r.h_w = ws.h;
+  } else {
+    r.M_Ed = ws.M_Ed;
+    r.d = ws.d;
+    r.d2 = ws.d2;
+    r.A_s = ws.A_s;
+    r.A_s2 = ws.A_s2;
+    r.b_f = ws.b_f;
+    r.h_f = ws.h_f;
+    r.b_w = ws.b_w;
+    r.h_w = ws.h_w;
+  }
   r.f_ck = ws.f_ck;
   r.alpha_cc = ws.alpha_cc;
   r.gamma_c = ws.gamma_c;

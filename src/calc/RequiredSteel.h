@@ -15,8 +15,13 @@ enum class RequiredSteelCase {
 struct RequiredSteelResult {
   RequiredSteelCase which = RequiredSteelCase::Rectangular;
 
+  // M_Ed < 0 puts the top in tension: the section is designed upside down,
+  // the top bars as the tension steel, for |M_Ed|.
+  bool hogging = false;
+  double M_Ed_signed = 0;  // kNm, as entered
+
   // The section and materials worked on (mm, MPa, kNm).
-  double M_Ed = 0;
+  double M_Ed = 0;  // the moment designed for, |M_Ed|
   double d = 0, d2 = 0;
   double A_s = 0, A_s2 = 0;  // chosen; A_s2 as the bending set-up counts it
   double b_f = 0, h_f = 0, b_w = 0, h_w = 0;

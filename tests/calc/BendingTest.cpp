@@ -329,14 +329,15 @@ TEST(BendingBlock, StrainLineOnlyAboveOnePercent) {
   }
 }
 
-TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
+TEST(BendingBlock, VerdictComparesWithTheMomentOnItsSide) {
   struct Case {
     double M_Ed;
     bool ok;
     const char* line;
   };
   const Case cases[] = {
-      {-2000, true, "M Rd = 936.4 kNm  >  M Ed = -2000.0 kNm        Korras!"},
+      // the top in tension: the four Ø12 carry 164.4 kNm (see HoggingMoment...)
+      {-2000, false, "M Rd = 164.4 kNm  <  M Ed = 2000.0 kNm       Ei rahulda!"},
       {936.3, true, "M Rd = 936.4 kNm  >  M Ed = 936.3 kNm        Korras!"},  // 936.38 ≥ 936.3
       {936.4, false, "M Rd = 936.4 kNm  <  M Ed = 936.4 kNm       Ei rahulda!"},  // 936.38 < 936.4
       {1000, false, "M Rd = 936.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
@@ -349,6 +350,83 @@ TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
     const auto verdict = LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!");
     EXPECT_TRUE(AllInColor(verdict, c.ok ? kBlack : kRed)) << c.M_Ed;
     EXPECT_EQ(r.pass.checks.at(0).passed, c.ok);
+  }
+}
+
+TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
+  // M_Ed < 0: the top bars are the tension steel, d measured from the bottom
+  // face, whose web is the compression zone; M_Rd is compared with |M_Ed| (6.1).
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> lines;  // in this order, not necessarily adjacent
+    bool ok;
+  };
+  CVELMORDoc defaultSection;
+  defaultSection.m_MEd = -300;
+  CVELMORDoc symmetric = WithBars(6, 24, 6);
+  symmetric.m_MEd = -900;
+  CVELMORDoc tee = TSection(1200, 150, 300, 612);
+  tee.m_compression[1] = {20, 8, 0};
+  tee.m_MEd = -700;
+  const Case cases[] = {
+      // Four Ø12: A_s = 452.39 at d = 900 - 56 = 844; six Ø24 at d2 = 900 - 838 = 62
+      // lie below x_0 = 452.39·434.78/(0.8·20·600) = 20.489 and are left out;
+      // M_Rd = 196.69·(844 - 16.391/2)/1000 = 164.4 < 300
+      {"default section, M_Ed = -300",
+       defaultSection,
+       {"Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M Ed  = -300.0 kNm",
+        "Tõmbearmatuuri kasuskõrgus d  = 844.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Tõmbearmatuuri pindala A s  = 452.39 mm²",
+        "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 20.489 mm",
+        "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²",
+        "Plastne 0- joon  s  = 16.391 mm",
+        "Betooni survetsooni raskuskeskme kaugus ristlõike alt s z",
+        "Betooni survetsooni raskuskese alumisest servast s z  = 8.195 mm",
+        "M Rd  = 196.69×(844.0  - 8.2) / 1000 = 164.4 kNm",
+        "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M Rd  = 164.4 kNm",
+        "M Rd = 164.4 kNm  <  M Ed = 300.0 kNm       Ei rahulda!"},
+       false},
+      // Six Ø24 each side at 62 mm from either face: the mirror image of the
+      // sagging case, x = 79.454, M_Rd = 938.8 ≥ 900
+      {"symmetric bars, M_Ed = -900",
+       symmetric,
+       {"Tõmbearmatuuri kasuskõrgus d  = 838.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Plastne 0- joon  s  = 63.563 mm", "M Rd = 938.8 kNm  >  M Ed = 900.0 kNm        Korras!"},
+       true},
+      // T 1200/150 on a 300 web, h = 762, eight Ø20 on top at 60: d = 702,
+      // A_s = 2513.27, F_s = 1092.73 kN; the flange is in tension, the 300 web
+      // compressed: 4800x² + (1900038 - 1092728)·x - 1900038·62 = 0, x = 93.709,
+      // y = 74.967, σ_s2 = 700·31.709/93.709 = 236.9, F_s2 = 642.9 kN;
+      // M_Rd = (664.52·1092.73 - 24.52·642.93)/1000 = 710.4 ≥ 700
+      {"T-section, flange in tension",
+       tee,
+       {"Tõmbearmatuuri kasuskõrgus d  = 702.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Plastne 0- joon  s  = 74.967 mm",
+        "s z  = [74.967×300.0×75.0/2  + 0.0×(0.0 - 300.0)× 0.0/2] / [75.0×300.0  + "
+        "0.0×((0.0 - 300.0)] = 37.5 mm",
+        "Survepinge σsc  = 236.9 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
+        "M Rd = 710.4 kNm  >  M Ed = 700.0 kNm        Korras!"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const std::vector<std::string> lines = LinesFrom(r, "PAINDEELEMENDI");
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const size_t from = at;
+      while (at < lines.size() && lines[at] != line) ++at;
+      EXPECT_LT(at, lines.size()) << "missing or out of order: " << line;
+      at = at < lines.size() ? at + 1 : from;
+    }
+    EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
+    EXPECT_TRUE(
+        AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
+    ASSERT_EQ(r.pass.checks.size(), 1u);
+    EXPECT_EQ(r.pass.checks[0].passed, c.ok);
+    // The rest of the pass keeps the sagging set-up.
+    EXPECT_EQ(r.pass.ws.M_Rd, FillWorkingValues(c.doc).M_Rd);
   }
 }
 

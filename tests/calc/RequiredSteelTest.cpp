@@ -89,9 +89,10 @@ TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
       // A_s = 9687.6 + (-14185.7)·1.15·(-91.11)/500 = 12660.3
       {"T, web, compression steel does not yield", TSection(3000, 300), Web, -14185.7, 12660.3,
        true},
-      // K = -0.0396: z = (0.5 + √(0.25 + 0.0297))·838 = 862.16 > d;
-      // A_s = -1.15·500·10⁶/(500·862.16)
-      {"negative moment", Project(-500), Rectangular, 0, -1333.9, false},
+      // M_Ed < 0: the top bars in tension at d = 900 - 56 = 844, |M_Ed| = 500;
+      // K = 500·10⁶/(30·600·844²) = 0.0390, z = (0.5 + √(0.25 - 0.0292))·844 =
+      // 818.55; A_s = 1.15·500·10⁶/(500·818.55)
+      {"negative moment", Project(-500), Rectangular, 0, 1404.9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,7 +104,7 @@ TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
     }
     EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.15);
   }
-  EXPECT_GT(Compute(Project(-500)).ws.z, 838);
+  EXPECT_NEAR(Compute(Project(-500)).ws.z, 818.55, 0.01);
   EXPECT_EQ(Compute(Project(3000, 300)).ws.sigma_sc, 200000 * (377 - 356.0) * 0.0035 / 377);
 }
 
@@ -178,6 +179,57 @@ TEST(RequiredSteel, ConcreteAboveC50DesignsWithItsStressBlock) {
   };
   for (const auto& c : printed)
     EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(RequiredOnly(c.doc))), c.line)) << c.line;
+}
+
+TEST(RequiredSteel, HoggingMomentDesignsTheTopBars) {
+  // M_Ed < 0 (6.1): the section upside down, a rectangle of the web's width at
+  // the bottom face, the top bars as the chosen tension steel, |M_Ed| throughout.
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> lines;
+    bool ok;
+  };
+  CVELMORDoc tee = TSection(-700);
+  tee.m_compression[1] = {20, 8, 0};
+  const Case cases[] = {
+      // d = 844, K = 300·10⁶/(30·600·844²) = 0.0234 < K_bal; z = (0.5 + √(0.25 -
+      // 0.0234·0.75))·844 = 828.92; A_s = 1.15·300·10⁶/(500·828.92) = 832.4 > 4 Ø12
+      {"default section, M_Ed = -300",
+       Project(-300),
+       {"VAJALIKU PAINDEARMATUURI ARVUTUS",
+        "Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M Ed  = -300.0 kNm",
+        "Vajaliku armatuuri pindala arvutus ",
+        "EELDUSED:  ", "Arvutuslik paindempment M Ed = 300.00 kNm",
+        "Tõmbearmatuuri kasuskõrgus d  = 844.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Tõmbearmatuuri valitud pindala A s  = 452.39 mm²",
+        // the bending set-up leaves the six Ø24 out: 62 > x_0 = 20.49
+        "Survearmatuuri valitud pindala A' s  = 0.00 mm²"},
+       false},
+      // T-section, the flange in tension: b_rect = b_w = 300, d = 762 - 60 = 702;
+      // K = 700·10⁶/(30·300·702²) = 0.1578, z = 605.69; A_s = 1.15·700·10⁶/(500·605.69)
+      // = 2658.1 > eight Ø20 = 2513.3
+      {"T-section, M_Ed = -700",
+       tee,
+       {"Vajaliku armatuuri pindala arvutus ",
+        "K  = M Ed  / (f ck×b×d²) =  10 6 ×700.0 / (30×300.0×702.0²) = 0.158",
+        "A s,valik  = 2513.3 mm² <  A  s,vaja = 2658.1 mm²       Ei rahulda!"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(RequiredOnly(c.doc));
+    const std::vector<std::string> lines = LinesFrom(r, "VAJALIKU");
+    for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(lines, line)) << line;
+    if (c.lines.size() > 3) {
+      const std::vector<std::string> head(lines.begin(), lines.begin() + c.lines.size());
+      EXPECT_EQ(head, c.lines);
+    }
+    EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
+    EXPECT_TRUE(
+        AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
+    EXPECT_EQ(r.pass.checks.back().passed, c.ok);
+  }
 }
 
 TEST(RequiredSteel, AtTheBalancedMomentBothWebFormulasAgree) {

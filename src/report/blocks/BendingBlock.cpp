@@ -193,14 +193,24 @@ void PrintBendingBlock(ReportPass& p) {
        kBold);
   p.NextLine();
   p.NextLine();
+  if (r.hogging) {
+    Value(p, L, p.lineY,
+          {Txt("Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M "), Sub("Ed "),
+           Txt("")},
+          r.M_Ed, " = %3.1lf kNm", kBold);
+    p.NextLine();
+  }
   if (r.highStrength) PrintStressBlock(p, r);
   PrintDepthsAndAreas(
       p, {s.d, s.d2, s.A_s, st.x_0, st.A_s2, s.A_s2 != 0 && !st.compressionSteelCounts});
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Plastne 0- joon  s ")}, st.y, " = %3.3llf mm");
   p.NextLine();
+  // Measured from the compressed face: the bottom one for a hogging moment.
   Text(p, L, p.lineY,
-       {Txt("Betooni survetsooni raskuskeskme kaugus ristlõike pealt s "), Sub("z")});
+       {Txt(r.hogging ? "Betooni survetsooni raskuskeskme kaugus ristlõike alt s "
+                      : "Betooni survetsooni raskuskeskme kaugus ristlõike pealt s "),
+        Sub("z")});
   p.NextLine();
   if (st.y > s.h_f)
     PrintFlangedLeverArm(p, r);
@@ -208,8 +218,11 @@ void PrintBendingBlock(ReportPass& p) {
     PrintShortLeverArm(p, st);
   p.NextLine();
   Value(p, L, p.lineY,
-        {Txt("Betooni survetsooni raskuskese ülemisest servast s "), Sub("z "), Txt(" = ")}, st.z_c,
-        "%3.3lf mm", kBold);
+        {Txt(r.hogging ? "Betooni survetsooni raskuskese alumisest servast s "
+                       : "Betooni survetsooni raskuskese ülemisest servast s "),
+         Sub("z "), Txt(" = ")},
+        st.z_c, "%3.3lf mm", kBold);
+  p.RecordResult("hogging", r.hogging ? 1 : 0);
   p.RecordResult("lambda", r.lambda);
   p.RecordResult("eta", r.eta);
   p.RecordResult("eps_cu", r.eps_cu);
@@ -228,10 +241,12 @@ void PrintBendingBlock(ReportPass& p) {
   PrintResistanceFormula(p, r);
   p.NextLine();
   p.NextLine();
-  Value(p, L, p.lineY,
-        {Txt("Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M "),
-         Sub("Rd "), Txt("")},
-        st.M_Rd, " = %3.1llf kNm", kBold);
+  Value(
+      p, L, p.lineY,
+      {Txt(r.hogging ? "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M "
+                     : "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M "),
+       Sub("Rd "), Txt("")},
+      st.M_Rd, " = %3.1llf kNm", kBold);
   p.RecordResult("M_Rd", st.M_Rd);
   p.NextLine();
   PrintResistanceVerdict(p, r);

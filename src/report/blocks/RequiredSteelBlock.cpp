@@ -190,6 +190,14 @@ void PrintRequiredSteelBlock(ReportPass& p) {
   Down(p, 2);
   p.runX = p.leftMargin + 10;
   Text(p, {Txt("VAJALIKU PAINDEARMATUURI ARVUTUS")}, kBold);
+  if (r.hogging) {
+    Down(p, 2);
+    Value(p,
+          {Txt("Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M "), Sub("Ed "),
+           Txt("")},
+          r.M_Ed_signed, " = %3.1lf kNm", kBold);
+  }
+  p.RecordResult("hogging", r.hogging ? 1 : 0);
   switch (r.which) {
     case RequiredSteelCase::Rectangular:
       p.RecordResult("b_rect", r.b_rect);
