@@ -1,5 +1,6 @@
 #include "calc/Bending.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -198,5 +199,20 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
   // 6.1: the section resists M_Ed when M_Rd ≥ |M_Ed|, on the side it bends.
   const double demand = r.hogging ? -ws.M_Ed : ws.M_Ed;
   r.resistance = MakeCheck("bending", "M_Rd", "6.1", demand, r.state.M_Rd, "kNm");
+
+  // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d), b_t
+  // the web (a section without a web is its flange); 9.2.1.1(3): either area
+  // at most 0.04·A_c.
+  const BendingSection& s = r.section;
+  r.f_ctm = ws.f_ctm;
+  r.f_yk = ws.f_yk;
+  r.b_t = ws.b_w != 0 ? ws.b_w : ws.b_f;
+  r.A_c = ws.A_c;
+  r.A_s_min = std::max(0.26 * ws.f_ctm / ws.f_yk * r.b_t * s.d, 0.0013 * r.b_t * s.d);
+  r.A_s_max = 0.04 * ws.A_c;
+  r.minimum = MakeCheck("bending", "A_s_min", "9.2.1.1(1)", r.A_s_min, s.A_s, "mm²");
+  r.maximum = MakeCheck("bending", "A_s_max", "9.2.1.1(3)", s.A_s, r.A_s_max, "mm²");
+  r.compressionBars = s.A_s2 > 0;
+  r.maximumCompression = MakeCheck("bending", "A_s2_max", "9.2.1.1(3)", s.A_s2, r.A_s_max, "mm²");
   return r;
 }

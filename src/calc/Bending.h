@@ -39,6 +39,17 @@ struct BendingResult {
   bool highStrength = false;  // f_ck above 50 MPa: λ, η and ε_cu3 of 3.1.7(3)
   double M_Ed = 0;            // kNm, as entered, with its sign
   CheckRecord resistance;     // M_Rd against |M_Ed|
+
+  // Amounts of longitudinal steel (9.2.1.1): the tension steel against its
+  // minimum and the maximum, the compression bars against the maximum.
+  double f_ctm = 0, f_yk = 0;
+  double b_t = 0;  // mean width of the tension zone: the web's
+  double A_c = 0;
+  double A_s_min = 0, A_s_max = 0;  // mm²
+  bool compressionBars = false;     // bars on the compressed side, counted or not
+  CheckRecord minimum;              // A_s,min against A_s
+  CheckRecord maximum;              // A_s against A_s,max
+  CheckRecord maximumCompression;   // A'_s against A_s,max
 };
 
 // The section as entered, bottom in tension (A_s2: the compression bars as

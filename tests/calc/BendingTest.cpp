@@ -256,6 +256,11 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
       "M Rd  = [1180.15×(838.0  - 42.9) + 151.22×( 42.9 - 56.0)] / 1000 = 936.4 kNm",
       "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 936.4 kNm",
       "M Rd = 936.4 kNm  >  M Ed = 500.0 kNm        Korras!",
+      // 0.26·2.8965/500·600·838 = 757.3 > 0.0013·600·838; 0.04·600·900 = 21600
+      "A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 757.3 mm²"
+      "        Korras!",
+      "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!",
+      "A' s  = 452.4 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!",
   };
   EXPECT_EQ(LinesFrom(r, "PAINDEELEMENDI"), expected);
 
@@ -267,9 +272,9 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Korras!"), kBlack));
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
 
-  ASSERT_EQ(r.pass.checks.size(), 1u);
+  ASSERT_EQ(r.pass.checks.size(), 4u);
   EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
-  EXPECT_TRUE(r.pass.checks[0].passed);
+  for (const CheckRecord& check : r.pass.checks) EXPECT_TRUE(check.passed) << check.name;
 }
 
 TEST(BendingBlock, BranchRowsFollowTheSection) {
@@ -385,7 +390,12 @@ TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
         "Betooni survetsooni raskuskese alumisest servast s z  = 8.195 mm",
         "M Rd  = 196.69×(844.0  - 8.2) / 1000 = 164.4 kNm",
         "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M Rd  = 164.4 kNm",
-        "M Rd = 164.4 kNm  <  M Ed = 300.0 kNm       Ei rahulda!"},
+        "M Rd = 164.4 kNm  <  M Ed = 300.0 kNm       Ei rahulda!",
+        // 9.2.1.1 on the top bars: 0.26·2.8965/500·600·844 = 762.7; the bottom
+        // bars are now the compression bars
+        "A s  = 452.4 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 762.7 mm²"
+        "       Ei rahulda!",
+        "A' s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"},
        false},
       // Six Ø24 each side at 62 mm from either face: the mirror image of the
       // sagging case, x = 79.454, M_Rd = 938.8 ≥ 900
@@ -423,11 +433,88 @@ TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
     EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
     EXPECT_TRUE(
         AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
-    ASSERT_EQ(r.pass.checks.size(), 1u);
+    ASSERT_FALSE(r.pass.checks.empty());
+    EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
     EXPECT_EQ(r.pass.checks[0].passed, c.ok);
     // The rest of the pass keeps the sagging set-up.
     EXPECT_EQ(r.pass.ws.M_Rd, FillWorkingValues(c.doc).M_Rd);
   }
+}
+
+TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
+  // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d), b_t the
+  // web; 9.2.1.1(3): A_s and A'_s each at most 0.04·A_c. The rows follow the
+  // M_Rd verdict, one check record each.
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> rows;  // the rows after the M_Rd verdict
+  };
+  CVELMORDoc fewBars = WithoutCompressionBars(CVELMORDoc{});
+  fewBars.m_tension[1] = {16, 2, 0};
+  CVELMORDoc c20 = WithoutCompressionBars(CVELMORDoc{});
+  c20.m_fck = 20;
+  CVELMORDoc c70 = WithoutCompressionBars(CVELMORDoc{});
+  c70.m_fck = 70;
+  CVELMORDoc crowded = WithBars(10, 25, 10);
+  crowded.m_tension[1].diameter = 25;
+  crowded.m_bw = 300;
+  crowded.m_hw = 400;
+  const Case cases[] = {
+      // 2 Ø16 = 402.1 at d = 842: 0.26·2.8965/500·600·842 = 760.9 (> 0.0013·600·842 = 656.8)
+      {"too little steel",
+       fewBars,
+       {"A s  = 402.1 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 760.9 mm²"
+        "       Ei rahulda!",
+        "A s  = 402.1 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // C20/25: f_ctm = 0.3·20^0.66667 = 2.2104, 0.26·2.2104/500 = 0.00115 < 0.0013:
+      // 0.0013·600·838 = 653.6 governs
+      {"C20/25",
+       c20,
+       {"A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 653.6 mm²"
+        "        Korras!",
+        "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // C70/85: f_ctm = 2.12·ln(1 + 78/10) = 4.6105; 0.26·4.6105/500·600·838 = 1205.4
+      {"C70/85",
+       c70,
+       {"A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 1205.4 mm²"
+        "        Korras!",
+        "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // 300 × 400: A_s,max = 0.04·120000 = 4800 < 10 Ø25 = 4908.7 on either side;
+      // d = 400 - 40 - 10 - 12.5 = 337.5, A_s,min = 0.26·2.8965/500·300·337.5 = 152.5
+      {"too much steel",
+       crowded,
+       {"A s  = 4908.7 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 152.5 mm²"
+        "        Korras!",
+        "A s  = 4908.7 > A s,max  = 0,04×A c  = 4800.0 mm²       Ei rahulda!",
+        "A' s  = 4908.7 > A s,max  = 0,04×A c  = 4800.0 mm²       Ei rahulda!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const std::vector<std::string> lines = LinesFrom(r, "M Rd = ");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.rows);
+
+    ASSERT_EQ(r.pass.checks.size(), 1 + c.rows.size());
+    const char* const names[] = {"A_s_min", "A_s_max", "A_s2_max"};
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      const CheckRecord& check = r.pass.checks[1 + i];
+      EXPECT_EQ(check.name, names[i]);
+      const bool failed = c.rows[i].find("Ei rahulda!") != std::string::npos;
+      EXPECT_EQ(check.passed, !failed) << check.name;
+      EXPECT_EQ(check.Utilisation() <= 1, !failed) << check.name;
+      // The row by its subscript: the minimum's, then the two maxima's.
+      const auto rows = LinesWith(r.list, i == 0 ? "s,min " : "s,max ");
+      const size_t k = i == 0 ? 0 : i - 1;
+      ASSERT_GT(rows.size(), k);
+      EXPECT_TRUE(AllInColor(rows[k], failed ? kRed : kBlack)) << check.name;
+    }
+  }
+  // The minimum: the demand is A_s,min, the capacity the steel provided.
+  const RecordedPass r = RecordPass(BendingOnly(fewBars));
+  EXPECT_NEAR(r.pass.checks[1].E_d, 760.9, 0.05);
+  EXPECT_NEAR(r.pass.checks[1].R_d, 402.1, 0.05);
 }
 
 TEST(BendingBlock, RedLinesStayRedAsTheFirstLineOfAPage) {

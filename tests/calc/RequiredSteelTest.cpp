@@ -395,15 +395,15 @@ TEST(RequiredSteel, FlangeCaseNonYieldingPassIsNormalWeight) {
 }
 
 TEST(RequiredSteel, FailedVerdictOpeningAPageIsRedThroughout) {
-  // Found layout: with the steel and bending blocks before it, V2 of this
-  // project is the first line of page 3.
-  CVELMORDoc doc = Project(5000);
-  doc.m_compression[1].barCount = 0;
-  doc.m_showSteel = doc.m_showBending = 1;
+  // Found layout: with the steel, bending and shear blocks before it, V2 of
+  // this project (its compression bars left out, so A'_s,valik = 0) is the
+  // first line of page 4.
+  CVELMORDoc doc = Project(5000, 300);
+  doc.m_showSteel = doc.m_showBending = doc.m_showShearConcrete = 1;
   const RecordedPass r = RecordPass(RequiredOnly(doc));
   const auto v2 = LineWith(r.list, " <  A' ");
   ASSERT_FALSE(v2.empty());
-  ASSERT_EQ(v2[0].text.lineY, 2 * 1229 + 173);
+  ASSERT_EQ(v2[0].text.lineY, 3 * 1229 + 173);
   EXPECT_TRUE(AllInColor(v2, kRed));
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Tõmbearmatuuri vajalik pindala A "), kBlack));
 }

@@ -168,6 +168,37 @@ void PrintResistanceVerdict(ReportPass& p, const BendingResult& r) {
   p.RecordCheck(check);
 }
 
+// The verdict ending an area row, bold; black again after a failed row.
+void PrintAreaVerdictWord(ReportPass& p, const CheckRecord& check) {
+  Text(p, p.runX, p.lineY, {Txt(check.passed ? "        Korras!" : "       Ei rahulda!")}, kBold);
+  p.Canvas().SetTextColor(kBlack);
+  p.RecordCheck(check);
+}
+
+// A_s ≥ A_s,min, red when it fails. Call it right after the line's advance.
+void PrintMinimumArea(ReportPass& p, const BendingResult& r) {
+  const bool ok = r.minimum.passed;
+  if (!ok) p.Canvas().SetTextColor(kRed);
+  Value(p, p.leftMargin, p.lineY, {Txt("A "), Sub("s "), Txt(" = ")}, r.section.A_s, "%3.1lf");
+  Text(p, p.runX, p.lineY, {Txt(ok ? " ≥ A " : " < A "), Sub("s,min "), Txt(" = max(0,26×f ")});
+  Text(p, p.runX, p.lineY, {Sub("ctm "), Txt("/f "), Sub("yk ")});
+  Text(p, p.runX, p.lineY, {Txt("×b "), Sub("t "), Txt("×d; 0,0013×b ")});
+  Value(p, p.runX, p.lineY, {Sub("t "), Txt("×d) = ")}, r.A_s_min, "%3.1lf mm²");
+  PrintAreaVerdictWord(p, r.minimum);
+}
+
+// A_s or A'_s ≤ A_s,max, red when it fails.
+void PrintMaximumArea(ReportPass& p, const BendingResult& r, bool compression) {
+  const CheckRecord& check = compression ? r.maximumCompression : r.maximum;
+  if (!check.passed) p.Canvas().SetTextColor(kRed);
+  Value(p, p.leftMargin, p.lineY, {Txt(compression ? "A' " : "A "), Sub("s "), Txt(" = ")},
+        check.E_d, "%3.1lf");
+  Text(p, p.runX, p.lineY,
+       {Txt(check.passed ? " ≤ A " : " > A "), Sub("s,max "), Txt(" = 0,04×A ")});
+  Value(p, p.runX, p.lineY, {Sub("c "), Txt(" = ")}, r.A_s_max, "%3.1lf mm²");
+  PrintAreaVerdictWord(p, check);
+}
+
 // Above C50/60 the stress block's factors differ from 0.8, 1.0 and 0.0035:
 // one row states the values the block works with.
 void PrintStressBlock(ReportPass& p, const BendingResult& r) {
@@ -250,4 +281,15 @@ void PrintBendingBlock(ReportPass& p) {
   p.RecordResult("M_Rd", st.M_Rd);
   p.NextLine();
   PrintResistanceVerdict(p, r);
+  p.NextLine();
+  PrintMinimumArea(p, r);
+  p.NextLine();
+  PrintMaximumArea(p, r, false);
+  if (r.compressionBars) {
+    p.NextLine();
+    PrintMaximumArea(p, r, true);
+  }
+  p.RecordResult("b_t", r.b_t);
+  p.RecordResult("A_s_min", r.A_s_min);
+  p.RecordResult("A_s_max", r.A_s_max);
 }
