@@ -109,6 +109,20 @@ void WithoutCompressionSteel(const CalcWorkspace& ws, const BendingSection& s, d
   st.M_Rd = (s.d - st.z_c) * st.F_s / 1000;
 }
 
+// 9.2.1.1(1): b_t is the mean width of the tension zone; with the flange in
+// compression, or no flange, that is the web's width (a section without a
+// web is its flange). A hogging moment puts a top flange in tension: then
+// the mean width of the gross section above its centroid.
+double TensionZoneWidth(const CalcWorkspace& ws, bool hogging) {
+  const double web = ws.b_w != 0 ? ws.b_w : ws.b_f;
+  if (!hogging || ws.b_f == 0 || ws.b_w == 0) return web;
+  const double centroid =
+      (ws.b_f * ws.h_f * ws.h_f / 2 + ws.b_w * ws.h_w * (ws.h_f + ws.h_w / 2)) / ws.A_c;
+  const double area =
+      ws.b_f * std::min(ws.h_f, centroid) + ws.b_w * std::max(centroid - ws.h_f, 0.0);
+  return area / centroid;
+}
+
 }  // namespace
 
 BendingSection SaggingSection(const CalcWorkspace& ws) {
@@ -200,13 +214,12 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
   const double demand = r.hogging ? -ws.M_Ed : ws.M_Ed;
   r.resistance = MakeCheck("bending", "M_Rd", "6.1", demand, r.state.M_Rd, "kNm");
 
-  // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d), b_t
-  // the web (a section without a web is its flange); 9.2.1.1(3): either area
-  // at most 0.04·A_c.
+  // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d);
+  // 9.2.1.1(3): either area at most 0.04·A_c.
   const BendingSection& s = r.section;
   r.f_ctm = ws.f_ctm;
   r.f_yk = ws.f_yk;
-  r.b_t = ws.b_w != 0 ? ws.b_w : ws.b_f;
+  r.b_t = TensionZoneWidth(ws, r.hogging);
   r.A_c = ws.A_c;
   r.A_s_min = std::max(0.26 * ws.f_ctm / ws.f_yk * r.b_t * s.d, 0.0013 * r.b_t * s.d);
   r.A_s_max = 0.04 * ws.A_c;

@@ -43,7 +43,7 @@ struct BendingResult {
   // Amounts of longitudinal steel (9.2.1.1): the tension steel against its
   // minimum and the maximum, the compression bars against the maximum.
   double f_ctm = 0, f_yk = 0;
-  double b_t = 0;  // mean width of the tension zone: the web's
+  double b_t = 0;  // mean width of the tension zone
   double A_c = 0;
   double A_s_min = 0, A_s_max = 0;  // mm²
   bool compressionBars = false;     // bars on the compressed side, counted or not

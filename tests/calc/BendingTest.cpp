@@ -456,6 +456,9 @@ TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
   c20.m_fck = 20;
   CVELMORDoc c70 = WithoutCompressionBars(CVELMORDoc{});
   c70.m_fck = 70;
+  CVELMORDoc hoggingTee = TSection(1200, 150, 300, 612);
+  hoggingTee.m_compression[1] = {16, 4, 0};
+  hoggingTee.m_MEd = -100;
   CVELMORDoc crowded = WithBars(10, 25, 10);
   crowded.m_tension[1].diameter = 25;
   crowded.m_bw = 300;
@@ -480,6 +483,17 @@ TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
        {"A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 1205.4 mm²"
         "        Korras!",
         "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // M_Ed < 0 puts the 1200/150 flange in tension: b_t is the mean width above
+      // the centroid of the gross section, (1200·150·75 + 300·612·456)/363600 =
+      // 267.39 below the top: (180000 + 300·117.39)/267.39 = 804.9 mm; four Ø16 at
+      // d = 762 - 58 = 704 need 0.26·2.8965/500·804.9·704 = 853.5 (the web alone
+      // would ask 318.1)
+      {"hogging T-section",
+       hoggingTee,
+       {"A s  = 804.2 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 853.5 mm²"
+        "       Ei rahulda!",
+        "A s  = 804.2 ≤ A s,max  = 0,04×A c  = 14544.0 mm²        Korras!",
+        "A' s  = 2714.3 ≤ A s,max  = 0,04×A c  = 14544.0 mm²        Korras!"}},
       // 300 × 400: A_s,max = 0.04·120000 = 4800 < 10 Ø25 = 4908.7 on either side;
       // d = 400 - 40 - 10 - 12.5 = 337.5, A_s,min = 0.26·2.8965/500·300·337.5 = 152.5
       {"too much steel",
