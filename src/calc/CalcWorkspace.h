@@ -40,10 +40,13 @@ struct CalcWorkspace {
   double b = 0;  // width of the compressed top
   double A_c = 0;
   double sigma_cp = 0;  // MPa
-  double eps_cu = 0;
+  double eps_cu = 0;  // ultimate strain of the stress block
+  double lambda = 0;  // depth of the stress block as a fraction of x
+  double eta = 0;     // its stress as a fraction of f_cd
   double xi_lim = 0;
   double A_s = 0, d = 0;
   double A_s2 = 0, d2 = 0;
+  double A_s2_bars = 0;  // the compression bars as drawn; the set-up may set A_s2 to 0
   double As2_over_As = 0, d_over_h = 0, d2_over_h = 0;
   double rho = 0;
 

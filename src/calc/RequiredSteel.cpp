@@ -2,268 +2,179 @@
 
 #include <cmath>
 
-#include "calc/RequiredSteelLines.h"
-#include "calc/RequiredSteelWeb.h"
-#include "report/ReportPass.h"
-
-using namespace required;
+#include "calc/Bending.h"
 
 namespace {
 
-bool IsTSection(const CalcWorkspace& ws) {
-  return ws.b_f > 0 && ws.h_f > 0 && ws.b_w > 0 && ws.h_w > 0;
+using Result = RequiredSteelResult;
+
+bool IsTSection(const Result& r) { return r.b_f > 0 && r.h_f > 0 && r.b_w > 0 && r.h_w > 0; }
+
+// Moment the full flange depth carries at η·f_cd, kNm.
+double FlangeCapacity(const Result& r) {
+  return r.alpha_cc * r.eta * r.f_ck * r.b_f * r.h_f * (r.d - 0.5 * r.h_f) / (r.gamma_c * 1e6);
 }
 
-// Moment the full flange depth carries, kNm.
-double FlangeCapacity(const CalcWorkspace& ws) {
-  return ws.alpha_cc * ws.f_ck * ws.b_f * ws.h_f * (ws.d - 0.5 * ws.h_f) / (ws.gamma_c * 1e6);
+// (α_cc/γ_c)·η·λ·ξ_bal·(1 − λ/2·ξ_bal): M_bal/(f_ck·b·d²) of a rectangular
+// zone at the balanced neutral axis ξ_bal·d (3.1.7(3); 0.8 and 0.4 up to C50/60).
+double BalancedCoefficient(const Result& r) {
+  return (r.alpha_cc / r.gamma_c) * r.eta * r.lambda * r.xi_lim * (1 - r.lambda / 2 * r.xi_lim);
 }
 
-// Compression steel is needed when K exceeds K_bal. Written so that a K that
-// is not a number takes the same branch in the calculation and on paper.
-bool NeedsCompressionSteel(const CalcWorkspace& ws) { return ws.K > ws.K_bal; }
+// (1 − f_yd/(E_s·ε_cu))·ξ_bal: compression bars at d2 ≤ this·d reach the
+// yield strain before the concrete fails.
+double YieldLimitRatio(const Result& r) {
+  return (1 - r.f_yk / (r.gamma_s * r.E_s * r.eps_cu)) * r.xi_lim;
+}
+
+// Stress of compression bars that do not yield, at the balanced neutral axis
+// ξ_bal·d cut to whole millimetres.
+double BalancedCompressionStress(const Result& r) {
+  const double x_bal = std::trunc(r.xi_lim * r.d);
+  const double eps_sc = (x_bal - r.d2) * r.eps_cu / x_bal;
+  return r.E_s * eps_sc;
+}
 
 // The flange and rectangular cases: a rectangular compression zone of width b.
-void ComputeRectangularZone(CalcWorkspace& ws, double b) {
-  ws.K_bal = BalancedCoefficient(ws);
-  ws.K = ws.M_Ed * 1e6 / (ws.f_ck * b * ws.d * ws.d);
-  ws.d_piir = YieldLimitRatio(ws);
-  ws.M_bal = ws.K_bal * ws.f_ck * b * ws.d * ws.d / 1e6;
+void ComputeRectangularZone(Result& r, double b) {
+  r.K_bal = BalancedCoefficient(r);
+  r.K = r.M_Ed * 1e6 / (r.f_ck * b * r.d * r.d);
+  r.d_piir = YieldLimitRatio(r);
+  r.M_bal = r.K_bal * r.f_ck * b * r.d * r.d / 1e6;
+  r.compressionYields = r.d2 / r.d <= r.d_piir;
 
   const double concreteShare =
-      ws.M_bal * 1e6 * ws.gamma_s / (ws.f_yk * ws.d * (1 - 0.4 * ws.xi_lim));
-  if (CompressionSteelYields(ws)) {
-    ws.A_s2_req = (ws.M_Ed - ws.M_bal) * 1e6 * ws.gamma_s / ((ws.d - ws.d2) * ws.f_yk);
-    ws.A_s_req = concreteShare + ws.A_s2_req;
+      r.M_bal * 1e6 * r.gamma_s / (r.f_yk * r.d * (1 - r.lambda / 2 * r.xi_lim));
+  if (r.compressionYields) {
+    r.A_s2_req = (r.M_Ed - r.M_bal) * 1e6 * r.gamma_s / ((r.d - r.d2) * r.f_yk);
+    r.A_s_req = concreteShare + r.A_s2_req;
   } else {
-    ws.sigma_sc = BalancedCompressionStress(ws);
-    ws.A_s2_req = (ws.M_Ed - ws.M_bal) * 1e6 / ((ws.d - ws.d2) * ws.sigma_sc);
-    ws.A_s_req = concreteShare + ws.A_s2_req * ws.gamma_s * ws.sigma_sc / ws.f_yk;
+    r.sigma_sc = BalancedCompressionStress(r);
+    r.A_s2_req = (r.M_Ed - r.M_bal) * 1e6 / ((r.d - r.d2) * r.sigma_sc);
+    r.A_s_req = concreteShare + r.A_s2_req * r.gamma_s * r.sigma_sc / r.f_yk;
   }
 
-  if (!NeedsCompressionSteel(ws)) {
-    ws.z = (0.5 + std::sqrt(0.25 - ws.K * ws.gamma_c / (2 * ws.alpha_cc))) * ws.d;
-    ws.A_s_req = ws.gamma_s * ws.M_Ed * 1e6 / (ws.f_yk * ws.z);
+  // Written so that a K that is not a number takes the same branch in the
+  // calculation and on paper.
+  r.compressionNeeded = r.K > r.K_bal;
+  if (!r.compressionNeeded) {
+    // M_Ed = η·f_cd·b·y·(d - y/2) solved for z = d - y/2.
+    r.z = (0.5 + std::sqrt(0.25 - r.K * r.gamma_c / (2 * r.eta * r.alpha_cc))) * r.d;
+    r.A_s_req = r.gamma_s * r.M_Ed * 1e6 / (r.f_yk * r.z);
   }
 }
 
-// --- lines of the flange and rectangular cases --------------------------------
+// Tension area that balances the whole balanced compression zone, the web
+// block λ·ξ_bal·d deep and the flange overhangs, at η·α_cc·f_ck/γ_c.
+double BalancedZoneArea(const Result& r) {
+  return (r.lambda * r.xi_lim * r.d * r.b_w + (r.b_f - r.b_w) * r.h_f) * (r.alpha_cc / r.gamma_c) *
+         r.eta * r.f_ck * r.gamma_s / r.f_yk;
+}
 
-void PrintMomentCoefficient(ReportPass& p, bool flange) {  // R1, R1r
-  const CalcWorkspace& ws = p.ws;
-  Text(p, {Txt("K "), Txt(" = ")});
-  Text(p, {Txt("M "), Sub("Ed "), Txt(" / (f ")});
-  if (flange) {
-    Text(p, {Sub("ck"), Txt("×b "), Sub("f ")});
-    Text(p, {Txt("×d²) =")});
+// The web case: the web block and the flange overhangs; needs s_bal.
+void ComputeWebZone(Result& r) {
+  r.K_bal = BalancedCoefficient(r);
+  r.d_piir = YieldLimitRatio(r);
+  const double concrete = r.alpha_cc / r.gamma_c * r.eta * r.f_ck;
+  // The web block at the balanced state and the flange overhangs, whose
+  // force acts at h_f/2 below the top.
+  r.M_bal = (r.K_bal * r.f_ck * r.b_w * r.d * r.d +
+             concrete * r.h_f * (r.b_f - r.b_w) * (r.d - 0.5 * r.h_f)) /
+            1e6;
+  r.compressionYields = r.d2 / r.d <= r.d_piir;
+
+  // Force equilibrium: the tension steel balances the balanced concrete zone
+  // and the compression steel at the stress it reaches.
+  if (r.compressionYields) {
+    r.A_s2_req = (r.M_Ed - r.M_bal) * 1e6 * r.gamma_s / ((r.d - r.d2) * r.f_yk);
+    r.A_s_req = BalancedZoneArea(r) + r.A_s2_req;
   } else {
-    Text(p, {Sub("ck"), Txt("×b×d²) = "), Txt(" ")});
+    r.sigma_sc = BalancedCompressionStress(r);
+    r.A_s2_req = (r.M_Ed - r.M_bal) * 1e6 / ((r.d - r.d2) * r.sigma_sc);
+    r.A_s_req = BalancedZoneArea(r) + r.A_s2_req * r.gamma_s * r.sigma_sc / r.f_yk;
   }
-  Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, ws.M_Ed, "%3.1lf");
-  Value(p, {Txt(" / (")}, ws.f_ck, "%2.0lf");
-  Value(p, {Txt("×")}, flange ? ws.b_f : ws.b_rect, "%3.1lf");
-  Value(p, {Txt("×")}, ws.d, "%3.1lf²");
-  Value(p, {Txt(") = ")}, ws.K, "%1.3lf");
-  p.RecordResult("K", ws.K);
+
+  r.compressionNeeded = r.M_Ed > r.M_bal;
+  // Without compression steel: moments about the middle of the flange.
+  if (r.M_bal > r.M_Ed)
+    r.A_s_req = (r.M_Ed * 1e6 + concrete * r.s_bal * r.b_w * (0.5 * r.s_bal - 0.5 * r.h_f)) *
+                r.gamma_s / ((r.d - 0.5 * r.h_f) * r.f_yk);
 }
 
-void PrintBalancedMoment(ReportPass& p, bool flange) {  // R2, R2r
-  const CalcWorkspace& ws = p.ws;
-  Text(p, {Txt("M "), Sub("bal "), Txt(" = ")});
-  Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
-  if (flange) {
-    Text(p, {Sub("ck "), Txt("×b ")});
-    Text(p, {Sub("f "), Txt("×d² = ")});
-  } else {
-    Text(p, {Sub("ck "), Txt("×b×d² = ")});
-  }
-  Value(p, {}, ws.K_bal, "%1.3lf");
-  Value(p, {Txt("×")}, ws.f_ck, "%3.0lf");
-  Value(p, {Txt("×")}, flange ? ws.b_f : ws.b_rect, "%3.1lf");
-  Value(p, {Txt("×")}, ws.d, "%1.2lf²");
-  Value(p, {Txt(" / 10 "), Sup("6 "), Txt(" = ")}, ws.M_bal, "%3.1lf kNm ");
-  p.RecordResult("M_bal", ws.M_bal);
-}
-
-void PrintCoefficientDecision(ReportPass& p, bool needed) {  // D1, D2
-  const CalcWorkspace& ws = p.ws;
-  Value(p, {Txt("K "), Sub("bal ")}, ws.K_bal, " = %1.3lf ");
-  Value(p, {Txt(needed ? " <  K " : " >  K "), Sub(" ")}, ws.K, " = %1.3lf ");
-  p.runX += 20;
-  Text(p, {Txt(needed ? "Survearmatuur vajalik!" : "Survearmatuur pole vajalik!"), Txt(" ")});
-}
-
-// The start of A1 and A2: the concrete share of the balanced state.
-void PrintConcreteShareFormula(ReportPass& p) {
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Txt("M ")});
-  Text(p, {Sub("bal "), Txt("× "), GrkText("g")});
-  Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
-  Text(p, {Txt("×d×(1-0,4×"), GrkText("x "), Sub("bal ")});
-}
-
-void PrintConcreteShareNumbers(ReportPass& p) {
-  const CalcWorkspace& ws = p.ws;
-  Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, ws.M_bal, "%3.1lf");
-  Value(p, {Txt("×")}, ws.gamma_s, "%1.2lf");
-  Value(p, {Txt(" / (")}, ws.f_yk, "%3.0lf");
-  Value(p, {Txt("×")}, ws.d, "%3.1lf");
-  Value(p, {Txt("×(1-0,4×")}, ws.xi_lim, "%1.3lf");
-  Value(p, {Txt(")) +  ")}, ws.A_s2_req, "%3.1lf");
-}
-
-void PrintYieldingTensionArea(ReportPass& p) {  // A1
-  PrintConcreteShareFormula(p);
-  Text(p, {Txt(")) + A'"), Sub("s "), Txt(" = ")});
-  PrintConcreteShareNumbers(p);
-  Value(p, {Txt(" = ")}, p.ws.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", p.ws.A_s_req);
-}
-
-void PrintElasticTensionArea(ReportPass& p) {  // A2, then A3 on the next line
-  const CalcWorkspace& ws = p.ws;
-  PrintConcreteShareFormula(p);
-  Text(p, {Txt(")) + A'"), Sub("s "), Txt("×")});
-  Text(p, {GrkText("g "), Sub("a "), Txt("×")});
-  Text(p, {GrkText("s "), Sub("sc,a "), Txt(" / ")});
-  Text(p, {Txt("f "), Sub("yk,a ")});
-  Down(p, 1);
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  PrintConcreteShareNumbers(p);
-  Value(p, {Txt("×")}, ws.gamma_s, "%1.2lf");
-  Value(p, {Txt("×")}, ws.sigma_sc, "%3.1lf");
-  Value(p, {Txt(" / ")}, ws.f_yk, "%3.1lf");
-  Value(p, {Txt(" = ")}, ws.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", ws.A_s_req);
-}
-
-void PrintLeverArm(ReportPass& p) {  // S1
-  const CalcWorkspace& ws = p.ws;
-  Text(p, {Txt("z"), Txt(" = ")});
-  Text(p, {Txt("d×(0,5+(0,25-K×"), GrkText("g "), Sub("c")});
-  Text(p, {Txt(" / "), Txt("(2×"), GrkText("a ")});
-  Text(p, {Sub("cc"), Txt(") "), Sup("0,5")});
-  Value(p, {Txt(") = ")}, ws.d, "%3.1lf");
-  Value(p, {Txt("× (0,5+(0,25-")}, ws.K, "%1.3lf");
-  Value(p, {Txt("×")}, ws.gamma_c, "%1.2lf");
-  Value(p, {Txt("/ (2×")}, ws.alpha_cc, "%1.2lf");
-  Value(p, {Txt(")"), Sup("0,5"), Txt(") = ")}, ws.z, "%3.1lf mm");
-  p.RecordResult("z", ws.z);
-}
-
-void PrintLeverArmTensionArea(ReportPass& p) {  // S2
-  const CalcWorkspace& ws = p.ws;
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Txt("M ")});
-  Text(p, {Sub("Ed "), Txt("× "), GrkText("g")});
-  Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
-  Text(p, {Txt("×"), Txt("z"), Txt(") = ")});
-  Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, ws.M_Ed, "%3.1lf");
-  Value(p, {Txt("×")}, ws.gamma_s, "%1.2lf");
-  Value(p, {Txt(" / (")}, ws.f_yk, "%3.0lf");
-  Value(p, {Txt("×")}, ws.z, "%3.1lf");
-  Value(p, {Txt(") = ")}, ws.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", ws.A_s_req);
-}
-
-void PrintRectangularZone(ReportPass& p, bool flange) {
-  const CalcWorkspace& ws = p.ws;
-  PrintCaseHeader(p, flange ? "Vajaliku armatuuri pindala arvutus kui 0-joon jääb T-tala vöösse "
-                            : "Vajaliku armatuuri pindala arvutus ");
-  Down(p, 1);
-  PrintMomentCoefficient(p, flange);
-  Down(p, 1);
-  PrintBalancedMoment(p, flange);
-
-  const bool needed = NeedsCompressionSteel(ws);
-  Down(p, 1);
-  PrintCoefficientDecision(p, needed);
-  if (!needed) {
-    Down(p, 1);
-    PrintTensionAreaTitle(p);
-    Down(p, 1);
-    PrintLeverArm(p);
-    Down(p, 1);
-    PrintLeverArmTensionArea(p);
-    Down(p, 1);
-    PrintAreaVerdict(p, false);
+void Design(Result& r) {
+  if (!IsTSection(r)) {
+    r.which = RequiredSteelCase::Rectangular;
+    r.b_rect = r.b_w != 0 ? r.b_w : r.b_f;
+    ComputeRectangularZone(r, r.b_rect);
     return;
   }
-  Down(p, 1);
-  PrintYieldLimit(p);
-  if (CompressionSteelYields(ws)) {
-    Down(p, 1);
-    PrintYieldTest(p, true);
-    Down(p, 1);
-    PrintCompressionAreaTitle(p);
-    Down(p, 1);
-    PrintYieldingCompressionArea(p);
-    Down(p, 1);
-    PrintAreaVerdict(p, true);
-    Down(p, 1);
-    PrintTensionAreaTitle(p);
-    Down(p, 1);
-    PrintYieldingTensionArea(p);
-    Down(p, 1);
-    PrintAreaVerdict(p, false);
-  } else {
-    Down(p, 1);
-    PrintYieldTest(p, false);
-    Down(p, 1);
-    PrintCompressionStress(p);
-    Down(p, 2);
-    PrintCompressionAreaTitle(p);
-    Down(p, 1);
-    PrintElasticCompressionArea(p);
-    Down(p, 2);
-    // The flange case's report has always shown this "Korras!" in normal weight.
-    PrintAreaVerdict(p, true, flange ? kNormal : kBold);
-    Down(p, 2);
-    PrintTensionAreaTitle(p);
-    Down(p, 1);
-    PrintElasticTensionArea(p);
-    Down(p, 2);
-    PrintAreaVerdict(p, false);
+  r.M_f = FlangeCapacity(r);
+  r.s_bal = r.lambda * r.xi_lim * r.d;
+  if (r.M_f >= r.M_Ed) {
+    r.which = RequiredSteelCase::Flange;
+    ComputeRectangularZone(r, r.b_f);
+    return;
   }
+  // Every other T-section, also one whose M_f is not a number (no tension
+  // bars), takes the web case, so the block always shows a case.
+  r.which = RequiredSteelCase::Web;
+  ComputeWebZone(r);
 }
 
 }  // namespace
 
-RequiredSteelCase ComputeRequiredSteel(CalcWorkspace& ws) {
-  if (!IsTSection(ws)) {
-    ws.b_rect = ws.b_w != 0 ? ws.b_w : ws.b_f;
-    ComputeRectangularZone(ws, ws.b_rect);
-    return RequiredSteelCase::Rectangular;
+RequiredSteelResult ComputeRequiredSteel(CalcWorkspace& ws) {
+  Result r;
+  r.hogging = ws.M_Ed < 0;
+  r.M_Ed_signed = ws.M_Ed;
+  if (r.hogging) {
+    // The bending block's upside-down section: a rectangle of the web's width
+    // at the bottom face, the bottom bars as far as its set-up counts them.
+    const BendingSection s = MirroredSection(ws);
+    r.M_Ed = -ws.M_Ed;
+    r.d = s.d;
+    r.d2 = s.d2;
+    r.A_s = s.A_s;
+    r.A_s2 = SolveBending(ws, s).A_s2;
+    r.b_w = s.b_w;
+    r.h_w = ws.h;
+  } else {
+    r.M_Ed = ws.M_Ed;
+    r.d = ws.d;
+    r.d2 = ws.d2;
+    r.A_s = ws.A_s;
+    r.A_s2 = ws.A_s2;
+    r.b_f = ws.b_f;
+    r.h_f = ws.h_f;
+    r.b_w = ws.b_w;
+    r.h_w = ws.h_w;
   }
-  ws.M_f = FlangeCapacity(ws);
-  ws.s_bal = 0.8 * ws.xi_lim * ws.d;
-  if (ws.M_f >= ws.M_Ed) {
-    ComputeRectangularZone(ws, ws.b_f);
-    return RequiredSteelCase::Flange;
-  }
-  // Every other T-section, also one whose M_f is not a number (no tension
-  // bars), takes the web case, so the block always shows a case.
-  ComputeWebCase(ws);
-  return RequiredSteelCase::Web;
-}
+  r.f_ck = ws.f_ck;
+  r.alpha_cc = ws.alpha_cc;
+  r.gamma_c = ws.gamma_c;
+  r.f_yk = ws.f_yk;
+  r.gamma_s = ws.gamma_s;
+  r.E_s = ws.E_s;
+  r.xi_lim = ws.xi_lim;
+  r.lambda = ws.lambda;
+  r.eta = ws.eta;
+  r.eps_cu = ws.eps_cu;
+  Design(r);
 
-void PrintRequiredSteelBlock(ReportPass& p) {
-  const RequiredSteelCase which = ComputeRequiredSteel(p.ws);
-  Down(p, 2);
-  p.runX = p.leftMargin + 10;
-  Text(p, {Txt("VAJALIKU PAINDEARMATUURI ARVUTUS")}, kBold);
-  switch (which) {
-    case RequiredSteelCase::Rectangular:
-      p.RecordResult("b_rect", p.ws.b_rect);
-      PrintRectangularZone(p, false);
-      break;
-    case RequiredSteelCase::Flange:
-      p.RecordResult("M_f", p.ws.M_f);
-      PrintRectangularZone(p, true);
-      break;
-    case RequiredSteelCase::Web:
-      p.RecordResult("M_f", p.ws.M_f);
-      PrintWebCase(p);
-      break;
-  }
+  // 6.1: the chosen areas against the areas the design needs.
+  r.compression = MakeCheck("required", "A'_s,req", "6.1", r.A_s2_req, r.A_s2, "mm²");
+  r.tension = MakeCheck("required", "A_s,req", "6.1", r.A_s_req, r.A_s, "mm²");
+
+  ws.M_f = r.M_f;
+  ws.b_rect = r.b_rect;
+  ws.K_bal = r.K_bal;
+  ws.K = r.K;
+  ws.d_piir = r.d_piir;
+  ws.M_bal = r.M_bal;
+  ws.A_s2_req = r.A_s2_req;
+  ws.A_s_req = r.A_s_req;
+  ws.z = r.z;
+  ws.sigma_sc = r.sigma_sc;
+  ws.s_bal = r.s_bal;
+  return r;
 }

@@ -71,7 +71,9 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
   CopyLayers(doc.m_compression, ws.phiC, ws.barsC, ws.gapC);
   CopyLayers(doc.m_anchored, ws.phiA, ws.barsA, ws.gapA);
 
-  ws.f_ctm = 0.3 * std::pow(ws.f_ck, 0.66667);
+  // Table 3.1: f_ctm = 0.30·f_ck^(2/3) up to C50/60, 2.12·ln(1 + f_cm/10) above.
+  ws.f_ctm =
+      ws.f_ck > 50 ? 2.12 * std::log(1 + (ws.f_ck + 8) / 10) : 0.3 * std::pow(ws.f_ck, 0.66667);
 
   // A flange or a web with one zero dimension is absent altogether.
   if (ws.b_f == 0 || ws.h_f == 0) ws.b_f = ws.h_f = 0;
@@ -87,7 +89,17 @@ void DeriveSectionValues(CalcWorkspace& ws) {
   ws.phiT[0] = ws.phi_w;
   ws.phiC[0] = ws.phi_w;
   ws.b = (ws.b_f == 0 || ws.h_f == 0) ? ws.b_w : ws.b_f;
-  ws.eps_cu = 0.0035;
+  // 3.1.7(3) (3.19)-(3.21) and Table 3.1: the rectangular stress block, its
+  // depth λ·x and stress η·f_cd, at the ultimate strain ε_cu3.
+  if (ws.f_ck > 50) {
+    ws.lambda = 0.8 - (ws.f_ck - 50) / 400;
+    ws.eta = 1 - (ws.f_ck - 50) / 200;
+    ws.eps_cu = (2.6 + 35 * std::pow((90 - ws.f_ck) / 100, 4)) / 1000;
+  } else {
+    ws.lambda = 0.8;
+    ws.eta = 1.0;
+    ws.eps_cu = 0.0035;
+  }
   ws.xi_lim = ws.f_ck > 35 ? 0.35 : 0.45;
 
   // Tension layers, stacked upward from the bottom cover and the stirrup.
@@ -114,6 +126,7 @@ void DeriveSectionValues(CalcWorkspace& ws) {
     moment += area * y;
   }
   if (ws.A_s2 > 0) ws.d2 = moment / ws.A_s2;
+  ws.A_s2_bars = ws.A_s2;
 
   ComputeBendingSetup(ws);
 

@@ -82,26 +82,25 @@ void PrintLayerTables(ReportPass& p) {
 
 }  // namespace
 
-void PrintDepthsAndAreas(ReportPass& p) {
-  const CalcWorkspace& ws = p.ws;
+void PrintDepthsAndAreas(ReportPass& p, const DepthsAndAreas& rows) {
   const int L = p.leftMargin;
-  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, ws.d, " = %3.2llf mm");
+  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, rows.d, " = %3.2llf mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Survearmatuuri kasuskõrgus d' ")}, ws.d2, " = %3.2llf mm");
+  Value(p, L, p.lineY, {Txt("Survearmatuuri kasuskõrgus d' ")}, rows.d2, " = %3.2llf mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri pindala A "), Sub("s ")}, ws.A_s, " = %3.2llf mm²");
+  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri pindala A "), Sub("s ")}, rows.A_s, " = %3.2llf mm²");
   p.NextLine();
   Value(p, L, p.lineY,
         {Txt("Ristlõike deformatsioonide "), GrkText("e "),
          Txt("0 - joone asukoht ilma survearmatuurita x ")},
-        ws.x_0, " = %3.3llf mm");
+        rows.x_0, " = %3.3llf mm");
   p.NextLine();
-  // The bending set-up has set A_s2 to 0 when the bars lie below x_0.
-  if (ws.d2 > ws.x_0)
+  if (rows.barsLeftOut)
     Value(p, L, p.lineY, {Txt("NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As' ")},
-          ws.A_s2, " = %3.1llf mm²", kBold);
+          rows.A_s2, " = %3.1llf mm²", kBold);
   else
-    Value(p, L, p.lineY, {Txt("Survearmatuuri pindala A' "), Sub("s ")}, ws.A_s2, " = %3.2llf mm²");
+    Value(p, L, p.lineY, {Txt("Survearmatuuri pindala A' "), Sub("s ")}, rows.A_s2,
+          " = %3.2llf mm²");
 }
 
 void PrintConcreteBlock(ReportPass& p) {
@@ -149,7 +148,9 @@ void PrintSteelBlock(ReportPass& p) {
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Rangi läbimõõt Ø "), Sub(" rang"), Txt(" = ")}, ws.phi_w, "%3.1lf mm");
   PrintLayerTables(p);
-  PrintDepthsAndAreas(p);
+  // The bending set-up has set A_s2 to 0 when the bars are not in compression.
+  PrintDepthsAndAreas(
+      p, {ws.d, ws.d2, ws.A_s, ws.x_0, ws.A_s2, ws.A_s2_bars != 0 && !ws.compressionSteelCounts});
   p.RecordResult("f_yk", ws.f_yk);
   p.RecordResult("f_ywk", ws.f_ywk);
   p.RecordResult("E_s", ws.E_s);

@@ -7,6 +7,11 @@ void PrintConcreteBlock(ReportPass& pass);
 void PrintSteelBlock(ReportPass& pass);
 
 // The depths and areas of the steel and the neutral axis without compression
-// steel, which the steel block and the bending block both restate; ends on
-// the compression-area line, without advancing past it.
-void PrintDepthsAndAreas(ReportPass& pass);
+// steel, which the steel block and the bending block both restate.
+struct DepthsAndAreas {
+  double d = 0, d2 = 0, A_s = 0, x_0 = 0;
+  double A_s2 = 0;           // as the bending set-up leaves it
+  bool barsLeftOut = false;  // compression bars that the set-up does not count
+};
+// Ends on the compression-area line, without advancing past it.
+void PrintDepthsAndAreas(ReportPass& pass, const DepthsAndAreas& rows);

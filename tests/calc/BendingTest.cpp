@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,11 @@ struct SetupCase {
 
 TEST(BendingSetup, PlasticResistanceOfTheSectionFamilies) {
   const SetupCase cases[] = {
-      // y = (2714.34 - 452.39)·500/(20·600·1.15) = 81.955; z_c = y/2;
-      // x = 102.44, σ_s2 = 0.0035·(102.44 - 56)/102.44·200000 = 317.3 < f_yd,
-      // F_s2 = 143.57 kN; M_Rd = (797.02·1180.15 - 15.02·143.57)/1000 = 938.45
-      {"default", CVELMORDoc{}, true, 452.389, 81.955, 40.977, 938.45},
+      // 6.1, 3.1.7(3): 0.8·x·600·20 + 452.39·700·(x - 56)/x = 1180.15 kN with
+      // σ_s2 = 200000·0.0035·(x - 56)/x below f_yd: 9600x² - 863476x - 17733649 = 0,
+      // x = 107.18, y = 85.744, z_c = 42.872, σ_s2 = 334.26, F_s2 = 151.22 kN;
+      // M_Rd = (795.128·1180.15 - 13.128·151.22)/1000 = 936.38
+      {"default", CVELMORDoc{}, true, 452.389, 85.744, 42.872, 936.38},
       // d2 = 40 + 10 + 300 + 6 = 356 > x_0 = 98.346/0.8 = 122.93: bars ignored;
       // y = 2714.34·500/(20·600·1.15) = 98.346; M_Rd = (838 - 49.17)·1180.15/1000
       {"compression bars below x_0",
@@ -78,6 +80,150 @@ TEST(BendingSetup, PlasticResistanceOfTheSectionFamilies) {
   }
 }
 
+namespace {
+
+CVELMORDoc WithBars(int tensionBars, double topDiameter, double topBars, CVELMORDoc doc = {}) {
+  doc.m_tension[1].barCount = tensionBars;
+  doc.m_compression[1].diameter = topDiameter;
+  doc.m_compression[1].barCount = topBars;
+  return doc;
+}
+
+}  // namespace
+
+TEST(BendingSetup, CompressionSteelBySolvingTheForceEquilibrium) {
+  // 6.1(2), 3.1.7(3): the neutral axis x balances 0.8·x·b·f_cd + A_s2·σ_s2 =
+  // A_s·σ_s with each σ = 200000·ε bounded by f_yd = 434.78 MPa. Six Ø24 at
+  // d = 838 yield (F_s = 1180.15 kN); n Ø24 on top lie at d2 = 62 and stay
+  // elastic, so 9600x² + (n·452.39·700 - 1180146)·x - n·452.39·700·62 = 0.
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    bool counts;
+    double x, sigma_s2, M_Rd;
+  };
+  const Case cases[] = {
+      // A_s2/A_s = 5/6: 9600x² + 403217x - 98168506 = 0, x = 82.280,
+      // σ_s2 = 700·20.280/82.280 = 172.53; M_Rd = (805.088·1180.15 + 29.088·390.26)/1000
+      {"A_s2/A_s = 0.83", WithBars(6, 24, 5), true, 82.280, 172.53, 938.77},
+      // symmetric: 9600x² + 720037x - 117802423 = 0, x = 79.454, σ_s2 = 153.77;
+      // M_Rd = (806.218·1180.15 + 30.218·417.39)/1000 = 938.84, finite
+      {"symmetric bars", WithBars(6, 24, 6), true, 79.454, 153.77, 938.84},
+      // 7/6: x = 77.279, σ_s2 = 138.40; M_Rd = (807.088·1180.15 + 31.088·438.27)/1000
+      {"A_s2/A_s = 1.17", WithBars(6, 24, 7), true, 77.279, 138.40, 938.86},
+      // Twelve Ø24 and four Ø12 both yield: y = (5428.67 - 452.39)·434.78/(20·600)
+      // = 180.300, x = 225.375; M_Rd = (747.85·2360.29 + 34.15·196.69)/1000, as
+      // the closed form has always given
+      {"both steels yield", WithBars(12, 12, 4), true, 225.375, 434.78, 1771.86},
+      // T 1200/40 on a 300 web, fourteen Ø24 and four Ø12 yielding: the web takes
+      // 2753.67 - 196.69 - 1200·40·20/1000 = 1596.98 kN, y = 40 + 1596980/(300·20)
+      // = 306.163, x = 382.704; z_c = (300·306.163²/2 + 900·40²/2)/(300·306.163 +
+      // 900·40) = 115.608; M_Rd = (722.392·2753.67 + 59.608·196.69)/1000
+      {"T-section, block in the web", WithBars(14, 12, 4, TSection(1200, 40, 300, 860)), true,
+       382.704, 434.78, 2000.95},
+      // d2 = 356: the balance without the bars puts x_0 = 122.93 above them, so
+      // they would be in tension and are left out; M_Rd = (838 - 49.17)·1180.15
+      {"bars below the neutral axis",
+       [] {
+         CVELMORDoc d;
+         d.m_compression[1].clearGap = 300;
+         return d;
+       }(),
+       false, 122.932, 0, 930.93},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcWorkspace ws = FillWorkingValues(c.doc);
+    EXPECT_EQ(ws.compressionSteelCounts, c.counts);
+    EXPECT_NEAR(ws.x, c.x, 0.001);
+    EXPECT_NEAR(ws.sigma_s2, c.sigma_s2, 0.01);
+    EXPECT_NEAR(ws.M_Rd, c.M_Rd, 0.01);
+  }
+}
+
+TEST(BendingSetup, TheSolvedForcesBalanceOnOddSections) {
+  // Whatever the proportions, a counted compression steel comes with a finite
+  // x at which concrete + F_s2 = F_s to 1e-9 (0.8·x·b·f_cd on a rectangle).
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+  };
+  CVELMORDoc weakConcrete = WithBars(10, 32, 10);
+  weakConcrete.m_fck = 1;
+  CVELMORDoc narrow = WithBars(6, 24, 2);
+  narrow.m_bw = 50;
+  CVELMORDoc heavyTop = WithBars(6, 40, 10);
+  const Case cases[] = {
+      {"ten Ø32 each side in C1", weakConcrete},
+      {"a 50 mm web", narrow},
+      {"ten Ø40 on top of six Ø24", heavyTop},
+      {"default", CVELMORDoc{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcWorkspace ws = FillWorkingValues(c.doc);
+    ASSERT_TRUE(ws.compressionSteelCounts);
+    ASSERT_TRUE(std::isfinite(ws.x));
+    const double concrete = ws.y * ws.b * ws.f_cd / 1000;
+    EXPECT_NEAR(concrete + ws.F_s2, ws.F_s, 1e-9 * ws.F_s);
+  }
+}
+
+TEST(StressBlock, FactorsFollowTheConcreteClass) {
+  // 3.1.7(3) (3.19)-(3.22) and Table 3.1 above C50/60: λ = 0.8 - (f_ck - 50)/400,
+  // η = 1 - (f_ck - 50)/200, ε_cu3 = (2.6 + 35·((90 - f_ck)/100)⁴)‰ and
+  // f_ctm = 2.12·ln(1 + (f_ck + 8)/10); up to C50/60 0.8, 1.0, 3.5‰ and
+  // 0.30·f_ck^(2/3) (with the power 0.66667).
+  struct Case {
+    double f_ck, lambda, eta, eps_cu, f_ctm;
+  };
+  const Case cases[] = {
+      {30, 0.8, 1.0, 0.0035, 2.8965},          // 0.3·30^0.66667
+      {50, 0.8, 1.0, 0.0035, 4.0717},          // 0.3·50^0.66667 (Table 3.1: 4.1)
+      {55, 0.7875, 0.975, 0.0031252, 4.2143},  // 2.6 + 35·0.35⁴; 2.12·ln 7.3 (3.1‰, 4.2)
+      {70, 0.75, 0.90, 0.002656, 4.6105},      // 2.6 + 35·0.2⁴; 2.12·ln 8.8 (2.7‰, 4.6)
+      {90, 0.70, 0.80, 0.0026, 5.0446},        // 2.6 + 0; 2.12·ln 10.8 (2.6‰, 5.0)
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_fck = c.f_ck;
+    const CalcWorkspace ws = FillWorkingValues(doc);
+    EXPECT_NEAR(ws.lambda, c.lambda, 1e-12) << c.f_ck;
+    EXPECT_NEAR(ws.eta, c.eta, 1e-12) << c.f_ck;
+    EXPECT_NEAR(ws.eps_cu, c.eps_cu, 1e-7) << c.f_ck;
+    EXPECT_NEAR(ws.f_ctm, c.f_ctm, 1e-4) << c.f_ck;
+  }
+}
+
+TEST(BendingBlock, ConcreteAboveC50WorksWithItsStressBlock) {
+  // C70/85 on the default section: η·f_cd = 0.9·70/1.5 = 42 MPa over λ·x = 0.75·x,
+  // ε_cu3 = 0.002656 (E_s·ε_cu3 = 531.2 MPa). Without the top bars y_0 =
+  // 1180148/(42·600) = 46.832, x_0 = 62.442 > d2 = 56, so they count:
+  // 18900x² + (240309 - 1180148)·x - 240309·56 = 0 gives x = 61.336, y = 46.002,
+  // σ_s2 = 531.2·5.336/61.336 = 46.2 MPa; M_Rd = (815.0·1180.15 - 33.0·20.90)/1000
+  // = 961.1 kNm (with 0.8, 1.0 and 0.0035 it would be 964.1, bars ignored).
+  CVELMORDoc doc = BendingOnly(CVELMORDoc{});
+  doc.m_fck = 70;
+  const RecordedPass r = RecordPass(doc);
+  const std::vector<std::string> lines = LinesFrom(r, "PAINDEELEMENDI");
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(lines[1],
+            "Betooni survetsooni pingeplokk, f ck  > 50 MPa:  λ = 0.7500,  η = 0.900,  "
+            "ε cu3  = 0.00266");
+  EXPECT_TRUE(HasLine(
+      lines,
+      "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 62.442 mm"));
+  EXPECT_TRUE(HasLine(lines, "Plastne 0- joon  s  = 46.002 mm"));
+  EXPECT_TRUE(
+      HasLine(lines, "Survepinge σsc  = 46.2 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!"));
+  EXPECT_TRUE(HasLine(lines, "Betooni piirdeformatsioon ε cc  = 0.00266 "));
+  EXPECT_TRUE(HasLine(lines, "M Rd = 961.1 kNm  >  M Ed = 500.0 kNm        Korras!"));
+
+  // C50/60 is the last class of the ordinary block: no such row.
+  doc.m_fck = 50;
+  EXPECT_TRUE(LinesWith(RecordPass(doc).list, "pingeplokk").empty());
+}
+
 TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   const RecordedPass r = RecordPass(BendingOnly(CVELMORDoc{}));
   const std::vector<std::string> expected = {
@@ -87,28 +233,34 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
       "Tõmbearmatuuri pindala A s  = 2714.34 mm²",
       "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 122.932 mm",
       "Survearmatuuri pindala A' s  = 452.39 mm²",
-      "Plastne 0- joon  s  = 81.955 mm",
+      // the forces in balance: x = 107.18, y = 0.8·x (see PlasticResistanceOfTheSectionFamilies)
+      "Plastne 0- joon  s  = 85.744 mm",
       "Betooni survetsooni raskuskeskme kaugus ristlõike pealt s z",
-      // y > h_f = 0: the flanged form, which reduces to y/2 = 40.977
+      // y > h_f = 0: the flanged form, which reduces to y/2 = 42.872
       "s z = [s×t w ×s/2 + t f ×(b f  - tw )×t f /2 ] / [s×t w  + t f ×(b f  - t w )]",
-      "s z  = [81.955×600.0×82.0/2  + 0.0×(0.0 - 600.0)× 0.0/2] / [82.0×600.0  + "
-      "0.0×((0.0 - 600.0)] = 41.0 mm",
-      "Betooni survetsooni raskuskese ülemisest servast s z  = 40.977 mm",
-      // ε_s2 = 0.0035·(102.44 - 56)/102.44 = 0.0015867: 317.3 MPa < f_yd
-      "Survepinge σsc  = 317.3 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
+      "s z  = [85.744×600.0×85.7/2  + 0.0×(0.0 - 600.0)× 0.0/2] / [85.7×600.0  + "
+      "0.0×((0.0 - 600.0)] = 42.9 mm",
+      "Betooni survetsooni raskuskese ülemisest servast s z  = 42.872 mm",
+      // ε_s2 = 0.0035·(107.18 - 56)/107.18 = 0.0016713: 334.3 MPa < f_yd
+      "Survepinge σsc  = 334.3 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
       "Survejõud F sc  = A' s  × σ  sc ",
-      "F sc  = 452.4 × 317.3 / 1000  = 143.6 kN",
+      "F sc  = 452.4 × 334.3 / 1000  = 151.2 kN",
       // one line left empty before a yielding steel's stress
       "Tõmbepinge σst  = 434.8 MPa >= f yd =434.8 MPa\t Tõmbearmatuur voolab!",
-      "Tõmbearmatuuri deformatsioonε st  = 0.02513 ",  // 0.0035·(838 - 102.44)/102.44
-      "Tõmbearmatuuri deformatsioon ε st  = 0.02513  >= 0.01 ",
+      "Tõmbearmatuuri deformatsioonε st  = 0.02387 ",  // 0.0035·(838 - 107.18)/107.18
+      "Tõmbearmatuuri deformatsioon ε st  = 0.02387  >= 0.01 ",
       "Betooni piirdeformatsioon ε cc  = 0.00350 ",
       "Tõmbejõud F st  = A s  × σ  st ",
       "F st  = 2714.34 × 434.8 / 1000  = 1180.15 kN",
       "M Rd  = F st ×(d - s z ) + F sc ×(s z  - d')  ",
-      "M Rd  = [1180.15×(838.0  - 41.0) + 143.57×( 41.0 - 56.0)] / 1000 = 938.4 kNm",
-      "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 938.4 kNm",
-      "M Rd = 938.4 kNm  >  M Ed = 500.0 kNm        Korras!",
+      "M Rd  = [1180.15×(838.0  - 42.9) + 151.22×( 42.9 - 56.0)] / 1000 = 936.4 kNm",
+      "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M Rd  = 936.4 kNm",
+      "M Rd = 936.4 kNm  >  M Ed = 500.0 kNm        Korras!",
+      // 0.26·2.8965/500·600·838 = 757.3 > 0.0013·600·838; 0.04·600·900 = 21600
+      "A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 757.3 mm²"
+      "        Korras!",
+      "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!",
+      "A' s  = 452.4 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!",
   };
   EXPECT_EQ(LinesFrom(r, "PAINDEELEMENDI"), expected);
 
@@ -120,9 +272,9 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Korras!"), kBlack));
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
 
-  ASSERT_EQ(r.pass.checks.size(), 1u);
+  ASSERT_EQ(r.pass.checks.size(), 4u);
   EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
-  EXPECT_TRUE(r.pass.checks[0].passed);
+  for (const CheckRecord& check : r.pass.checks) EXPECT_TRUE(check.passed) << check.name;
 }
 
 TEST(BendingBlock, BranchRowsFollowTheSection) {
@@ -182,16 +334,18 @@ TEST(BendingBlock, StrainLineOnlyAboveOnePercent) {
   }
 }
 
-TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
+TEST(BendingBlock, VerdictComparesWithTheMomentOnItsSide) {
   struct Case {
     double M_Ed;
     bool ok;
     const char* line;
   };
   const Case cases[] = {
-      {-2000, true, "M Rd = 938.4 kNm  >  M Ed = -2000.0 kNm        Korras!"},
-      {938.4, true, "M Rd = 938.4 kNm  >  M Ed = 938.4 kNm        Korras!"},  // 938.45 ≥ 938.4
-      {1000, false, "M Rd = 938.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
+      // the top in tension: the four Ø12 carry 164.4 kNm (see HoggingMoment...)
+      {-2000, false, "M Rd = 164.4 kNm  <  M Ed = 2000.0 kNm       Ei rahulda!"},
+      {936.3, true, "M Rd = 936.4 kNm  >  M Ed = 936.3 kNm        Korras!"},  // 936.38 ≥ 936.3
+      {936.4, false, "M Rd = 936.4 kNm  <  M Ed = 936.4 kNm       Ei rahulda!"},  // 936.38 < 936.4
+      {1000, false, "M Rd = 936.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;
@@ -202,6 +356,179 @@ TEST(BendingBlock, VerdictComparesWithTheSignedMoment) {
     EXPECT_TRUE(AllInColor(verdict, c.ok ? kBlack : kRed)) << c.M_Ed;
     EXPECT_EQ(r.pass.checks.at(0).passed, c.ok);
   }
+}
+
+TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
+  // M_Ed < 0: the top bars are the tension steel, d measured from the bottom
+  // face, whose web is the compression zone; M_Rd is compared with |M_Ed| (6.1).
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> lines;  // in this order, not necessarily adjacent
+    bool ok;
+  };
+  CVELMORDoc defaultSection;
+  defaultSection.m_MEd = -300;
+  CVELMORDoc symmetric = WithBars(6, 24, 6);
+  symmetric.m_MEd = -900;
+  CVELMORDoc tee = TSection(1200, 150, 300, 612);
+  tee.m_compression[1] = {20, 8, 0};
+  tee.m_MEd = -700;
+  const Case cases[] = {
+      // Four Ø12: A_s = 452.39 at d = 900 - 56 = 844; six Ø24 at d2 = 900 - 838 = 62
+      // lie below x_0 = 452.39·434.78/(0.8·20·600) = 20.489 and are left out;
+      // M_Rd = 196.69·(844 - 16.391/2)/1000 = 164.4 < 300
+      {"default section, M_Ed = -300",
+       defaultSection,
+       {"Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M Ed  = -300.0 kNm",
+        "Tõmbearmatuuri kasuskõrgus d  = 844.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Tõmbearmatuuri pindala A s  = 452.39 mm²",
+        "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 20.489 mm",
+        "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²",
+        "Plastne 0- joon  s  = 16.391 mm",
+        "Betooni survetsooni raskuskeskme kaugus ristlõike alt s z",
+        "Betooni survetsooni raskuskese alumisest servast s z  = 8.195 mm",
+        "M Rd  = 196.69×(844.0  - 8.2) / 1000 = 164.4 kNm",
+        "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M Rd  = 164.4 kNm",
+        "M Rd = 164.4 kNm  <  M Ed = 300.0 kNm       Ei rahulda!",
+        // 9.2.1.1 on the top bars: 0.26·2.8965/500·600·844 = 762.7; the bottom
+        // bars are now the compression bars
+        "A s  = 452.4 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 762.7 mm²"
+        "       Ei rahulda!",
+        "A' s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"},
+       false},
+      // Six Ø24 each side at 62 mm from either face: the mirror image of the
+      // sagging case, x = 79.454, M_Rd = 938.8 ≥ 900
+      {"symmetric bars, M_Ed = -900",
+       symmetric,
+       {"Tõmbearmatuuri kasuskõrgus d  = 838.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Plastne 0- joon  s  = 63.563 mm", "M Rd = 938.8 kNm  >  M Ed = 900.0 kNm        Korras!"},
+       true},
+      // T 1200/150 on a 300 web, h = 762, eight Ø20 on top at 60: d = 702,
+      // A_s = 2513.27, F_s = 1092.73 kN; the flange is in tension, the 300 web
+      // compressed: 4800x² + (1900038 - 1092728)·x - 1900038·62 = 0, x = 93.709,
+      // y = 74.967, σ_s2 = 700·31.709/93.709 = 236.9, F_s2 = 642.9 kN;
+      // M_Rd = (664.52·1092.73 - 24.52·642.93)/1000 = 710.4 ≥ 700
+      {"T-section, flange in tension",
+       tee,
+       {"Tõmbearmatuuri kasuskõrgus d  = 702.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Plastne 0- joon  s  = 74.967 mm",
+        "s z  = [74.967×300.0×75.0/2  + 0.0×(0.0 - 300.0)× 0.0/2] / [75.0×300.0  + "
+        "0.0×((0.0 - 300.0)] = 37.5 mm",
+        "Survepinge σsc  = 236.9 MPa < f yd =434.783 MPa\t Survearmatuur ei voola!",
+        "M Rd = 710.4 kNm  >  M Ed = 700.0 kNm        Korras!"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const std::vector<std::string> lines = LinesFrom(r, "PAINDEELEMENDI");
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const size_t from = at;
+      while (at < lines.size() && lines[at] != line) ++at;
+      EXPECT_LT(at, lines.size()) << "missing or out of order: " << line;
+      at = at < lines.size() ? at + 1 : from;
+    }
+    EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
+    EXPECT_TRUE(
+        AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
+    ASSERT_FALSE(r.pass.checks.empty());
+    EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
+    EXPECT_EQ(r.pass.checks[0].passed, c.ok);
+    // The rest of the pass keeps the sagging set-up.
+    EXPECT_EQ(r.pass.ws.M_Rd, FillWorkingValues(c.doc).M_Rd);
+  }
+}
+
+TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
+  // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d), b_t the
+  // web; 9.2.1.1(3): A_s and A'_s each at most 0.04·A_c. The rows follow the
+  // M_Rd verdict, one check record each.
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> rows;  // the rows after the M_Rd verdict
+  };
+  CVELMORDoc fewBars = WithoutCompressionBars(CVELMORDoc{});
+  fewBars.m_tension[1] = {16, 2, 0};
+  CVELMORDoc c20 = WithoutCompressionBars(CVELMORDoc{});
+  c20.m_fck = 20;
+  CVELMORDoc c70 = WithoutCompressionBars(CVELMORDoc{});
+  c70.m_fck = 70;
+  CVELMORDoc hoggingTee = TSection(1200, 150, 300, 612);
+  hoggingTee.m_compression[1] = {16, 4, 0};
+  hoggingTee.m_MEd = -100;
+  CVELMORDoc crowded = WithBars(10, 25, 10);
+  crowded.m_tension[1].diameter = 25;
+  crowded.m_bw = 300;
+  crowded.m_hw = 400;
+  const Case cases[] = {
+      // 2 Ø16 = 402.1 at d = 842: 0.26·2.8965/500·600·842 = 760.9 (> 0.0013·600·842 = 656.8)
+      {"too little steel",
+       fewBars,
+       {"A s  = 402.1 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 760.9 mm²"
+        "       Ei rahulda!",
+        "A s  = 402.1 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // C20/25: f_ctm = 0.3·20^0.66667 = 2.2104, 0.26·2.2104/500 = 0.00115 < 0.0013:
+      // 0.0013·600·838 = 653.6 governs
+      {"C20/25",
+       c20,
+       {"A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 653.6 mm²"
+        "        Korras!",
+        "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // C70/85: f_ctm = 2.12·ln(1 + 78/10) = 4.6105; 0.26·4.6105/500·600·838 = 1205.4
+      {"C70/85",
+       c70,
+       {"A s  = 2714.3 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 1205.4 mm²"
+        "        Korras!",
+        "A s  = 2714.3 ≤ A s,max  = 0,04×A c  = 21600.0 mm²        Korras!"}},
+      // M_Ed < 0 puts the 1200/150 flange in tension: b_t is the mean width above
+      // the centroid of the gross section, (1200·150·75 + 300·612·456)/363600 =
+      // 267.39 below the top: (180000 + 300·117.39)/267.39 = 804.9 mm; four Ø16 at
+      // d = 762 - 58 = 704 need 0.26·2.8965/500·804.9·704 = 853.5 (the web alone
+      // would ask 318.1)
+      {"hogging T-section",
+       hoggingTee,
+       {"A s  = 804.2 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 853.5 mm²"
+        "       Ei rahulda!",
+        "A s  = 804.2 ≤ A s,max  = 0,04×A c  = 14544.0 mm²        Korras!",
+        "A' s  = 2714.3 ≤ A s,max  = 0,04×A c  = 14544.0 mm²        Korras!"}},
+      // 300 × 400: A_s,max = 0.04·120000 = 4800 < 10 Ø25 = 4908.7 on either side;
+      // d = 400 - 40 - 10 - 12.5 = 337.5, A_s,min = 0.26·2.8965/500·300·337.5 = 152.5
+      {"too much steel",
+       crowded,
+       {"A s  = 4908.7 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 152.5 mm²"
+        "        Korras!",
+        "A s  = 4908.7 > A s,max  = 0,04×A c  = 4800.0 mm²       Ei rahulda!",
+        "A' s  = 4908.7 > A s,max  = 0,04×A c  = 4800.0 mm²       Ei rahulda!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const std::vector<std::string> lines = LinesFrom(r, "M Rd = ");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.rows);
+
+    ASSERT_EQ(r.pass.checks.size(), 1 + c.rows.size());
+    const char* const names[] = {"A_s,min", "A_s,max", "A'_s,max"};
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      const CheckRecord& check = r.pass.checks[1 + i];
+      EXPECT_EQ(check.name, names[i]);
+      const bool failed = c.rows[i].find("Ei rahulda!") != std::string::npos;
+      EXPECT_EQ(check.passed, !failed) << check.name;
+      EXPECT_EQ(check.Utilisation() <= 1, !failed) << check.name;
+      // The row by its subscript: the minimum's, then the two maxima's.
+      const auto rows = LinesWith(r.list, i == 0 ? "s,min " : "s,max ");
+      const size_t k = i == 0 ? 0 : i - 1;
+      ASSERT_GT(rows.size(), k);
+      EXPECT_TRUE(AllInColor(rows[k], failed ? kRed : kBlack)) << check.name;
+    }
+  }
+  // The minimum: the demand is A_s,min, the capacity the steel provided.
+  const RecordedPass r = RecordPass(BendingOnly(fewBars));
+  EXPECT_NEAR(r.pass.checks[1].E_d, 760.9, 0.05);
+  EXPECT_NEAR(r.pass.checks[1].R_d, 402.1, 0.05);
 }
 
 TEST(BendingBlock, RedLinesStayRedAsTheFirstLineOfAPage) {
@@ -253,7 +580,6 @@ TEST(BendingBlock, SectionsWithoutWidthOrBarsPrintWithoutCrashing) {
       EXPECT_TRUE(LinesWith(r.list, "Tõmbepinge").empty());
     }
   }
-  EXPECT_TRUE(
-      HasLine(BodyTextLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
-              "Survearmatuuri pindala A' s  = 0.00 mm²"));
+  EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
+                      "Survearmatuuri pindala A' s  = 0.00 mm²"));
 }

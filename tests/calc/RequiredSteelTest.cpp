@@ -42,7 +42,7 @@ struct Required {
 
 Required Compute(const CVELMORDoc& doc) {
   CalcWorkspace ws = FillWorkingValues(doc);
-  const RequiredSteelCase which = ComputeRequiredSteel(ws);
+  const RequiredSteelCase which = ComputeRequiredSteel(ws).which;
   return {which, ws};
 }
 
@@ -89,9 +89,10 @@ TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
       // A_s = 9687.6 + (-14185.7)·1.15·(-91.11)/500 = 12660.3
       {"T, web, compression steel does not yield", TSection(3000, 300), Web, -14185.7, 12660.3,
        true},
-      // K = -0.0396: z = (0.5 + √(0.25 + 0.0297))·838 = 862.16 > d;
-      // A_s = -1.15·500·10⁶/(500·862.16)
-      {"negative moment", Project(-500), Rectangular, 0, -1333.9, false},
+      // M_Ed < 0: the top bars in tension at d = 900 - 56 = 844, |M_Ed| = 500;
+      // K = 500·10⁶/(30·600·844²) = 0.0390, z = (0.5 + √(0.25 - 0.0292))·844 =
+      // 818.55; A_s = 1.15·500·10⁶/(500·818.55)
+      {"negative moment", Project(-500), Rectangular, 0, 1404.9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,8 +104,132 @@ TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
     }
     EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.15);
   }
-  EXPECT_GT(Compute(Project(-500)).ws.z, 838);
+  EXPECT_NEAR(Compute(Project(-500)).ws.z, 818.55, 0.01);
   EXPECT_EQ(Compute(Project(3000, 300)).ws.sigma_sc, 200000 * (377 - 356.0) * 0.0035 / 377);
+}
+
+TEST(RequiredSteel, ConcreteAboveC50DesignsWithItsStressBlock) {
+  // C70/85 (3.1.7(3), Table 3.1): λ = 0.75, η = 0.90, ε_cu3 = 0.002656, ξ_bal 0.35.
+  // K_bal = (1/1.5)·0.9·0.75·0.35·(1 - 0.375·0.35) = 0.136828;
+  // d_piir = (1 - 500/(1.15·200000·0.002656))·0.35 = 0.0635.
+  struct C70Case {
+    const char* name;
+    CVELMORDoc doc;
+    RequiredSteelCase which;
+    double A_s2_req, A_s_req;
+    bool checkCompression;
+  };
+  const auto c70 = [](CVELMORDoc doc) {
+    doc.m_fck = 70;
+    return doc;
+  };
+  using enum RequiredSteelCase;
+  const C70Case cases[] = {
+      // K = 500·10⁶/(70·600·838²) = 0.016952; z = (0.5 + √(0.25 - 0.016952·1.5/(2·0.9)))
+      // ·838 = 825.99; A_s = 1.15·500·10⁶/(500·825.99)
+      {"rectangle, M_Ed 500", c70(Project(500)), Rectangular, 0, 1392.3, false},
+      // K = 0.16952 > K_bal; M_bal = 0.136828·70·600·838²/10⁶ = 4035.64; d'/d = 0.0668 >
+      // d_piir: x_bal = trunc(293.3) = 293, σ_sc = 200000·237·0.002656/293 = 429.67;
+      // A'_s = 964.36·10⁶/(782·429.67) = 2870.1;
+      // A_s = 4035.64·10⁶·1.15/(500·838·0.86875) + 2870.1·1.15·429.67/500 = 12749.7 + 2836.4
+      {"rectangle, M_Ed 5000", c70(Project(5000)), Rectangular, 2870.1, 15586.1, true},
+      // M_f = 0.9·70/1.5·1200·150·625/10⁶ = 4725 < 4800; s_bal = 0.75·0.35·700 = 183.75;
+      // M_bal = (0.136828·70·300·700² + 42·150·900·625)/10⁶ = 4951.7 > 4800:
+      // A_s = (4800·10⁶ + 42·183.75·300·(91.875 - 75))·1.15/(625·500)
+      {"T-section, web, M_Ed 4800", c70(TSection(4800)), Web, 0, 17807.8, false},
+      // d'/d = 0.08 > d_piir: x_bal = 244, σ_sc = 200000·188·0.002656/244 = 409.29;
+      // A'_s = 1048.29·10⁶/(644·409.29) = 3977.1; zone (183.75·300 + 150·900)·42·1.15/500
+      // = 18366.1, A_s = 18366.1 + 3977.1·1.15·409.29/500
+      {"T-section, web, M_Ed 6000", c70(TSection(6000)), Web, 3977.1, 22110.0, true},
+  };
+  for (const C70Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Required r = Compute(c.doc);
+    EXPECT_EQ(r.which, c.which);
+    EXPECT_NEAR(r.ws.K_bal, 0.136828, 1e-6);
+    EXPECT_NEAR(r.ws.d_piir, 0.063528, 1e-6);
+    if (c.checkCompression) {
+      EXPECT_NEAR(r.ws.A_s2_req, c.A_s2_req, 0.1);
+    }
+    EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.1);
+  }
+
+  // The formulas write the factors they use where C50/60 and below write
+  // 0,8, 0,4 and 0,0035, and η beside α_cc.
+  const struct {
+    CVELMORDoc doc;
+    const char* line;
+  } printed[] = {
+      {c70(Project(500)),
+       "K bal  = α cc  / γ c × 0,9×0,75×(1 - 0,375× ξ bal )×ξ bal  = "
+       "1.00 / 1.50×0,9×0,75×(1-0,375×0.35)×0.35  = 0.137 "},
+      {c70(Project(500)),
+       "z = d×(0,5+(0,25-K×γ c / (2×0,9×α cc) 0,5) = 838.0× (0,5+(0,25-0.017×1.50/ "
+       "(2×0,9×1.00)0,5) = 826.0 mm"},
+      {c70(Project(5000)),
+       "Survearmatuuri voolavuse piir d piir  = ξ bal ×(1-f yk,a  / (γa ×E a ×0,002656)) = "
+       "0.35×(1 - 500 / 1.15×200000×0,002656)) = 0.064"},
+      {c70(Project(5000)),
+       "A s  = M bal × γa  / (f yk,a ×d×(1-0,375×ξ bal )) + A's ×γ a ×σ sc,a  / f yk,a "},
+      {c70(TSection(6000)),
+       "A s  = {0,75×ξ bal ×d×t w  + t f ×(b f  - t w )} × 0,9×α cc  / γ c ×f ck ×γ a  "
+       "/ f yk,a  + A's ×γ a ×σ sc,a  / f yk,a "},
+      {c70(TSection(4800)),
+       "M bal  = K bal ×f ck×t w ×d² + 0,9×α cc / γ c×f ck×t f×(b f - t w)×(d - 0,5×t f )"},
+  };
+  for (const auto& c : printed)
+    EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(RequiredOnly(c.doc))), c.line)) << c.line;
+}
+
+TEST(RequiredSteel, HoggingMomentDesignsTheTopBars) {
+  // M_Ed < 0 (6.1): the section upside down, a rectangle of the web's width at
+  // the bottom face, the top bars as the chosen tension steel, |M_Ed| throughout.
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> lines;
+    bool ok;
+  };
+  CVELMORDoc tee = TSection(-700);
+  tee.m_compression[1] = {20, 8, 0};
+  const Case cases[] = {
+      // d = 844, K = 300·10⁶/(30·600·844²) = 0.0234 < K_bal; z = (0.5 + √(0.25 -
+      // 0.0234·0.75))·844 = 828.92; A_s = 1.15·300·10⁶/(500·828.92) = 832.4 > 4 Ø12
+      {"default section, M_Ed = -300",
+       Project(-300),
+       {"VAJALIKU PAINDEARMATUURI ARVUTUS",
+        "Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M Ed  = -300.0 kNm",
+        "Vajaliku armatuuri pindala arvutus ",
+        "EELDUSED:  ", "Arvutuslik paindempment M Ed = 300.00 kNm",
+        "Tõmbearmatuuri kasuskõrgus d  = 844.00 mm", "Survearmatuuri kasuskõrgus d'  = 62.00 mm",
+        "Tõmbearmatuuri valitud pindala A s  = 452.39 mm²",
+        // the bending set-up leaves the six Ø24 out: 62 > x_0 = 20.49
+        "Survearmatuuri valitud pindala A' s  = 0.00 mm²"},
+       false},
+      // T-section, the flange in tension: b_rect = b_w = 300, d = 762 - 60 = 702;
+      // K = 700·10⁶/(30·300·702²) = 0.1578, z = 605.69; A_s = 1.15·700·10⁶/(500·605.69)
+      // = 2658.1 > eight Ø20 = 2513.3
+      {"T-section, M_Ed = -700",
+       tee,
+       {"Vajaliku armatuuri pindala arvutus ",
+        "K  = M Ed  / (f ck×b×d²) =  10 6 ×700.0 / (30×300.0×702.0²) = 0.158",
+        "A s,valik  = 2513.3 mm² <  A  s,vaja = 2658.1 mm²       Ei rahulda!"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(RequiredOnly(c.doc));
+    const std::vector<std::string> lines = LinesFrom(r, "VAJALIKU");
+    for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(lines, line)) << line;
+    if (c.lines.size() > 3) {
+      const std::vector<std::string> head(lines.begin(), lines.begin() + c.lines.size());
+      EXPECT_EQ(head, c.lines);
+    }
+    EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
+    EXPECT_TRUE(
+        AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
+    EXPECT_EQ(r.pass.checks.back().passed, c.ok);
+  }
 }
 
 TEST(RequiredSteel, AtTheBalancedMomentBothWebFormulasAgree) {
@@ -270,15 +395,15 @@ TEST(RequiredSteel, FlangeCaseNonYieldingPassIsNormalWeight) {
 }
 
 TEST(RequiredSteel, FailedVerdictOpeningAPageIsRedThroughout) {
-  // Found layout: with the steel and bending blocks before it, V2 of this
-  // project is the first line of page 3.
-  CVELMORDoc doc = Project(5000);
-  doc.m_compression[1].barCount = 0;
-  doc.m_showSteel = doc.m_showBending = 1;
+  // Found layout: with the steel, bending and shear blocks before it, V2 of
+  // this project (its compression bars left out, so A'_s,valik = 0) is the
+  // first line of page 4.
+  CVELMORDoc doc = Project(5000, 300);
+  doc.m_showSteel = doc.m_showBending = doc.m_showShearConcrete = 1;
   const RecordedPass r = RecordPass(RequiredOnly(doc));
   const auto v2 = LineWith(r.list, " <  A' ");
   ASSERT_FALSE(v2.empty());
-  ASSERT_EQ(v2[0].text.lineY, 2 * 1229 + 173);
+  ASSERT_EQ(v2[0].text.lineY, 3 * 1229 + 173);
   EXPECT_TRUE(AllInColor(v2, kRed));
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Tõmbearmatuuri vajalik pindala A "), kBlack));
 }
