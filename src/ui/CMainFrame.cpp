@@ -28,6 +28,7 @@
 #include "ui/Settings.h"
 #include "ui/ToolbarCustomizeDlg.h"
 #include "ui/ToolbarIcons.h"
+#include "ui/UndoActions.h"
 #include "ui/UserPrompts.h"
 #include "ui/WindowsDlg.h"
 
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
   UpdateMenus();
+  new UndoActions(*this);
   resize(1100, 800);
 }
 
@@ -209,6 +211,8 @@ void CMainFrame::UpdateMenus() {
   // Project commands need a project window.
   for (const CommandInfo& info : CommandTable())
     if (NeedsProjectWindow(info.id)) m_commands->SetAvailable(info.id, hasProject);
+  // Undo and Redo follow the active project.
+  if (auto* undo = findChild<UndoActions*>()) undo->Follow();
 }
 
 void CMainFrame::ApplySliderZoom() {

@@ -57,6 +57,8 @@ void CMainFrame::CreateMenus() {
 
   auto* edit = new QMenu(QStringLiteral("&Edit"), this);
   AddItems(edit, c, {kUndo, kSeparator, kCut, kCopy, kPaste});
+  // Redo stands right under Undo.
+  edit->insertAction(edit->actions().value(1), c.Action(kRedo));
 
   m_looks = new QActionGroup(this);
   auto* looks = new QMenu(QStringLiteral("&Application Look"), this);
