@@ -23,6 +23,7 @@
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
+#include "ui/InputPanel.h"
 #include "ui/Printing.h"
 #include "ui/RecentFiles.h"
 #include "ui/Settings.h"
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame(QWidget* parent)
   CreateMenus();
   CreateToolBars();
   CreateStatusBar();
+  AddInputPanel(*this);
   RestoreBarState();
   ApplyApplicationLook(m_look);
   if (QAction* look = Action(m_look)) look->setChecked(true);
@@ -211,8 +213,9 @@ void CMainFrame::UpdateMenus() {
   // Project commands need a project window.
   for (const CommandInfo& info : CommandTable())
     if (NeedsProjectWindow(info.id)) m_commands->SetAvailable(info.id, hasProject);
-  // Undo and Redo follow the active project.
+  // Undo, Redo and the input panel follow the active project.
   if (auto* undo = findChild<UndoActions*>()) undo->Follow();
+  if (auto* panel = findChild<InputPanel*>()) panel->FollowActiveProject();
 }
 
 void CMainFrame::ApplySliderZoom() {
