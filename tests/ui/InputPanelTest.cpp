@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -82,6 +83,18 @@ class InputPanelTest : public QObject {
     QCOMPARE(desk.Box("clientBox")->text(), QStringLiteral("DEMO....(töö teliija)"));
     QCOMPARE(desk.panel->findChildren<QCheckBox*>().size(), 9);
     QCOMPARE(desk.panel->findChild<QComboBox*>()->currentText(), QStringLiteral("C30/37"));
+
+    // View › Toolbars and Docking Windows lists it, to bring it back once closed.
+    QMenu* view = nullptr;
+    for (QMenu* menu : desk.frame.CurrentMenus())
+      if (menu->title() == QStringLiteral("&View")) view = menu;
+    QMenu* docking = view->actions().first()->menu();
+    emit docking->aboutToShow();
+    QVERIFY(docking->actions().contains(dock->toggleViewAction()));
+    dock->toggleViewAction()->trigger();
+    QVERIFY(!dock->isVisible());
+    dock->toggleViewAction()->trigger();
+    QVERIFY(dock->isVisible());
   }
 
   // Acceptance: a panel edit updates the report at once and Ctrl+Z takes the
