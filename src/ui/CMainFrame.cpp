@@ -23,11 +23,13 @@
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
+#include "ui/InputPanel.h"
 #include "ui/Printing.h"
 #include "ui/RecentFiles.h"
 #include "ui/Settings.h"
 #include "ui/ToolbarCustomizeDlg.h"
 #include "ui/ToolbarIcons.h"
+#include "ui/UndoActions.h"
 #include "ui/UserPrompts.h"
 #include "ui/WindowsDlg.h"
 
@@ -63,12 +65,14 @@ CMainFrame::CMainFrame(QWidget* parent)
   CreateMenus();
   CreateToolBars();
   CreateStatusBar();
+  AddInputPanel(*this);
   RestoreBarState();
   ApplyApplicationLook(m_look);
   if (QAction* look = Action(m_look)) look->setChecked(true);
 
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
   UpdateMenus();
+  new UndoActions(*this);
   resize(1100, 800);
 }
 
@@ -209,6 +213,9 @@ void CMainFrame::UpdateMenus() {
   // Project commands need a project window.
   for (const CommandInfo& info : CommandTable())
     if (NeedsProjectWindow(info.id)) m_commands->SetAvailable(info.id, hasProject);
+  // Undo, Redo and the input panel follow the active project.
+  if (auto* undo = findChild<UndoActions*>()) undo->Follow();
+  if (auto* panel = findChild<InputPanel*>()) panel->FollowActiveProject();
 }
 
 void CMainFrame::ApplySliderZoom() {

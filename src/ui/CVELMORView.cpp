@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "render/QtReportCanvas.h"
@@ -74,9 +75,11 @@ void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {
 }
 
 void CVELMORView::RunDialog(int commandId) {
+  // The dialog's OK becomes one step of the project's history.
+  CVELMORDoc changed = Document();
   bool refresh = false;
-  if (RunDataDialog(commandId, Document(), this, &refresh))
-    ProjectEdited();
+  if (RunDataDialog(commandId, changed, this, &refresh))
+    m_document->Edit(DataDialogName(commandId), changed);
   else if (refresh)
     OnInitialUpdate();
 }
@@ -89,6 +92,14 @@ void CVELMORView::ProjectEdited() {
 bool CVELMORView::OnCommand(int id) {
   if (IsDataDialogCommand(id)) {
     RunDialog(id);
+    return true;
+  }
+  // Undo and redo take the project's history, shared by its windows.
+  if (id == cmd::kUndo || id == cmd::kRedo) {
+    if (id == cmd::kUndo)
+      m_document->UndoStack().undo();
+    else
+      m_document->UndoStack().redo();
     return true;
   }
   switch (id) {

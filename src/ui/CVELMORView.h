@@ -27,12 +27,11 @@ class CVELMORView : public CZoomView {
   // Handles a command of the project window; false when it is not one.
   bool OnCommand(int id);
 
-  // The hook of the data dialogs: runs the dialog of a data command on
-  // Document(). A dialog that changed the project on OK calls ProjectEdited();
-  // one that only closes calls OnInitialUpdate().
+  // The hook of the data dialogs: runs the dialog of a data command on a
+  // copy of the project. An OK that changed it becomes one undoable step of
+  // the project's history; a dialog that only closes calls OnInitialUpdate().
   void RunDialog(int commandId);
-  // The project was changed by an edit: mark it modified and repaint every
-  // window that shows it.
+  // Marks the project modified and repaints every window that shows it.
   void ProjectEdited();
 
   void OnInitialUpdate() override;

@@ -20,11 +20,15 @@ constexpr int kExit = 57665;
 // Beside Save As: the report as a PDF file.
 constexpr int kExportPdf = 32850;
 
-// Editing (no handler: always disabled).
+// Editing. Undo (and kRedo below) take the project's history; the
+// clipboard commands have no handler and stay disabled.
 constexpr int kUndo = 57643;
 constexpr int kCut = 57635;
 constexpr int kCopy = 57634;
 constexpr int kPaste = 57637;
+
+// Taking back and doing again a change of the project.
+constexpr int kRedo = 57644;
 
 // Window and view.
 constexpr int kStatusBar = 59393;

@@ -26,7 +26,7 @@ constexpr CommandInfo kCommands[] = {
   {kRecentFirst + 3, "Recent File", "Open this document", "", true},
   {kExit, "E&xit", "Quit the application; prompts to save documents\nExit", "", true},
 
-  {kUndo, "&Undo", "Undo the last action\nUndo", "Ctrl+Z;Alt+Backspace", false},
+  {kUndo, "&Undo", "Undo the last action\nUndo", "Ctrl+Z;Alt+Backspace", true},
   {kCut, "Cu&t", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X;Shift+Del", false},
   {kCopy, "&Copy", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C;Ctrl+Ins", false},
   {kPaste, "&Paste", "Insert Clipboard contents\nPaste", "Ctrl+V;Shift+Ins", false},
@@ -81,6 +81,9 @@ constexpr CommandInfo kCommands[] = {
   {32785, "", "", "", false},
   {32786, "", "", "", true},
   {32787, "", "", "", false},
+
+  // Redo, beside Undo in the Edit menu.
+  {kRedo, "&Redo", "Redo the previously undone action\nRedo", "Ctrl+Shift+Z", true},
 };
 // clang-format on
 

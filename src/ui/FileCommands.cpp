@@ -32,10 +32,9 @@ bool OpenProjectFile(CVELMORView& view, const QString& path) {
     ShowFileError(&view, error);
     return false;
   }
-  view.Document() = doc;
   view.SetFile(path);
-  view.SharedDocument()->SetModified(false);
-  view.SharedDocument()->NotifyChanged();
+  // The file's project starts a history of its own, unmodified.
+  view.SharedDocument()->Replace(doc);
   RecentFiles::Instance().Add(path);
   return true;
 }

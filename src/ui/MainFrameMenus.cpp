@@ -1,6 +1,7 @@
 // The menu bar, toolbars and status bar of the main window, built from the
 // command table.
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -57,6 +58,8 @@ void CMainFrame::CreateMenus() {
 
   auto* edit = new QMenu(QStringLiteral("&Edit"), this);
   AddItems(edit, c, {kUndo, kSeparator, kCut, kCopy, kPaste});
+  // Redo stands right under Undo.
+  edit->insertAction(edit->actions().value(1), c.Action(kRedo));
 
   m_looks = new QActionGroup(this);
   auto* looks = new QMenu(QStringLiteral("&Application Look"), this);
@@ -141,6 +144,9 @@ void CMainFrame::FillWindowMenu() {
 void CMainFrame::FillToolbarsMenu() {
   m_toolbarsMenu->clear();
   for (QToolBar* bar : ToolBars()) m_toolbarsMenu->addAction(bar->toggleViewAction());
+  // The docking windows: the input panel.
+  for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+    m_toolbarsMenu->addAction(dock->toggleViewAction());
   m_toolbarsMenu->addSeparator();
   m_toolbarsMenu->addAction(Action(cmd::kCustomize));
 }

@@ -1,22 +1,42 @@
-// One open project, shared by every window that shows it. The windows repaint
-// when it changes; the modified mark tells them to ask before work is lost.
+// One open project, shared by every window that shows it. Every change goes
+// through its undo stack as one command, so each can be taken back; the
+// windows repaint when it changes, and the modified mark is the stack's
+// distance from its clean state (the state last saved or read).
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
 
 #include "model/VelmorDoc.h"
+
+class QUndoStack;
 
 class ProjectDocument : public QObject {
   Q_OBJECT
  public:
+  ProjectDocument();
+  ~ProjectDocument() override;
+
+  // The project. Read it freely; change it through Edit().
   CVELMORDoc doc;
 
-  bool IsModified() const { return modified_; }
-  void SetModified(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit ModifiedChanged(modified);
-  }
+  // The project's history, shared by all its windows.
+  QUndoStack& UndoStack() const { return *m_undo; }
+
+  // Makes `changed` the project as one step of the history named `text`.
+  // Steps of one `session` (>= 0) that follow each other are taken back as
+  // one, such as the keystrokes typed into one box; `same` tells whether
+  // they end where they began (see ProjectEditCommand).
+  void Edit(const QString& text, const CVELMORDoc& changed, int session = -1,
+            std::function<bool(const CVELMORDoc&, const CVELMORDoc&)> same = {});
+  // Makes `project` the project with a new history, as after reading a file.
+  void Replace(const CVELMORDoc& project);
+
+  bool IsModified() const;
+  // false: the project is as saved. true: it differs from any saved state.
+  void SetModified(bool modified);
+
   // Tells every window that the project's values changed.
   void NotifyChanged() { emit Changed(); }
 
@@ -25,5 +45,5 @@ class ProjectDocument : public QObject {
   void ModifiedChanged(bool modified);
 
  private:
-  bool modified_ = false;
+  QUndoStack* m_undo;
 };

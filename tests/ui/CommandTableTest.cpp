@@ -34,7 +34,8 @@ const Expected kExpected[] = {
   {57609, "Print Pre&view", "Display full pages", "Print Preview", "", true},
   {57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup", "", true},
   {57665, "E&xit", "Quit the application; prompts to save documents", "Exit", "", true},
-  {57643, "&Undo", nullptr, nullptr, "Ctrl+Z;Alt+Backspace", false},
+  {57643, "&Undo", "Undo the last action", "Undo", "Ctrl+Z;Alt+Backspace", false},  // nothing to undo yet
+  {57644, "&Redo", "Redo the previously undone action", "Redo", "Ctrl+Shift+Z", false},
   {57635, "Cu&t", nullptr, nullptr, "Ctrl+X;Shift+Del", false},
   {57634, "&Copy", nullptr, nullptr, "Ctrl+C;Ctrl+Ins", false},
   {57637, "&Paste", nullptr, nullptr, "Ctrl+V;Shift+Ins", false},
@@ -144,7 +145,8 @@ class CommandTableTest : public QObject {
                           "57609:Print Pre&view", "57606:P&rint Setup...", "-", "0:Recent File",
                           "-", "57665:E&xit"}));
     QCOMPARE(Items(MenuTitled(menus, "&Edit")),
-             QStringList({"57643:&Undo", "-", "57635:Cu&t", "57634:&Copy", "57637:&Paste"}));
+             QStringList(
+                 {"57643:&Undo", "57644:&Redo", "-", "57635:Cu&t", "57634:&Copy", "57637:&Paste"}));
     QCOMPARE(Items(MenuTitled(menus, "&Materjalid")),
              QStringList({"32771:&Armatuur", "32772:&Betoon"}));
     // "Ilma armatuurita" is the crack data command under another name.

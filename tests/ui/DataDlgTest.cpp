@@ -113,7 +113,7 @@ class DataDlgTest : public QObject {
     row("E_cm", 32790, "EcmBox", Member(&CVELMORDoc::m_Ecm), "34000", 34000);
     row("gamma_c", 32790, "gammaCBox", Member(&CVELMORDoc::m_gammaC), "1,2", 1.2);
     row("alpha_cc", 32790, "alphaCCBox", Member(&CVELMORDoc::m_alphaCC), "0.85", 0.85);
-    row("cover bottom", 32790, "coverBottomBox", Member(&CVELMORDoc::m_coverBottom), "35mm", 35);
+    row("cover bottom", 32790, "coverBottomBox", Member(&CVELMORDoc::m_coverBottom), "35 ", 35);
     row("cover side", 32790, "coverSideBox", Member(&CVELMORDoc::m_coverSide), " 30", 30);
     row("cover top", 32790, "coverTopBox", Member(&CVELMORDoc::m_coverTop), "45", 45);
     row("unit weight", 32790, "unitWeightBox", Member(&CVELMORDoc::m_unitWeight), "24,5", 24.5);
@@ -213,6 +213,10 @@ class DataDlgTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::newRow("concrete letters") << 32790 << "EcmBox"
                                       << "abc";
+    QTest::newRow("concrete letters after digits") << 32790 << "fckBox"
+                                                   << "12abc";
+    QTest::newRow("concrete unit typed") << 32790 << "coverBottomBox"
+                                         << "35mm";
     QTest::newRow("concrete empty") << 32790 << "coverTopBox"
                                     << "";
     QTest::newRow("section comma first") << 32794 << "bfBox"
@@ -288,12 +292,125 @@ class DataDlgTest : public QObject {
     }
     QMessageBox* message = OpenMessage(dialog.get());
     QVERIFY(message);
-    QCOMPARE(message->text(), QStringLiteral("Õhu suhteline niiskus RH peab olema 20 kuni 100 %."));
+    // "nan" is no number to the number box; a number out of range names RH and the range.
+    if (typed == QStringLiteral("nan")) {
+      QCOMPARE(message->text(), QStringLiteral("Enter a number."));
+    } else {
+      QVERIFY2(message->text().contains(QStringLiteral("RH")), qPrintable(message->text()));
+      QVERIFY2(message->text().contains(QStringLiteral("20")), qPrintable(message->text()));
+    }
     QCOMPARE(dialog->focusWidget(), rh);
     CloseMessage(message);
     dialog->reject();
     QVERIFY(!FinishDataDialog(*dialog, doc));
     QCOMPARE(doc.m_RH, 50.0);
+  }
+
+  // Dimensions, strengths and moduli must be positive, and a cover must leave
+  // room for the stirrup and the bars: the message names the field and the
+  // values it takes, the focus goes to the box, and the dialog stays open.
+  // Covers of the default section (h = 900, no flange since b_f = 0, b_w = 600,
+  // stirrup Ø10, tension layer 6 Ø24, compression layer 4 Ø12, covers 40):
+  //   bottom ≤ 900 - 40 - 2·10 - 24 - 12 = 804 mm, and the top the same;
+  //   side ≤ min(600 - 2·10 - 6·24, 600 - 2·10 - 4·12) / 2 = min(436, 532) / 2 = 218 mm.
+  void ImpossibleValuesAreRefused_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: the value is taken
+    auto row = [](const char* name, int command, const char* box, const char* typed,
+                  const char* message) {
+      QTest::newRow(name) << command << QString::fromLatin1(box) << QString::fromUtf8(typed)
+                          << QString::fromUtf8(message);
+    };
+    row("b_w zero", 32794, "bwBox", "0", "Tala seina laius b<sub>w</sub> must be greater than 0.");
+    row("h_w negative", 32794, "hwBox", "-900",
+        "Tala seina kõrgus h<sub>w</sub> must be greater than 0.");
+    row("b_f negative", 32794, "bfBox", "-1", "Tala vöö laius b<sub>f</sub> must not be negative.");
+    row("b_f zero: no flange", 32794, "bfBox", "0", "");
+    row("t_f zero: no flange", 32794, "hfBox", "0", "");
+    row("f_ck zero", 32790, "fckBox", "0", "Survetugevus f<sub>ck</sub> must be greater than 0.");
+    row("E_cm negative", 32790, "EcmBox", "-33000",
+        "Elastsusmoodul E<sub>cm</sub> must be greater than 0.");
+    row("f_yk zero", 32791, "fykBox", "0",
+        "Pikiarmatuuri voolupiir f<sub>yk,a</sub> must be greater than 0.");
+    row("E_s zero", 32791, "EsBox", "0,0",
+        "Armatuuri elastsusmoodul E<sub>a</sub> must be greater than 0.");
+    row("f_ywk negative", 32791, "fywkBox", "-500",
+        "Rangi voolupiir f<sub>yw</sub> must be greater than 0.");
+    row("stirrup zero", 32791, "stirrupDiaBox", "0", "Rangi diameeter Ø must be greater than 0.");
+    row("layer diameter negative", 32791, "tensionDiameter2", "-12",
+        "Tõmbearmatuur, layer 2, Ø must not be negative.");
+    row("layer gap negative", 32791, "compressionGap1", "-5",
+        "Survearmatuur, layer 1, puhas vahe must not be negative.");
+    row("layer diameter zero ends the table", 32791, "tensionDiameter1", "0", "");
+    row("span zero", 32817, "spanBox", "0", "Lihttala pikkus L must be greater than 0.");
+    row("bottom cover fills the section", 32790, "coverBottomBox", "805",
+        "Kaitsekiht all must be from 0 to 804 mm; a larger cover leaves no room for the stirrup "
+        "and the bars.");
+    row("bottom cover just fits", 32790, "coverBottomBox", "804", "");
+    row("top cover fills the section", 32790, "coverTopBox", "900",
+        "Kaitsekiht üleval must be from 0 to 804 mm; a larger cover leaves no room for the "
+        "stirrup and the bars.");
+    row("side cover too wide", 32790, "coverSideBox", "218,5",
+        "Kaitsekiht küljel must be from 0 to 218 mm; a larger cover leaves no room for the "
+        "stirrup and the bars.");
+    row("side cover just fits", 32790, "coverSideBox", "218", "");
+    row("cover negative", 32790, "coverSideBox", "-1",
+        "Kaitsekiht küljel must be from 0 to 218 mm; a larger cover leaves no room for the "
+        "stirrup and the bars.");
+    row("cover zero", 32790, "coverBottomBox", "0", "");
+    row("moment negative: any sign", 32813, "MEdBox", "-300", "");
+    row("partial factor: not checked", 32790, "gammaCBox", "0", "");
+  }
+  void ImpossibleValuesAreRefused() {
+    QFETCH(int, command);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    CVELMORDoc doc;
+    std::unique_ptr<DataDialog> dialog = MakeDataDialog(command, doc, nullptr);
+    QLineEdit* edited = Box(dialog.get(), box.toLatin1().constData());
+    QVERIFY(edited);
+    dialog->open();
+    edited->setText(typed);
+    dialog->accept();
+    if (message.isEmpty()) {
+      QVERIFY(!OpenMessage(dialog.get()));
+      QVERIFY(!dialog->isVisible());
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+      return;
+    }
+    QVERIFY(dialog->isVisible());
+    QMessageBox* shown = OpenMessage(dialog.get());
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), message);
+    QCOMPARE(dialog->focusWidget(), edited);
+    CloseMessage(shown);
+    QCOMPARE(dialog->focusWidget(), edited);
+    dialog->reject();
+    QVERIFY(!FinishDataDialog(*dialog, doc));
+    QCOMPARE(doc.m_bw, 600.0);
+  }
+
+  // A cover is judged against the section and bars as the project has them:
+  // a T-section with a flange has room that its web alone has not.
+  void CoverRoomFollowsTheSection() {
+    CVELMORDoc doc;
+    doc.m_hw = 200;
+    doc.m_bf = 800;
+    doc.m_hf = 150;
+    // 200 + 150 - 40 - 2·10 - 24 - 12 = 254 mm for the bottom cover.
+    for (const auto& [typed, refused] : {std::pair{"254", false}, std::pair{"255", true}}) {
+      std::unique_ptr<DataDialog> dialog = MakeDataDialog(32790, doc, nullptr);
+      dialog->open();
+      Box(dialog.get(), "coverBottomBox")->setText(QString::fromLatin1(typed));
+      dialog->accept();
+      QCOMPARE(dialog->isVisible(), refused);
+      if (QMessageBox* shown = OpenMessage(dialog.get())) CloseMessage(shown);
+      dialog->reject();
+    }
   }
 
   // With two bad boxes, the first one in the dialog's order is reported.

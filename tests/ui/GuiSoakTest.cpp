@@ -1,10 +1,12 @@
-// A long seeded run of commands and dialog inputs over several project
-// windows: nothing crashes, and after every step each window shows the
-// report of its project as it now stands.
+// A long seeded run of commands, dialog inputs, typing in the input panel,
+// undo and redo over several project windows: nothing crashes, and after
+// every step each window shows the report of its project as it now stands.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QRandomGenerator>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "UiTestSupport.h"
@@ -14,6 +16,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
+#include "ui/InputPanel.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ class GuiSoakTest : public QObject {
     CMainFrame frame;
     frame.show();
     frame.NewProjectWindow();
+    auto* panel = frame.findChild<InputPanel*>();
+    int stepsToTakeBack = 0;
     Overrides().runDialog = AnswerRandomly;
     const int kCommands[] = {cmd::kJobInfo, cmd::kConcrete,   cmd::kSteel,
                              cmd::kSection, cmd::kCracks,     cmd::kShearDiagram,
@@ -78,6 +83,17 @@ class GuiSoakTest : public QObject {
         frame.Command(57648);  // New Window on the active project
       } else if (choice == 2) {
         view->SetZoom(0.2f + dice.bounded(48) / 10.0f);
+      } else if (choice == 3 || choice == 4) {
+        if (view->SharedDocument()->UndoStack().canUndo()) ++stepsToTakeBack;
+        view->OnCommand(choice == 3 ? cmd::kUndo : cmd::kRedo);
+      } else if (choice == 5) {
+        // Keys into a box of the panel, which edits the active window's project.
+        frame.MdiArea()->setActiveSubWindow(windows[dice.bounded(windows.size())]);
+        const QList<QLineEdit*> boxes = panel->findChildren<QLineEdit*>();
+        QLineEdit* box = boxes[dice.bounded(int(boxes.size()))];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, RandomInput());
       } else {
         view->OnCommand(kCommands[dice.bounded(int(std::size(kCommands)))]);
       }
@@ -88,6 +104,7 @@ class GuiSoakTest : public QObject {
       }
     }
     QVERIFY2(acceptedDialogs > 200, qPrintable(QString::number(acceptedDialogs)));
+    QVERIFY2(stepsToTakeBack > 50, qPrintable(QString::number(stepsToTakeBack)));
     for (CChildFrame* window : frame.ProjectWindows())
       window->View()->SharedDocument()->SetModified(false);
     qunsetenv("SOURCE_DATE_EPOCH");

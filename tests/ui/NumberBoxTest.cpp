@@ -7,14 +7,16 @@ class NumberBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void ReadsTheLeadingNumber_data() {
+  void ReadsAWholeNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("plain") << "30" << 30.0;
     QTest::newRow("fraction") << "2.5" << 2.5;
     QTest::newRow("leading blanks") << "  \t42" << 42.0;
-    QTest::newRow("trailing letters ignored") << "12abc" << 12.0;
-    QTest::newRow("trailing unit") << "500 MPa" << 500.0;
+    QTest::newRow("trailing blanks") << "42 \t" << 42.0;
+    QTest::newRow("blanks around a decimal comma") << " 0,425 " << 0.425;
+    QTest::newRow("trailing point") << "12." << 12.0;
+    QTest::newRow("exponent after a comma") << "2,5e3" << 2500.0;
     QTest::newRow("negative") << "-300" << -300.0;
     QTest::newRow("plus sign") << "+3" << 3.0;
     QTest::newRow("no leading zero") << ".5" << 0.5;
@@ -22,11 +24,8 @@ class NumberBoxTest : public QObject {
     QTest::newRow("decimal comma") << "0,425" << 0.425;
     QTest::newRow("negative decimal comma") << "-1,15" << -1.15;
     QTest::newRow("comma after blanks") << "  3,4" << 3.4;
-    QTest::newRow("second comma ignored") << "1,5,3" << 1.5;
-    QTest::newRow("comma without digit after") << "12," << 12.0;
-    QTest::newRow("comma after a full stop") << "1.5,3" << 1.5;
   }
-  void ReadsTheLeadingNumber() {
+  void ReadsAWholeNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
     const std::optional<double> read = ReadNumber(text);
@@ -34,7 +33,9 @@ class NumberBoxTest : public QObject {
     QVERIFY2(*read == value, qPrintable(QString::number(*read, 'g', 17)));
   }
 
-  void ReadsNothingWithoutALeadingNumber_data() {
+  // Anything that is not wholly a number is refused, so that a slip of the
+  // finger ("12abc", "1,5,3") is never taken for the number it starts with.
+  void ReadsNothingFromWhatIsNotANumber_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
     QTest::newRow("blanks") << "   ";
@@ -43,8 +44,18 @@ class NumberBoxTest : public QObject {
     QTest::newRow("lone sign") << "-";
     QTest::newRow("comma first") << ",5";
     QTest::newRow("lone full stop") << ".";
+    QTest::newRow("trailing letters") << "12abc";
+    QTest::newRow("trailing unit") << "500 MPa";
+    QTest::newRow("second comma") << "1,5,3";
+    QTest::newRow("comma without digit after") << "12,";
+    QTest::newRow("comma after a full stop") << "1.5,3";
+    QTest::newRow("thousands separated by a blank") << "1 000";
+    QTest::newRow("not a number") << "nan";
+    QTest::newRow("infinity") << "-inf";
+    QTest::newRow("hexadecimal") << "0x10";
+    QTest::newRow("too large for a double") << "1e999";
   }
-  void ReadsNothingWithoutALeadingNumber() {
+  void ReadsNothingFromWhatIsNotANumber() {
     QFETCH(QString, text);
     QVERIFY(!ReadNumber(text).has_value());
   }

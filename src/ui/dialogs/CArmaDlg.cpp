@@ -39,6 +39,12 @@ CArmaDlg::CArmaDlg(QWidget* parent) : DataDialog(parent), ui(std::make_unique<Ui
                   QStringLiteral("Survearmatuuri esimese kihi ja rangi puhas vahe mm"),
                   QStringLiteral("Srvearmatuuri teise ja esimese kihi puhas vahe mm"));
   BuildLayerTable(ui->anchoredTable, QStringLiteral("anchored"), &CVELMORDoc::m_anchored, {}, {});
+
+  // The tables come after the steel boxes and before OK, as they stand:
+  // table by table, row by row.
+  SetTabOrder(QList<QWidget*>{ui->fykBox, ui->EsBox, ui->gammaSBox, ui->fywkBox, ui->stirrupDiaBox,
+                              ui->stirrupLegsBox} +
+              m_layerBoxes);
 }
 
 CArmaDlg::~CArmaDlg() = default;
@@ -61,6 +67,7 @@ void CArmaDlg::BuildLayerTable(QGroupBox* group, const QString& name, LayerTable
       const auto& [suffix, field] = fields[column];
       QLineEdit* box = MakeLayerBox(group, name + suffix + QString::number(row));
       grid->addWidget(box, row, column + 1);
+      m_layerBoxes << box;
       BindNumber(box, [table, row, field](CVELMORDoc& doc) -> double& {
         return (doc.*table)[row].*field;
       });

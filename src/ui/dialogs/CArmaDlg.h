@@ -2,6 +2,7 @@
 // tables. Row 0 stands for the stirrup and is not the dialog's to change.
 #pragma once
 
+#include <QList>
 #include <memory>
 
 #include "ui/dialogs/DataDialog.h"
@@ -25,4 +26,5 @@ class CArmaDlg : public DataDialog {
                        const QString& firstGapTip, const QString& secondGapTip);
 
   std::unique_ptr<Ui::CArmaDlg> ui;
+  QList<QWidget*> m_layerBoxes;  // in the order they stand
 };

@@ -16,6 +16,7 @@ CGraafikDlg::CGraafikDlg(QWidget* parent)
                              QStringLiteral("V (kN)")};
   for (int column = 0; column < heads.size(); ++column)
     grid->addWidget(new QLabel(heads[column], this), 0, column, Qt::AlignCenter);
+  QList<QWidget*> order;
   for (int point = 0; point < kShearPoints; ++point) {
     grid->addWidget(new QLabel(QString::number(point), this), point + 1, 0, Qt::AlignCenter);
     for (int column = 0; column < 2; ++column) {
@@ -25,15 +26,19 @@ CGraafikDlg::CGraafikDlg(QWidget* parent)
       box->setAlignment(Qt::AlignCenter);
       box->setMaximumWidth(90);
       grid->addWidget(box, point + 1, column + 1);
+      order << box;
+      // The chart follows every keystroke; a box that holds no number yet
+      // keeps its last value there.
+      connect(box, &QLineEdit::textEdited, ui->chart, qOverload<>(&QWidget::update));
       if (column == 0)
         BindNumber(box, [point](CVELMORDoc& doc) -> double& { return doc.m_shearX[point]; });
       else
         BindNumber(box, [point](CVELMORDoc& doc) -> double& { return doc.m_shearV[point]; });
     }
   }
-  // The point boxes come before N_cp and the button in the tab order.
-  setTabOrder(findChild<QLineEdit*>(QStringLiteral("v10")), ui->NcpBox);
   BindNumber(ui->NcpBox, &CVELMORDoc::m_Ncp);
+  // The table row by row, then N_cp and "JOONISTA" under it, then OK and Cancel.
+  SetTabOrder(order << ui->NcpBox << ui->drawButton);
 
   ui->chart->SetSource([this] { return TypedDiagram(); });
   connect(ui->drawButton, &QPushButton::clicked, this, &CGraafikDlg::Draw);

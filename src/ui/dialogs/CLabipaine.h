@@ -17,14 +17,6 @@ class CLabipaine : public DataDialog {
   explicit CLabipaine(QWidget* parent = nullptr);
   ~CLabipaine() override;
 
-  // The relative humidity the creep coefficient is defined for, in %.
-  static constexpr double kMinRH = 20;
-  static constexpr double kMaxRH = 100;
-
-  // As every dialog's OK, and a humidity outside kMinRH … kMaxRH keeps the
-  // dialog open with a word to the user.
-  void accept() override;
-
  private:
   std::unique_ptr<Ui::CLabipaine> ui;
 };

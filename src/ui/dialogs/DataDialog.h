@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/VelmorDoc.h"
+#include "ui/dialogs/InputFields.h"
 #include "ui/dialogs/NumberBox.h"
 
 class QLineEdit;
@@ -27,15 +28,21 @@ class DataDialog : public QDialog {
   // unless a dialog says otherwise.
   virtual bool RefreshesAfterCancel() const { return true; }
 
-  // OK reads every number box first; a box without a number keeps the dialog open.
+  // OK reads every number box first; a box without a number, or with one
+  // its field does not take (InputFields), keeps the dialog open.
   void accept() override;
 
  protected:
   // One project number edited in one box. The accessor names the member in
-  // any project, so the same binding serves the working copy and the copy back.
-  using DocNumber = std::function<double&(CVELMORDoc&)>;
+  // any project, so the same binding serves the working copy and the copy
+  // back. The values the box takes are those of its field: found by the
+  // member, or for an accessor by the box's name.
   void BindNumber(QLineEdit* box, DocNumber member);
   void BindNumber(QLineEdit* box, double CVELMORDoc::*member);
+
+  // Tab goes through `inputs` in this order and then to the dialog's buttons
+  // in the order they stand, for dialogs that add boxes after their form.
+  void SetTabOrder(const QList<QWidget*>& inputs);
 
   // The members that are not number boxes (texts, flags, the class index).
   virtual void LoadOthers() {}
@@ -45,7 +52,18 @@ class DataDialog : public QDialog {
   NumberExchange m_numbers;
 
  private:
-  std::vector<DocNumber> m_boundNumbers;
+  CVELMORDoc m_loaded;  // the project as the dialog opened on it
+  struct BoundNumber {
+    QLineEdit* box;
+    DocNumber member;
+    const NumberField* field;  // nullptr: any number goes
+  };
+  void Bind(QLineEdit* box, DocNumber member, const NumberField* field);
+  // Reports the first box whose value its field refuses: of the boxes the
+  // user changed first, since a cover is judged against the other covers.
+  bool CheckValues();
+
+  std::vector<BoundNumber> m_boundNumbers;
 };
 
 // Assigns and tells whether the member changed; two NaNs count as equal.

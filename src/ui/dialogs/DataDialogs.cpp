@@ -1,7 +1,8 @@
 #include "ui/dialogs/DataDialogs.h"
 
-#include "ui/UserPrompts.h"
+#include <QCoreApplication>
 
+#include "ui/UserPrompts.h"
 #include "ui/dialogs/CArmaDlg.h"
 #include "ui/dialogs/CBetDlg.h"
 #include "ui/dialogs/CGraafikDlg.h"
@@ -92,6 +93,33 @@ std::unique_ptr<DataDialog> NewDialog(Dialog dialog, QWidget* parent) {
 }  // namespace
 
 bool IsDataDialogCommand(int commandId) { return DialogOf(commandId) != Dialog::None; }
+
+QString DataDialogName(int commandId) {
+  auto tr = [](const char* text) { return QCoreApplication::translate("DataDialogs", text); };
+  switch (DialogOf(commandId)) {
+    case Dialog::Info:
+      return tr("Andmed töö kohta");
+    case Dialog::Concrete:
+      return tr("Betoon");
+    case Dialog::Reinforcement:
+      return tr("Armatuur");
+    case Dialog::Section:
+      return tr("Ristlõige");
+    case Dialog::Cracks:
+      return tr("Pragude arvutuse andmed");
+    case Dialog::Shear:
+      return tr("Põikjõu epüür");
+    case Dialog::Forces:
+      return tr("Arvutuslikud sisejõud");
+    case Dialog::Deflection:
+      return tr("Läbipainde arvutuse andmed");
+    case Dialog::Selection:
+      return tr("Tulemuste valik");
+    case Dialog::None:
+      break;
+  }
+  return {};
+}
 
 std::unique_ptr<DataDialog> MakeDataDialog(int commandId, const CVELMORDoc& doc, QWidget* parent) {
   std::unique_ptr<DataDialog> dialog = NewDialog(DialogOf(commandId), parent);

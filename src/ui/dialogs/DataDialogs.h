@@ -1,6 +1,7 @@
 // The data commands' dialogs, for the report view to run.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "model/VelmorDoc.h"
@@ -10,6 +11,10 @@ class QWidget;
 
 // Whether the command opens one of the input dialogs.
 bool IsDataDialogCommand(int commandId);
+
+// The name of the change a data command's dialog makes, as the Undo item
+// shows it ("Betoon"); empty for any other command.
+QString DataDialogName(int commandId);
 
 // The dialog of a data command, filled from the project; nullptr for any
 // other command.

@@ -1,10 +1,12 @@
 #include "ui/dialogs/NumberBox.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -12,8 +14,7 @@
 
 namespace {
 
-// A box's text is read up to this many characters, as a fixed text buffer would.
-constexpr int kMaxBoxText = 400;
+constexpr const char* kBlanks = " \t\n\v\f\r";
 
 locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -38,29 +39,49 @@ void MendDecimalComma(std::string& text, size_t start) {
 QString NumberText(double value) { return QString::fromStdString(FormatValue("%.15g", value)); }
 
 std::optional<double> ReadNumber(const QString& text) {
-  std::string s = text.left(kMaxBoxText).toStdString();
-  const size_t start = s.find_first_not_of(" \t\n\v\f\r");
+  std::string s = text.toStdString();
+  const size_t start = s.find_first_not_of(kBlanks);
   if (start == std::string::npos) return std::nullopt;
   MendDecimalComma(s, start);
   const char* begin = s.c_str() + start;
   char* end = nullptr;
   const double value = strtod_l(begin, &end, CLocale());
   if (end == begin) return std::nullopt;
+  // strtod also knows "nan", "inf" and hexadecimal numbers; a box does not.
+  for (const char* c = begin; c != end; ++c)
+    if (!IsDigit(*c) && *c != '+' && *c != '-' && *c != '.' && *c != 'e' && *c != 'E')
+      return std::nullopt;
+  // Blanks may follow the number, nothing else.
+  if (s.find_first_not_of(kBlanks, size_t(end - s.c_str())) != std::string::npos)
+    return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;  // "1e999"
   return value;
 }
 
-void ReportNotANumber(QLineEdit* box) {
+namespace {
+
+void ShowBoxMessage(QLineEdit* box, const QString& text, Qt::TextFormat format) {
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
-  auto* message =
-      new QMessageBox(QMessageBox::Warning, QStringLiteral("VELMOR"),
-                      QStringLiteral("Enter a number."), QMessageBox::Ok, box->window());
+  auto* message = new QMessageBox(QMessageBox::Warning, QStringLiteral("VELMOR"), text,
+                                  QMessageBox::Ok, box->window());
+  message->setTextFormat(format);
   message->setAttribute(Qt::WA_DeleteOnClose);
   QPointer<QLineEdit> guarded(box);
   QObject::connect(message, &QMessageBox::finished, box, [guarded] {
     if (guarded) guarded->setFocus(Qt::OtherFocusReason);
   });
   message->open();
+}
+
+}  // namespace
+
+void ReportNotANumber(QLineEdit* box) {
+  ShowBoxMessage(box, QCoreApplication::translate("NumberBox", "Enter a number."), Qt::PlainText);
+}
+
+void ReportRefusedValue(QLineEdit* box, const QString& message) {
+  ShowBoxMessage(box, message, Qt::RichText);
 }
 
 void NumberExchange::Bind(QLineEdit* box, double* value) { bindings_.push_back({box, value}); }

@@ -1,0 +1,30 @@
+// Edit › Undo and Redo follow the active project window: enabled while its
+// project has a step to take back or do again, and named after that step
+// ("&Undo Betoon").
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CMainFrame;
+class QAction;
+class ProjectDocument;
+
+class UndoActions : public QObject {
+  Q_OBJECT
+ public:
+  // Lives as long as the frame.
+  explicit UndoActions(CMainFrame& frame);
+
+  // Looks again at which project is active.
+  void Follow();
+
+ private:
+  void Update();
+
+  CMainFrame& m_frame;
+  // The frame's items; they may go before the projects do when the program ends.
+  QPointer<QAction> m_undo;
+  QPointer<QAction> m_redo;
+  QPointer<ProjectDocument> m_document;
+};
