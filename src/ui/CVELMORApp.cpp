@@ -28,6 +28,6 @@ bool CVELMORApp::InitInstance(const QStringList& files) {
   } else {
     for (const QString& file : files) m_mainFrame->OpenInNewWindow(file);
   }
-  m_mainFrame->show();
+  m_mainFrame->ShowAsLeft();
   return true;
 }

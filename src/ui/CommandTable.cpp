@@ -15,7 +15,7 @@ constexpr CommandInfo kCommands[] = {
   {kClose, "&Close", "Close the active document\nClose", "", true},
   {kSave, "&Save", "Save the active document\nSave", "Ctrl+S", true},
   {kSaveAs, "Save &As...", "Save the active document with a new name\nSave As", "", true},
-  {kExportPdf, "Export &PDF...", "Write the report to a PDF file\nExport PDF", "", true},
+  {kExportPdf, "&PDF...", "Write the report to a PDF file\nExport PDF", "", true},
   {kPrint, "&Print...", "Print the active document\nPrint", "Ctrl+P", true},
   {kQuickPrint, "Quick Print", "Print the active document using current options\nQuick Print", "", true},
   {kPrintPreview, "Print Pre&view", "Display full pages\nPrint Preview", "", true},
@@ -28,7 +28,7 @@ constexpr CommandInfo kCommands[] = {
 
   {kUndo, "&Undo", "Undo the last action\nUndo", "Ctrl+Z;Alt+Backspace", false},
   {kCut, "Cu&t", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X;Shift+Del", false},
-  {kCopy, "&Copy", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C;Ctrl+Ins", false},
+  {kCopy, "&Copy", "Copy the page as a picture and as text\nCopy", "Ctrl+C;Ctrl+Ins", true},
   {kPaste, "&Paste", "Insert Clipboard contents\nPaste", "Ctrl+V;Shift+Ins", false},
 
   {kStatusBar, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", "", true, true},
@@ -69,7 +69,7 @@ constexpr CommandInfo kCommands[] = {
   {kSelectionMenu, "&Valik", "", "", true},
   {kShearSteel, "Põikarmatuur", "", "", false},
 
-  {32776, "", "", "", true},
+  {32776, "Zoom Out", "Zoom out\nZoom Out", "", true},
   {32777, "", "", "", false},
   {32778, "", "", "", false},
   {32779, "", "", "", false},
@@ -80,7 +80,17 @@ constexpr CommandInfo kCommands[] = {
   {32784, "", "", "", false},
   {32785, "", "", "", false},
   {32786, "", "", "", true},
-  {32787, "", "", "", false},
+  {32787, "Zoom In", "Zoom in\nZoom In", "", true},
+
+  // The desktop's own commands.
+  {kExportSvg, "&SVG...", "Write the report's pages to SVG files\nExport SVG", "", true},
+  {kExportPng, "P&NG...", "Write the report's pages to PNG pictures\nExport PNG", "", true},
+  {kExportText, "&Text...", "Write the report's text to a file\nExport Text", "", true},
+  {kZoomIn, "Zoom &In", "Enlarge the report\nZoom In", "Ctrl++;Ctrl+=", true},
+  {kZoomOut, "Zoom &Out", "Reduce the report\nZoom Out", "Ctrl+-", true},
+  {kActualSize, "Actual Si&ze", "Show the report at 100 %\nActual Size", "Ctrl+0", true},
+  {kFitWidth, "&Fit Width", "Fit the page's width to the window\nFit Width", "", true},
+  {kWholePage, "Whole &Page", "Show the whole page in the window\nWhole Page", "", true},
 };
 // clang-format on
 
@@ -102,6 +112,17 @@ bool NeedsProjectWindow(int id) {
     case kSave:
     case kSaveAs:
     case kExportPdf:
+    case kExportSvg:
+    case kExportPng:
+    case kExportText:
+    case kCopy:
+    case kZoomIn:
+    case kZoomOut:
+    case kActualSize:
+    case kFitWidth:
+    case kWholePage:
+    case kAuxZoomOut:
+    case kAuxZoomIn:
     case kPrint:
     case kQuickPrint:
     case kPrintPreview:

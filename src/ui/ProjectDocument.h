@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "model/VelmorDoc.h"
 
@@ -20,10 +21,21 @@ class ProjectDocument : public QObject {
   // Tells every window that the project's values changed.
   void NotifyChanged() { emit Changed(); }
 
+  // The name the windows show: the file's title, or "Uus projekt" and its
+  // number for a project not yet saved.
+  const QString& Name() const { return name_; }
+  void SetName(const QString& name) {
+    if (name_ == name) return;
+    name_ = name;
+    emit NameChanged();
+  }
+
  signals:
   void Changed();
   void ModifiedChanged(bool modified);
+  void NameChanged();
 
  private:
   bool modified_ = false;
+  QString name_;
 };

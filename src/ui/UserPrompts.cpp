@@ -22,9 +22,9 @@ SaveAnswer AskToSaveChanges(QWidget* parent, const QString& name) {
   return SaveAnswer::Cancel;
 }
 
-QString AskOpenPath(QWidget* parent) {
+QString AskOpenPath(QWidget* parent, const QString& folder) {
   if (Overrides().openPath) return Overrides().openPath();
-  QFileDialog dialog(parent, QStringLiteral("Open"), QString(), ProjectFileFilters());
+  QFileDialog dialog(parent, QStringLiteral("Open"), folder, ProjectFileFilters());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("vlm"));
@@ -41,12 +41,13 @@ QString AskSavePath(QWidget* parent, const QString& current) {
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString AskPdfPath(QWidget* parent, const QString& suggested) {
-  if (Overrides().pdfPath) return Overrides().pdfPath(suggested);
-  QFileDialog dialog(parent, QStringLiteral("Export PDF"), suggested,
-                     QStringLiteral("PDF (*.pdf);;Kõik failid (*.*)"));
+QString AskExportPath(QWidget* parent, const QString& suggested, const QString& filter,
+                      const QString& suffix) {
+  if (Overrides().exportPath) return Overrides().exportPath(suggested);
+  QFileDialog dialog(parent, QStringLiteral("Export"), suggested,
+                     filter + QStringLiteral(";;Kõik failid (*.*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.setDefaultSuffix(suffix);
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
