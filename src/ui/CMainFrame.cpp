@@ -332,7 +332,10 @@ void CMainFrame::OnApplicationLook(int id) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   m_look = id;
   ApplyApplicationLook(id);
-  // The bars and the tab row take the new look now, not at the next resize.
+  // The bars and the tab row take the new look now, not at the next resize:
+  // the palette reaches them through posted events, delivered here, and
+  // each widget is drawn again.
+  QCoreApplication::sendPostedEvents();
   for (QWidget* window : QApplication::topLevelWidgets()) RepaintAll(window);
   Action(id)->setChecked(true);
   StoreApplicationLook(id);

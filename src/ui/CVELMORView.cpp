@@ -65,8 +65,8 @@ void CVELMORView::RecordReport() {
 }
 
 QSize CVELMORView::DocumentSize() const {
-  // The canvas ends with the last page.
-  return {kReportWidth, std::max(1, m_report.pageCount) * kReportPageHeight};
+  // The pages as on paper, the last page ending the canvas.
+  return {kReportPageWidth, std::max(1, m_report.pageCount) * kReportPageHeight};
 }
 
 int CVELMORView::PageHeight() const { return kReportPageHeight; }

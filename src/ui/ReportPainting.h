@@ -18,6 +18,3 @@ void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& ar
 // 150 dpi on A4 paper and the page's text.
 class QMimeData;
 QMimeData* PageMimeData(const DisplayList& list, int page);
-
-// The width the view scrolls over at zoom 1, report units.
-constexpr int kReportWidth = 850;

@@ -84,8 +84,8 @@ class ZoomViewTest : public QObject {
     QCOMPARE(frame.ZoomSlider()->maximum(), 25);
     QCOMPARE(frame.ZoomSlider()->value(), 5);
     QCOMPARE(view->Zoom(), 1.0f);
-    const int height = view->PageCount() * 1229;  // the canvas ends with the last page
-    QCOMPARE(view->ZoomedSize(), QSize(850, height));
+    const int height = view->PageCount() * 1229;       // the canvas ends with the last page
+    QCOMPARE(view->ZoomedSize(), QSize(900, height));  // a page as wide as on paper
 
     const std::tuple<int, float, const char*> cases[] = {
         {1, 0.2f, "20 %"}, {10, 2.0f, "200 %"}, {25, 5.0f, "500 %"}, {5, 1.0f, "100 %"}};
@@ -93,7 +93,7 @@ class ZoomViewTest : public QObject {
       frame.ZoomSlider()->setValue(position);
       QCOMPARE(view->Zoom(), zoom);
       QCOMPARE(view->ZoomedSize(),
-               QSize(CZoomView::RoundToInt(850 * zoom), CZoomView::RoundToInt(height * zoom)));
+               QSize(CZoomView::RoundToInt(900 * zoom), CZoomView::RoundToInt(height * zoom)));
       QCOMPARE(frame.ZoomLabel()->text(), QString::fromLatin1(percent));
     }
     frame.ZoomSlider()->setValue(10);
@@ -109,7 +109,7 @@ class ZoomViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const int pages = view.PageCount();
     QVERIFY(pages >= 3);
-    QCOMPARE(view.DocSize(), QSize(850, pages * 1229));
+    QCOMPARE(view.DocSize(), QSize(900, pages * 1229));
     for (float zoom : {0.2f, 1.0f, 5.0f}) {
       view.ZoomCentered(zoom);
       QCOMPARE(view.verticalScrollBar()->maximum(),
@@ -308,8 +308,8 @@ class ZoomViewTest : public QObject {
     ShownView shown;
     CVELMORView& view = shown.view;
     view.ZoomCentered(0.5f);
-    QCOMPARE(view.ZoomedSize().width(), 425);
-    const int left = (shown.Client().width() - 425) / 2;
+    QCOMPARE(view.ZoomedSize().width(), 450);
+    const int left = (shown.Client().width() - 450) / 2;
     QCOMPARE(view.CanvasLeft(), left);
     QCOMPARE(view.DeviceToReport(QPoint(left, 0)).x(), 0.0);
     const QImage image = view.viewport()->grab().toImage();
@@ -347,7 +347,7 @@ class ZoomViewTest : public QObject {
     view.ZoomCentered(2.0f);
     view.ProjectEdited();
     QCOMPARE(view.Zoom(), 2.0f);
-    QCOMPARE(view.ZoomedSize(), QSize(1700, 2 * view.PageCount() * 1229));
+    QCOMPARE(view.ZoomedSize(), QSize(1800, 2 * view.PageCount() * 1229));
     QVERIFY(view.SharedDocument()->IsModified());
   }
 };
