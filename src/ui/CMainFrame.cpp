@@ -294,7 +294,7 @@ void CMainFrame::CreateDocumentMenuButton(QTabBar* tabs) {
   m_documentButton = new QToolButton(tabs);
   m_documentButton->setAutoRaise(true);
   m_documentButton->setArrowType(Qt::DownArrow);
-  m_documentButton->setToolTip(QStringLiteral("Active Documents"));
+  m_documentButton->setToolTip(tr("Active Documents"));
   m_documentButton->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(m_documentButton);
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
@@ -18,6 +19,16 @@ void CVELMORApp::SetIdentity() {
   QGuiApplication::setDesktopFileName(QStringLiteral("velmor"));
   InitResources();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmor/velmor.svg")));
+}
+
+bool CVELMORApp::InstallTranslations() {
+#ifdef VELMOR_ENGLISH_UI
+  return false;
+#else
+  static QTranslator translator;
+  static const bool loaded = translator.load(QStringLiteral(":/velmor/i18n/velmor_et.qm"));
+  return loaded && QCoreApplication::installTranslator(&translator);
+#endif
 }
 
 bool CVELMORApp::InitInstance(const QStringList& files) {

@@ -181,14 +181,14 @@ void CVELMORView::OnFileExport(int commandId) {
       {cmd::kExportPdf, ExportFormat::Pdf, "PDF (*.pdf)"},
       {cmd::kExportSvg, ExportFormat::Svg, "SVG (*.svg)"},
       {cmd::kExportPng, ExportFormat::Png, "PNG (*.png)"},
-      {cmd::kExportText, ExportFormat::Text, "Tekst (*.txt)"},
+      {cmd::kExportText, ExportFormat::Text, QT_TR_NOOP("Text (*.txt)")},
   };
   const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                   [commandId](const Kind& k) { return k.id == commandId; });
   if (kind == std::end(kKinds)) return;
   const QString suffix = ExtensionOf(kind->format);
   const QString suggested = QDir(StartFolder(m_path)).filePath(DisplayName() + '.' + suffix);
-  const QString path = AskExportPath(this, suggested, QString::fromUtf8(kind->filter), suffix);
+  const QString path = AskExportPath(this, suggested, tr(kind->filter), suffix);
   if (path.isEmpty()) return;
   // The same pass and files as velmor-report writes for this project.
   QString error;
@@ -213,7 +213,7 @@ void CVELMORView::OnEditCopy() {
 void CVELMORView::OnFilePrintPreview() {
   SharedPrinter().setPrintRange(QPrinter::AllPages);
   QPrintPreviewDialog preview(&SharedPrinter(), this);
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* printer) { PrintReport(*printer, RecordPrintedReport(Document())); });
   FitToScreen(&preview, QSize(900, 1000));
@@ -254,7 +254,7 @@ void CVELMORView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(QStringLiteral("Edit"), this);
   for (int id : {cmd::kCut, cmd::kCopy, cmd::kPaste}) {
     const CommandInfo* info = FindCommand(id);
-    QAction* action = menu.addAction(QString::fromUtf8(info->text));
+    QAction* action = menu.addAction(CommandText(info->text));
     action->setShortcut(QKeySequence(QString::fromLatin1(info->keys).section(';', 0, 0)));
     action->setEnabled(info->handled);
     if (info->handled) connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });

@@ -43,7 +43,7 @@ void RememberFolderOf(const QString& filePath) {
 
 bool SaveChangesFirst(CVELMORView& view) {
   if (!view.SharedDocument()->IsModified()) return true;
-  switch (AskToSaveChanges(&view, QStringLiteral("\"%1\"").arg(view.DisplayName()))) {
+  switch (AskToSaveChanges(&view, view.DisplayName())) {
     case SaveAnswer::Save:
       return OnFileSave(view);
     case SaveAnswer::Discard:

@@ -45,7 +45,7 @@ void CMainFrame::CreateMenus() {
   auto* file130 = new QMenu(QStringLiteral("&File"), this);
   AddItems(file130, c, {kNew, kOpen, kClose, kSave, kSaveAs});
   // The report as files, as velmor-report writes them.
-  QMenu* exports = file130->addMenu(QStringLiteral("&Export"));
+  QMenu* exports = file130->addMenu(tr("&Export"));
   AddItems(exports, c, {kExportPdf, kExportSvg, kExportPng, kExportText});
   AddItems(file130, c, {kSeparator, kPrint, kPrintPreview, kPrintSetup, kSeparator});
   for (QMenu* file : {file128, file130}) {
@@ -245,7 +245,7 @@ QToolBar* CMainFrame::AddUserToolBar(const QString& name, const QList<int>& comm
 }
 
 void CMainFrame::CreateStatusBar() {
-  statusBar()->showMessage(QStringLiteral("Ready"));
+  statusBar()->showMessage(tr("Ready"));
   statusBar()->installEventFilter(this);
   // Qt cannot read the lock keys' state; the panes are kept for their place.
   for (const char* key : {"CAP", "NUM", "SCRL"}) {

@@ -22,6 +22,8 @@ PromptOverrides& Overrides();
 
 // "Save changes to …?" with Save, Discard and Cancel.
 SaveAnswer AskToSaveChanges(QWidget* parent, const QString& name);
+// The question itself, in the program's language.
+QString SaveChangesQuestion(const QString& name);
 // The open and save dialogs; an empty result is Cancel. The save dialogs
 // ask before replacing a file. `folder` and the suggested paths say where
 // the dialog starts.
