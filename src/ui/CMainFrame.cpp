@@ -235,6 +235,8 @@ CMainFrame::~CMainFrame() {
   // The project windows close after our members are gone; they must not
   // reach back into the menus while they do.
   disconnect(m_mdi, nullptr, this, nullptr);
+  for (CChildFrame* frame : ProjectWindows()) disconnect(frame, nullptr, this, nullptr);
+  if (QWidget* bar = findChild<QStatusBar*>()) bar->removeEventFilter(this);
 }
 
 void CMainFrame::UpdateMenus() {
@@ -322,7 +324,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     m_documentButton->raise();
   }
   // The tick of View › Status Bar is the bar's own state, however it changed.
-  if (watched == statusBar() &&
+  if (qobject_cast<QStatusBar*>(watched) && watched->parent() == this &&
       (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
     Action(cmd::kStatusBar)->setChecked(event->type() == QEvent::ShowToParent);
   return QMainWindow::eventFilter(watched, event);
