@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   CVELMORApp::SetIdentity();
+  CVELMORApp::InstallTranslations();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Raudbetoonristlõike kandevõime"));

@@ -47,8 +47,9 @@ RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& setting
   report.pass.letterhead = settings.letterhead;
   if (settings.footerTime) {
     report.pass.footerTime = settings.footerTime;
-    report.pass.footerTimeUtc = true;
+    report.pass.footerTimeUtc = settings.footerTimeUtc;
   }
+  report.pass.pageSeparators = settings.pageSeparators;
   RecordingCanvas canvas(fonts);
   // Room for a long report at once: growing the list step by step costs more than the pass.
   canvas.List().ops.reserve(kReservedOperations);

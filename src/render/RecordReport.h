@@ -14,6 +14,10 @@ struct ReportSettings {
   LetterheadText letterhead;
   // The footer's date; unset: the clock at the pass, in local time.
   std::optional<std::time_t> footerTime;
+  // A given footerTime is shown in UTC (SOURCE_DATE_EPOCH) unless this is false.
+  bool footerTimeUtc = true;
+  // The screen's dashed page edges; printed pages leave them out.
+  bool pageSeparators = true;
 };
 
 // The letterhead's firm lines from the user settings, and the footer date

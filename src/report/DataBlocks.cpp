@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "report/ReportPass.h"
@@ -23,19 +24,64 @@ struct LayerTable {
   const LayerValues& gap;
 };
 
+// The header row of a layer table at left margin L. Each header keeps its
+// place and stays short of the next column's rule: the headers share the
+// largest size, up to the text height, at which all of them fit, and a
+// header too long even at the least size is set on two lines.
+void PrintLayerHeaders(ReportPass& p, int L, int rowY) {
+  struct Header {
+    const char* text;
+    int x, rule;
+  };
+  const Header headers[] = {{"Kihi nr", L, L + 46},
+                            {"Raua Ø mm", L + 50, L + 126},
+                            {"Rauade arv", L + 130, L + 206},
+                            {"Puhas vahe mm", L + 210, L + 320}};
+  constexpr int kGap = 2;  // between a header's end and the next rule
+  constexpr int kLeastSize = 12;
+  ReportCanvas& dc = p.Canvas();
+  auto fits = [&](const Header& h, int size) {
+    dc.SelectFont({"Times New Roman", size, 400});
+    return dc.GetTextExtent(h.text).width <= h.rule - h.x - kGap;
+  };
+  int size = 19;
+  while (size > kLeastSize && !std::all_of(std::begin(headers), std::end(headers),
+                                           [&](const Header& h) { return fits(h, size); }))
+    --size;
+
+  dc.BeginLine(rowY);
+  for (const Header& h : headers) {
+    if (fits(h, size)) {
+      dc.SelectFont({"Times New Roman", size, 400});
+      dc.TextOut(h.x, rowY + (19 - size + 1) / 2, h.text);
+      continue;
+    }
+    // Two lines of half the row each, split at the last blank.
+    const std::string_view text = h.text;
+    const std::size_t blank = text.rfind(' ');
+    constexpr int kHalf = 11;
+    dc.SelectFont({"Times New Roman", kHalf, 400});
+    dc.TextOut(h.x, rowY, text.substr(0, blank));
+    if (blank != std::string_view::npos) dc.TextOut(h.x, rowY + kHalf, text.substr(blank + 1));
+  }
+  dc.EndLine();
+}
+
 // One table at the current leftMargin: title line, header row, one row per
-// layer. The rows are drawn below the header without advancing the line.
+// layer. The caller has made room for the whole table below the title, so
+// the lines inside it advance without a page break.
 void PrintLayerTable(ReportPass& p, const LayerTable& t) {
   const int L = p.leftMargin;
   const int step = p.lineStep;
+  auto advance = [&p, step] {
+    p.pageLineY += step;
+    p.lineY += step;
+  };
   Text(p, L + 50, p.lineY, {Txt(t.title)});
-  p.NextLine();
-  Text(p, L, p.lineY, {Txt("Kihi nr")});
-  Text(p, L + 50, p.lineY, {Txt("Raua Ø mm")});
-  Text(p, L + 130, p.lineY, {Txt("Rauade arv")});
-  Text(p, L + 210, p.lineY, {Txt("Puhas vahe mm")});
+  advance();
+  PrintLayerHeaders(p, L, p.lineY);
   Rule(p, L - 5, p.lineY, L + 320, p.lineY);
-  p.NextLine();
+  advance();
   Rule(p, L - 5, p.lineY, L + 320, p.lineY);
 
   const int layers = std::clamp(t.layers, 0, kLayerRows - 1);
@@ -52,18 +98,18 @@ void PrintLayerTable(ReportPass& p, const LayerTable& t) {
 }
 
 // The tension and compression tables side by side, starting on the next
-// line. They draw their rows without NextLine, so a page break inside them
-// would split them or push one table onto a page of its own: the advance to
-// the titles asks for room for the whole of both tables and so moves them to
-// a new page together when they do not fit.
+// line. The titles' advance asks room for one line, as every line does; the
+// tables draw their rows below it without a page break, so when they would
+// run past the page frame both move, titles and all, to the next page.
 void PrintLayerTables(ReportPass& p) {
   const CalcWorkspace& ws = p.ws;
   const int step = p.lineStep;
-  const int rows = std::max(ws.layersT, ws.layersC);
-  // Title, header and the rows; the advance below the header needs one row
-  // of room even when no table has a layer.
-  const int tablesHeight = (2 + std::max(rows, 1)) * step;
-  p.lineY = p.NextLine(p.Canvas(), step, tablesHeight);
+  const int rows = std::clamp(std::max(ws.layersT, ws.layersC), 0, kLayerRows - 1);
+  p.lineY = p.NextLine(p.Canvas(), step, step);
+  if (!LayerTablesFit(p.pageLineY, rows, step)) {
+    p.pageLineY -= step;
+    p.lineY = p.NextLine(p.Canvas(), step, LayerTablesHeight(rows, step));
+  }
 
   const int tableTopY = p.lineY;
   const int tableTopPageY = p.pageLineY;
@@ -81,6 +127,12 @@ void PrintLayerTables(ReportPass& p) {
 }
 
 }  // namespace
+
+int LayerTablesHeight(int rows, int lineStep) { return (2 + std::max(rows, 0)) * lineStep; }
+
+bool LayerTablesFit(int titlePageLineY, int rows, int lineStep) {
+  return titlePageLineY + LayerTablesHeight(rows, lineStep) <= kPageFrameFoot;
+}
 
 void PrintDepthsAndAreas(ReportPass& p, const DepthsAndAreas& rows) {
   const int L = p.leftMargin;

@@ -15,3 +15,11 @@ struct DepthsAndAreas {
 };
 // Ends on the compression-area line, without advancing past it.
 void PrintDepthsAndAreas(ReportPass& pass, const DepthsAndAreas& rows);
+
+// The two layer tables: the height from the top of their titles' line to
+// the lower rule of their longer table, and whether they fit on the page
+// when the titles' line is at `titlePageLineY`. The tables end inside the
+// page frame, whose foot lies 950 units below the body's top.
+constexpr int kPageFrameFoot = 950;
+int LayerTablesHeight(int rows, int lineStep);
+bool LayerTablesFit(int titlePageLineY, int rows, int lineStep);

@@ -130,6 +130,7 @@ void ReportPass::DrawPageFrame(ReportCanvas& canvas, int page) {
 }
 
 void ReportPass::DrawSeparator(ReportCanvas& canvas, int y) {
+  if (!pageSeparators) return;
   canvas.SelectPen(Pen{PenStyle::Dash, 0, kSeparatorGrey});
   canvas.MoveTo(0, y);
   canvas.LineTo(900, y);
@@ -140,6 +141,4 @@ void ReportPass::RecordResult(std::string_view name, double value) {
   results.push_back({block_, std::string(name), value});
 }
 
-void ReportPass::RecordCheck(const CheckRecord& check) {
-  checks.push_back(check);
-}
+void ReportPass::RecordCheck(const CheckRecord& check) { checks.push_back(check); }

@@ -49,9 +49,12 @@ class ReportPass {
 
   // Settings of the pass.
   LetterheadText letterhead;
-  std::optional<std::time_t> footerTime;  // unset: the clock at the pass
-  bool footerTimeUtc = false;             // show footerTime as UTC, not local time
+  std::optional<std::time_t> footerTime;       // unset: the clock at the pass
+  bool footerTimeUtc = false;                  // show footerTime as UTC, not local time
   std::function<void(ReportCanvas&)> overlay;  // drawn last (the zoom rectangle)
+  // The dashed grey edges between pages belong to the screen, where the pages
+  // run on as one long sheet; paper has its own edges.
+  bool pageSeparators = true;
 
   // Filled by the printed blocks.
   std::vector<ReportResult> results;

@@ -24,6 +24,8 @@ CChildFrame::CChildFrame(std::shared_ptr<ProjectDocument> document, QWidget* par
   connect(m_view, &CVELMORView::TitleChanged, this, &CChildFrame::UpdateCaption);
   connect(m_view->SharedDocument().get(), &ProjectDocument::ModifiedChanged, this,
           &CChildFrame::UpdateCaption);
+  connect(m_view->SharedDocument().get(), &ProjectDocument::NameChanged, this,
+          &CChildFrame::UpdateCaption);
   UpdateCaption();
 }
 
@@ -38,30 +40,15 @@ int CChildFrame::WindowsShowing(const ProjectDocument* document) {
 
 void CChildFrame::UpdateCaption() {
   const bool modified = m_view->SharedDocument()->IsModified();
-  const QString caption = m_view->Title() + (modified ? QStringLiteral("*") : QString());
-  // A blank, because the tab row would write "(Untitled)" for an empty title.
-  setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+  setWindowTitle(m_view->DisplayName() + (modified ? QStringLiteral("*") : QString()));
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
   ProjectDocument* document = m_view->SharedDocument().get();
   // Only the last window of a project asks; the others leave the work open.
-  if (document->IsModified() && WindowsShowing(document) == 1) {
-    const QString name = m_view->Title().isEmpty() ? QStringLiteral("the new project")
-                                                   : QStringLiteral("\"%1\"").arg(m_view->Title());
-    switch (AskToSaveChanges(this, name)) {
-      case SaveAnswer::Cancel:
-        event->ignore();
-        return;
-      case SaveAnswer::Save:
-        if (!OnFileSave(*m_view)) {
-          event->ignore();
-          return;
-        }
-        break;
-      case SaveAnswer::Discard:
-        break;
-    }
+  if (WindowsShowing(document) == 1 && !SaveChangesFirst(*m_view)) {
+    event->ignore();
+    return;
   }
   OpenFrames().removeOne(this);
   QMdiSubWindow::closeEvent(event);

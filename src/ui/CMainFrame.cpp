@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,11 +32,38 @@
 #include "ui/ToolbarIcons.h"
 #include "ui/UndoActions.h"
 #include "ui/UserPrompts.h"
+#include "ui/WindowGeometry.h"
 #include "ui/WindowsDlg.h"
 
 namespace {
+
 const char* const kCaption = "VIRIZOZEREDIZE KANDEVÕIME";
+// The size of the main window when it is first taken out of its maximised state.
+constexpr QSize kFirstSize(1100, 800);
+
+// "Uus projekt", or with the lowest number no open project has yet.
+QString NewProjectName(const QList<CChildFrame*>& frames) {
+  const QString base = QStringLiteral("Uus projekt");
+  QList<int> used;
+  for (const CChildFrame* frame : frames) {
+    const QString name = frame->View()->SharedDocument()->Name();
+    if (name == base)
+      used << 1;
+    else if (name.startsWith(base + QLatin1Char(' ')))
+      used << name.mid(base.size() + 1).toInt();
+  }
+  int number = 1;
+  while (used.contains(number)) ++number;
+  return number == 1 ? base : QStringLiteral("%1 %2").arg(base).arg(number);
 }
+
+// Repaints a window and every widget in it at once.
+void RepaintAll(QWidget* widget) {
+  widget->update();
+  for (QWidget* child : widget->findChildren<QWidget*>()) child->update();
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent),
@@ -73,17 +101,31 @@ CMainFrame::CMainFrame(QWidget* parent)
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
   UpdateMenus();
   new UndoActions(*this);
-  resize(1100, 800);
+}
+
+void CMainFrame::ShowAsLeft() {
+  if (m_firstRun) {
+    // A size to come back to from the maximised window.
+    FitToScreen(this, kFirstSize);
+    showMaximized();
+    return;
+  }
+  if (!isMaximized() && !isFullScreen()) KeepOnScreen(this);
+  show();
 }
 
 QAction* CMainFrame::Action(int id) const { return m_commands->Action(id); }
 
 CChildFrame* CMainFrame::NewProjectWindow(std::shared_ptr<ProjectDocument> document) {
-  if (!document) document = std::make_shared<ProjectDocument>();
+  if (!document) {
+    document = std::make_shared<ProjectDocument>();
+    document->SetName(NewProjectName(ProjectWindows()));
+  }
   auto* frame = new CChildFrame(std::move(document));
   m_mdi->addSubWindow(frame);
   connect(frame, &QObject::destroyed, this,
           [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
+  connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateCaption);
   frame->showMaximized();
   m_mdi->setActiveSubWindow(frame);
   UpdateMenus();
@@ -197,6 +239,8 @@ CMainFrame::~CMainFrame() {
   // The project windows close after our members are gone; they must not
   // reach back into the menus while they do.
   disconnect(m_mdi, nullptr, this, nullptr);
+  for (CChildFrame* frame : ProjectWindows()) disconnect(frame, nullptr, this, nullptr);
+  if (QWidget* bar = findChild<QStatusBar*>()) bar->removeEventFilter(this);
 }
 
 void CMainFrame::UpdateMenus() {
@@ -216,6 +260,16 @@ void CMainFrame::UpdateMenus() {
   // Undo, Redo and the input panel follow the active project.
   if (auto* undo = findChild<UndoActions*>()) undo->Follow();
   if (auto* panel = findChild<InputPanel*>()) panel->FollowActiveProject();
+  FollowActiveView();
+  UpdateCaption();
+}
+
+void CMainFrame::UpdateCaption() {
+  // The project's name before the program's, as desktops show documents.
+  const CChildFrame* frame = ActiveFrame();
+  const QString name = frame ? frame->windowTitle().trimmed() : QString();
+  setWindowTitle(name.isEmpty() ? QString::fromUtf8(kCaption)
+                                : name + QStringLiteral(" – ") + QString::fromUtf8(kCaption));
 }
 
 void CMainFrame::ApplySliderZoom() {
@@ -225,12 +279,31 @@ void CMainFrame::ApplySliderZoom() {
   if (view->Zoom() != zoom) view->ZoomCentered(zoom);
 }
 
+void CMainFrame::FollowActiveView() {
+  // The slider and the per cent show the zoom of the active window, however
+  // it was set.
+  disconnect(m_zoomFollow);
+  CVELMORView* view = ActiveView();
+  if (!view) return;
+  m_zoomFollow = connect(view, &CZoomView::ZoomChanged, this, &CMainFrame::ShowZoom);
+  ShowZoom(view->Zoom());
+}
+
+void CMainFrame::ShowZoom(float zoom) {
+  if (!m_slider) return;
+  {
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setValue(qRound(zoom * 5));
+  }
+  m_zoomLabel->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
+}
+
 void CMainFrame::CreateDocumentMenuButton(QTabBar* tabs) {
   // The list of open project windows at the end of the tab row.
   m_documentButton = new QToolButton(tabs);
   m_documentButton->setAutoRaise(true);
   m_documentButton->setArrowType(Qt::DownArrow);
-  m_documentButton->setToolTip(QStringLiteral("Active Documents"));
+  m_documentButton->setToolTip(tr("Active Documents"));
   m_documentButton->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(m_documentButton);
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -257,8 +330,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     m_documentButton->setGeometry(tabs->width() - side - 4, 2, side, side);
     m_documentButton->raise();
   }
-  // Every redraw of the slider applies its position to the report again.
-  if (watched == m_slider && event->type() == QEvent::Paint) ApplySliderZoom();
+  // The tick of View › Status Bar is the bar's own state, however it changed.
+  if (qobject_cast<QStatusBar*>(watched) && watched->parent() == this &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    Action(cmd::kStatusBar)->setChecked(event->type() == QEvent::ShowToParent);
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -266,6 +341,11 @@ void CMainFrame::OnApplicationLook(int id) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   m_look = id;
   ApplyApplicationLook(id);
+  // The bars and the tab row take the new look now, not at the next resize:
+  // the palette reaches them through posted events, delivered here, and
+  // each widget is drawn again.
+  QCoreApplication::sendPostedEvents();
+  for (QWidget* window : QApplication::topLevelWidgets()) RepaintAll(window);
   Action(id)->setChecked(true);
   StoreApplicationLook(id);
   QApplication::restoreOverrideCursor();
@@ -280,6 +360,7 @@ void CMainFrame::SaveBarState() {
                     bar->property("commands").toStringList().join(QLatin1Char(','));
   settings->setValue("Workspace/UserToolbars", userBars);
   settings->setValue("Workspace/State", saveState());
+  settings->setValue("Workspace/StatusBar", !statusBar()->isHidden());
 }
 
 void CMainFrame::RestoreBarState() {
@@ -290,9 +371,11 @@ void CMainFrame::RestoreBarState() {
       ids << id.toInt();
     AddUserToolBar(entry.section(QLatin1Char('='), 0, 0), ids);
   }
-  restoreGeometry(settings->value("Workspace/Geometry").toByteArray());
+  m_firstRun = !restoreGeometry(settings->value("Workspace/Geometry").toByteArray());
   restoreState(settings->value("Workspace/State").toByteArray());
-  Action(cmd::kStatusBar)->setChecked(statusBar()->isVisible());
+  statusBar()->setHidden(!settings->value("Workspace/StatusBar", true).toBool());
+  // The tick tells whether the bar is there, shown yet or not.
+  Action(cmd::kStatusBar)->setChecked(!statusBar()->isHidden());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -41,6 +41,11 @@ class CMainFrame : public QMainWindow {
   QList<CChildFrame*> ProjectWindows() const;
   QMdiArea* MdiArea() const { return m_mdi; }
   QSlider* ZoomSlider() const { return m_slider; }
+  // The zoom in per cent beside the slider.
+  QLabel* ZoomLabel() const { return m_zoomLabel; }
+
+  // Shows the window as the user left it; maximised the first time.
+  void ShowAsLeft();
 
   // The menus of the bar now: menu 130 with a project window, 128 without.
   QList<QMenu*> CurrentMenus() const;
@@ -67,6 +72,9 @@ class CMainFrame : public QMainWindow {
   void CreateDocumentMenuButton(QTabBar* tabs);
   void UpdateMenus();
   void ApplySliderZoom();
+  void FollowActiveView();
+  void ShowZoom(float zoom);
+  void UpdateCaption();
   void OnApplicationLook(int id);
   void SaveBarState();
   void RestoreBarState();
@@ -79,6 +87,10 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_auxBar = nullptr;
   QList<QToolBar*> m_userBars;
   QSlider* m_slider = nullptr;
+  QLabel* m_zoomLabel = nullptr;
+  QMetaObject::Connection m_zoomFollow;
+  QMetaObject::Connection m_nameFollow;
+  bool m_firstRun = true;  // no window state stored yet
   QToolButton* m_documentButton = nullptr;
   QActionGroup* m_looks = nullptr;
   QList<QMenu*> m_menusNoProject;  // menu 128

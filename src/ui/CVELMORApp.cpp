@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
@@ -20,6 +21,16 @@ void CVELMORApp::SetIdentity() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmor/velmor.svg")));
 }
 
+bool CVELMORApp::InstallTranslations() {
+#ifdef VELMOR_ENGLISH_UI
+  return false;
+#else
+  static QTranslator translator;
+  static const bool loaded = translator.load(QStringLiteral(":/velmor/i18n/velmor_et.qm"));
+  return loaded && QCoreApplication::installTranslator(&translator);
+#endif
+}
+
 bool CVELMORApp::InitInstance(const QStringList& files) {
   SetIdentity();
   m_mainFrame = std::make_unique<CMainFrame>();
@@ -28,6 +39,6 @@ bool CVELMORApp::InitInstance(const QStringList& files) {
   } else {
     for (const QString& file : files) m_mainFrame->OpenInNewWindow(file);
   }
-  m_mainFrame->show();
+  m_mainFrame->ShowAsLeft();
   return true;
 }

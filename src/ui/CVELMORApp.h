@@ -21,6 +21,9 @@ class CVELMORApp : public QObject {
 
   // Names the application for the settings and the desktop.
   static void SetIdentity();
+  // Shows the program's own messages in Estonian (unless built in English).
+  // True when the translation was installed.
+  static bool InstallTranslations();
 
  private:
   std::unique_ptr<CMainFrame> m_mainFrame;

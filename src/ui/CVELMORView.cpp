@@ -1,6 +1,9 @@
 #include "ui/CVELMORView.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
@@ -9,24 +12,23 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "render/Export.h"
+#include "render/PagePainter.h"
 #include "render/QtReportCanvas.h"
 #include "report/RecordingCanvas.h"
 #include "report/ReportPass.h"
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
-#include "render/Export.h"
-#include "ui/dialogs/DataDialogs.h"
-#include "render/PagePainter.h"
 #include "ui/Printing.h"
 #include "ui/ReportPainting.h"
 #include "ui/Settings.h"
 #include "ui/UserPrompts.h"
+#include "ui/WindowGeometry.h"
+#include "ui/dialogs/DataDialogs.h"
 
 namespace {
 
-// The canvas is at least this high at zoom 1, whatever the report's length.
-constexpr int kMinimumCanvasHeight = 22000;
 constexpr Color kDragRectColor{133, 142, 144};
 
 }  // namespace
@@ -38,9 +40,15 @@ CVELMORView::CVELMORView(std::shared_ptr<ProjectDocument> document, QWidget* par
   OnInitialUpdate();
 }
 
+QString CVELMORView::DisplayName() const {
+  const QString& name = m_document->Name();
+  return name.isEmpty() ? QStringLiteral("Uus projekt") : name;
+}
+
 void CVELMORView::SetFile(const QString& path) {
   m_path = path;
   m_title = QFileInfo(path).completeBaseName();
+  m_document->SetName(m_title);
   emit TitleChanged();
 }
 
@@ -58,8 +66,11 @@ void CVELMORView::RecordReport() {
 }
 
 QSize CVELMORView::DocumentSize() const {
-  return {kReportWidth, std::max(kMinimumCanvasHeight, m_report.pageCount * kReportPageHeight)};
+  // The pages as on paper, the last page ending the canvas.
+  return {kReportPageWidth, std::max(1, m_report.pageCount) * kReportPageHeight};
 }
+
+int CVELMORView::PageHeight() const { return kReportPageHeight; }
 
 void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {
   PaintReportArea(painter, m_report, area, [this](ReportCanvas& canvas) {
@@ -122,11 +133,33 @@ bool CVELMORView::OnCommand(int id) {
       OnFilePrintPreview();
       return true;
     case cmd::kExportPdf:
-      OnFileExportPdf();
+    case cmd::kExportSvg:
+    case cmd::kExportPng:
+    case cmd::kExportText:
+      OnFileExport(id);
       return true;
-    case cmd::kAuxMinus:
+    case cmd::kCopy:
+      OnEditCopy();
+      return true;
+    case cmd::kZoomIn:
+    case cmd::kAuxZoomIn:
+      ZoomIn();
+      return true;
+    case cmd::kZoomOut:
+    case cmd::kAuxZoomOut:
+      ZoomOut();
+      return true;
+    case cmd::kActualSize:
+      ZoomCentered(1.0f);
+      return true;
+    case cmd::kFitWidth:
+      FitWidth();
+      return true;
+    case cmd::kWholePage:
+      FitWholePage();
+      return true;
     case cmd::kAuxSpare:
-      return true;  // these two buttons have no action yet
+      return true;  // this button has no action yet
     default:
       break;
   }
@@ -139,38 +172,62 @@ bool CVELMORView::OnCommand(int id) {
 
 void CVELMORView::OnFilePrint(bool withDialog) {
   QPrinter& printer = SharedPrinter();
-  printer.setDocName(m_title.isEmpty() ? QStringLiteral("VELMOR") : m_title);
+  printer.setDocName(DisplayName());
   printer.setPrintRange(QPrinter::AllPages);
   if (withDialog) {
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, m_report.pageCount);
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  PrintReport(printer, m_report);
+  PrintReport(printer, RecordPrintedReport(Document()));
 }
 
-void CVELMORView::OnFileExportPdf() {
-  const QString suggested = m_path.isEmpty() ? QString()
-                                             : QFileInfo(m_path).path() + QLatin1Char('/') +
-                                                   m_title + QStringLiteral(".pdf");
-  const QString path = AskPdfPath(this, suggested);
+void CVELMORView::OnFileExport(int commandId) {
+  struct Kind {
+    int id;
+    ExportFormat format;
+    const char* filter;
+  };
+  static const Kind kKinds[] = {
+      {cmd::kExportPdf, ExportFormat::Pdf, "PDF (*.pdf)"},
+      {cmd::kExportSvg, ExportFormat::Svg, "SVG (*.svg)"},
+      {cmd::kExportPng, ExportFormat::Png, "PNG (*.png)"},
+      {cmd::kExportText, ExportFormat::Text, QT_TR_NOOP("Text (*.txt)")},
+  };
+  const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                  [commandId](const Kind& k) { return k.id == commandId; });
+  if (kind == std::end(kKinds)) return;
+  const QString suffix = ExtensionOf(kind->format);
+  const QString suggested = QDir(StartFolder(m_path)).filePath(DisplayName() + '.' + suffix);
+  const QString path = AskExportPath(this, suggested, tr(kind->filter), suffix);
   if (path.isEmpty()) return;
-  // The same pass and file as velmor-report writes for this project.
+  // The same pass and files as velmor-report writes for this project.
   QString error;
   ReportSettings settings;
   if (!ReadReportSettings(settings, &error) ||
-      !ExportReport(::RecordReport(Document(), settings), Document(), ExportFormat::Pdf, path, &error,
-                    m_path))
+      !ExportReport(::RecordReport(Document(), settings), Document(), kind->format, path, &error,
+                    m_path)) {
     ShowFileError(this, error);
+    return;
+  }
+  RememberFolderOf(path);
+}
+
+void CVELMORView::OnEditCopy() {
+  // The page at the window's centre, as paper shows it: a picture and its text.
+  const QSize client = viewport()->size();
+  const double centre = DeviceToReport(QPoint(client.width() / 2, client.height() / 2)).y();
+  const int page = std::clamp(int(centre / kReportPageHeight), 0, PageCount() - 1);
+  QGuiApplication::clipboard()->setMimeData(PageMimeData(RecordPrintedReport(Document()), page));
 }
 
 void CVELMORView::OnFilePrintPreview() {
   SharedPrinter().setPrintRange(QPrinter::AllPages);
   QPrintPreviewDialog preview(&SharedPrinter(), this);
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* printer) { PrintReport(*printer, m_report); });
-  preview.resize(900, 1000);
+          [this](QPrinter* printer) { PrintReport(*printer, RecordPrintedReport(Document())); });
+  FitToScreen(&preview, QSize(900, 1000));
   preview.exec();
 }
 
@@ -204,13 +261,14 @@ void CVELMORView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CVELMORView::contextMenuEvent(QContextMenuEvent* event) {
-  // The "Edit" menu: nothing here can be cut, copied or pasted.
+  // The "Edit" menu: the page can be copied; nothing is cut or pasted.
   QMenu menu(QStringLiteral("Edit"), this);
   for (int id : {cmd::kCut, cmd::kCopy, cmd::kPaste}) {
     const CommandInfo* info = FindCommand(id);
-    QAction* action = menu.addAction(QString::fromUtf8(info->text));
+    QAction* action = menu.addAction(CommandText(info->text));
     action->setShortcut(QKeySequence(QString::fromLatin1(info->keys).section(';', 0, 0)));
-    action->setEnabled(false);
+    action->setEnabled(info->handled);
+    if (info->handled) connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
   }
   menu.exec(event->globalPos());
 }

@@ -20,8 +20,11 @@ class CVELMORView : public CZoomView {
 
   // The window's project file; empty for a new project and a further window.
   const QString& FilePath() const { return m_path; }
-  // The caption of the window: the file title, empty until a file command.
+  // The file title of this window, empty until a file command.
   const QString& Title() const { return m_title; }
+  // The project's name as the window shows it: its file's title, or
+  // "Uus projekt" (numbered) for a project not saved yet.
+  QString DisplayName() const;
   void SetFile(const QString& path);
 
   // Handles a command of the project window; false when it is not one.
@@ -50,6 +53,7 @@ class CVELMORView : public CZoomView {
  protected:
   void OnDraw(QPainter& painter, const QRect& area) override;
   QSize DocumentSize() const override;
+  int PageHeight() const override;
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,7 +64,8 @@ class CVELMORView : public CZoomView {
   void RecordReport();
   void OnFilePrint(bool withDialog);
   void OnFilePrintPreview();
-  void OnFileExportPdf();
+  void OnFileExport(int commandId);
+  void OnEditCopy();
 
   std::shared_ptr<ProjectDocument> m_document;
   DisplayList m_report;

@@ -79,4 +79,17 @@ constexpr int kAuxLast = 32787;
 constexpr int kAuxMinus = 32776;
 constexpr int kAuxSpare = 32786;
 
+// The desktop's own commands: exports beside PDF and the zoom of the report
+// view. The toolbar's end buttons zoom out and in.
+constexpr int kExportSvg = 32851;
+constexpr int kExportPng = 32852;
+constexpr int kExportText = 32853;
+constexpr int kZoomIn = 32854;
+constexpr int kZoomOut = 32855;
+constexpr int kActualSize = 32856;
+constexpr int kFitWidth = 32857;
+constexpr int kWholePage = 32858;
+constexpr int kAuxZoomOut = kAuxFirst;
+constexpr int kAuxZoomIn = kAuxLast;
+
 }  // namespace cmd

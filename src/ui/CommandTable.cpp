@@ -1,5 +1,6 @@
 #include "ui/CommandTable.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "ui/CommandIds.h"
@@ -15,7 +16,7 @@ constexpr CommandInfo kCommands[] = {
   {kClose, "&Close", "Close the active document\nClose", "", true},
   {kSave, "&Save", "Save the active document\nSave", "Ctrl+S", true},
   {kSaveAs, "Save &As...", "Save the active document with a new name\nSave As", "", true},
-  {kExportPdf, "Export &PDF...", "Write the report to a PDF file\nExport PDF", "", true},
+  {kExportPdf, "&PDF...", QT_TRANSLATE_NOOP("Command", "Write the report to a PDF file\nExport PDF"), "", true},
   {kPrint, "&Print...", "Print the active document\nPrint", "Ctrl+P", true},
   {kQuickPrint, "Quick Print", "Print the active document using current options\nQuick Print", "", true},
   {kPrintPreview, "Print Pre&view", "Display full pages\nPrint Preview", "", true},
@@ -28,7 +29,7 @@ constexpr CommandInfo kCommands[] = {
 
   {kUndo, "&Undo", "Undo the last action\nUndo", "Ctrl+Z;Alt+Backspace", true},
   {kCut, "Cu&t", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X;Shift+Del", false},
-  {kCopy, "&Copy", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C;Ctrl+Ins", false},
+  {kCopy, "&Copy", QT_TRANSLATE_NOOP("Command", "Copy the page as a picture and as text\nCopy"), "Ctrl+C;Ctrl+Ins", true},
   {kPaste, "&Paste", "Insert Clipboard contents\nPaste", "Ctrl+V;Shift+Ins", false},
 
   {kStatusBar, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", "", true, true},
@@ -69,7 +70,7 @@ constexpr CommandInfo kCommands[] = {
   {kSelectionMenu, "&Valik", "", "", true},
   {kShearSteel, "Põikarmatuur", "", "", false},
 
-  {32776, "", "", "", true},
+  {32776, QT_TRANSLATE_NOOP("Command", "Zoom Out"), QT_TRANSLATE_NOOP("Command", "Zoom out\nZoom Out"), "", true},
   {32777, "", "", "", false},
   {32778, "", "", "", false},
   {32779, "", "", "", false},
@@ -80,7 +81,17 @@ constexpr CommandInfo kCommands[] = {
   {32784, "", "", "", false},
   {32785, "", "", "", false},
   {32786, "", "", "", true},
-  {32787, "", "", "", false},
+  {32787, QT_TRANSLATE_NOOP("Command", "Zoom In"), QT_TRANSLATE_NOOP("Command", "Zoom in\nZoom In"), "", true},
+
+  // The desktop's own commands.
+  {kExportSvg, "&SVG...", QT_TRANSLATE_NOOP("Command", "Write the report's pages to SVG files\nExport SVG"), "", true},
+  {kExportPng, "P&NG...", QT_TRANSLATE_NOOP("Command", "Write the report's pages to PNG pictures\nExport PNG"), "", true},
+  {kExportText, QT_TRANSLATE_NOOP("Command", "&Text..."), QT_TRANSLATE_NOOP("Command", "Write the report's text to a file\nExport Text"), "", true},
+  {kZoomIn, QT_TRANSLATE_NOOP("Command", "Zoom &In"), QT_TRANSLATE_NOOP("Command", "Enlarge the report\nZoom In"), "Ctrl++;Ctrl+=", true},
+  {kZoomOut, QT_TRANSLATE_NOOP("Command", "Zoom &Out"), QT_TRANSLATE_NOOP("Command", "Reduce the report\nZoom Out"), "Ctrl+-", true},
+  {kActualSize, QT_TRANSLATE_NOOP("Command", "Actual Si&ze"), QT_TRANSLATE_NOOP("Command", "Show the report at 100 %\nActual Size"), "Ctrl+0", true},
+  {kFitWidth, QT_TRANSLATE_NOOP("Command", "&Fit Width"), QT_TRANSLATE_NOOP("Command", "Fit the page's width to the window\nFit Width"), "", true},
+  {kWholePage, QT_TRANSLATE_NOOP("Command", "Whole &Page"), QT_TRANSLATE_NOOP("Command", "Show the whole page in the window\nWhole Page"), "", true},
 
   // Redo, beside Undo in the Edit menu.
   {kRedo, "&Redo", "Redo the previously undone action\nRedo", "Ctrl+Shift+Z", true},
@@ -105,6 +116,17 @@ bool NeedsProjectWindow(int id) {
     case kSave:
     case kSaveAs:
     case kExportPdf:
+    case kExportSvg:
+    case kExportPng:
+    case kExportText:
+    case kCopy:
+    case kZoomIn:
+    case kZoomOut:
+    case kActualSize:
+    case kFitWidth:
+    case kWholePage:
+    case kAuxZoomOut:
+    case kAuxZoomIn:
     case kPrint:
     case kQuickPrint:
     case kPrintPreview:
@@ -116,18 +138,20 @@ bool NeedsProjectWindow(int id) {
   }
 }
 
+QString CommandText(const char* text) { return QCoreApplication::translate("Command", text); }
+
 QString PromptStatus(const char* prompt) {
-  return QString::fromUtf8(prompt).section(QLatin1Char('\n'), 0, 0);
+  return CommandText(prompt).section(QLatin1Char('\n'), 0, 0);
 }
 
 QString PromptTooltip(const char* prompt) {
-  const QString text = QString::fromUtf8(prompt);
+  const QString text = CommandText(prompt);
   return text.contains(QLatin1Char('\n')) ? text.section(QLatin1Char('\n'), 1) : QString();
 }
 
 CommandSet::CommandSet(QObject* parent) : QObject(parent) {
   for (const CommandInfo& info : kCommands) {
-    auto* action = new QAction(QString::fromUtf8(info.text), this);
+    auto* action = new QAction(CommandText(info.text), this);
     action->setData(info.id);
     action->setObjectName(QStringLiteral("command%1").arg(info.id));
     action->setStatusTip(PromptStatus(info.prompt));

@@ -44,6 +44,9 @@ class CommandSet : public QObject {
   QHash<int, QAction*> actions_;
 };
 
+// A text of the table in the program's language: the texts the program
+// added are translated, the rest stay as the table has them.
+QString CommandText(const char* text);
 // The status tip and tooltip of a prompt "status\ntooltip".
 QString PromptStatus(const char* prompt);
 QString PromptTooltip(const char* prompt);

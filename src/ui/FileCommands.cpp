@@ -1,11 +1,13 @@
 #include "ui/FileCommands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "render/ProjectFileIO.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
 #include "ui/RecentFiles.h"
+#include "ui/Settings.h"
 #include "ui/UserPrompts.h"
 
 namespace {
@@ -19,10 +21,38 @@ bool WriteTo(CVELMORView& view, const QString& path, SaveForm form) {
   view.SetFile(path);
   view.SharedDocument()->SetModified(false);
   RecentFiles::Instance().Add(path);
+  RememberFolderOf(path);
   return true;
 }
 
 }  // namespace
+
+QString StartFolder(const QString& projectPath) {
+  if (!projectPath.isEmpty()) {
+    const QString folder = QFileInfo(projectPath).absolutePath();
+    if (QFileInfo(folder).isDir()) return folder;
+  }
+  const QString last = LastFolder();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  return QDir::homePath();
+}
+
+void RememberFolderOf(const QString& filePath) {
+  SetLastFolder(QFileInfo(filePath).absolutePath());
+}
+
+bool SaveChangesFirst(CVELMORView& view) {
+  if (!view.SharedDocument()->IsModified()) return true;
+  switch (AskToSaveChanges(&view, view.DisplayName())) {
+    case SaveAnswer::Save:
+      return OnFileSave(view);
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
 
 bool OpenProjectFile(CVELMORView& view, const QString& path) {
   // Read into a copy, so a failed read leaves the project as it was.
@@ -36,11 +66,14 @@ bool OpenProjectFile(CVELMORView& view, const QString& path) {
   // The file's project starts a history of its own, unmodified.
   view.SharedDocument()->Replace(doc);
   RecentFiles::Instance().Add(path);
+  RememberFolderOf(path);
   return true;
 }
 
 bool OnFileOpen(CVELMORView& view) {
-  const QString path = AskOpenPath(&view);
+  // The file read replaces the project in every window that shows it.
+  if (!SaveChangesFirst(view)) return false;
+  const QString path = AskOpenPath(&view, StartFolder(view.FilePath()));
   if (path.isEmpty() || !OpenProjectFile(view, path)) return false;
   view.RunDialog(cmd::kSection);
   return true;
@@ -48,7 +81,7 @@ bool OnFileOpen(CVELMORView& view) {
 
 bool OnFileOpenRecent(CVELMORView& view, int index) {
   const QString path = RecentFiles::Instance().List().value(index);
-  if (path.isEmpty()) return false;
+  if (path.isEmpty() || !SaveChangesFirst(view)) return false;
   if (!OpenProjectFile(view, path)) {
     // A file that is gone has no place in the list.
     if (!QFileInfo::exists(path)) RecentFiles::Instance().Remove(path);
@@ -64,7 +97,12 @@ bool OnFileSave(CVELMORView& view) {
 }
 
 bool OnFileSaveAs(CVELMORView& view) {
-  const QString path = AskSavePath(&view, view.FilePath());
+  // A project without a file is offered under its name in the folder of work.
+  const QString current =
+      view.FilePath().isEmpty()
+          ? QDir(StartFolder(QString())).filePath(view.DisplayName() + QStringLiteral(".vlm"))
+          : view.FilePath();
+  const QString path = AskSavePath(&view, current);
   if (path.isEmpty()) return false;
   return WriteTo(view, path, SaveForm::SaveAs);
 }

@@ -44,9 +44,11 @@ void CMainFrame::CreateMenus() {
   auto* file128 = new QMenu(QStringLiteral("&File"), this);
   AddItems(file128, c, {kNew, kOpen, kClose, kSeparator, kPrintSetup, kSeparator});
   auto* file130 = new QMenu(QStringLiteral("&File"), this);
-  AddItems(file130, c,
-           {kNew, kOpen, kClose, kSave, kSaveAs, kExportPdf, kSeparator, kPrint, kPrintPreview,
-            kPrintSetup, kSeparator});
+  AddItems(file130, c, {kNew, kOpen, kClose, kSave, kSaveAs});
+  // The report as files, as velmor-report writes them.
+  QMenu* exports = file130->addMenu(tr("&Export"));
+  AddItems(exports, c, {kExportPdf, kExportSvg, kExportPng, kExportText});
+  AddItems(file130, c, {kSeparator, kPrint, kPrintPreview, kPrintSetup, kSeparator});
   for (QMenu* file : {file128, file130}) {
     file->addAction(m_recentPlaceholder);
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i) file->addAction(c.Action(kRecentFirst + i));
@@ -81,6 +83,9 @@ void CMainFrame::CreateMenus() {
   connect(m_toolbarsMenu, &QMenu::aboutToShow, this, &CMainFrame::FillToolbarsMenu);
   view->addAction(c.Action(kStatusBar));
   view->addMenu(looks);
+  // The zoom of the report; these need a project window, so menu 128's
+  // View menu shows them disabled.
+  AddItems(view, c, {kSeparator, kZoomIn, kZoomOut, kActualSize, kFitWidth, kWholePage});
 
   m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
   connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
@@ -178,32 +183,37 @@ void CMainFrame::CreateToolBars() {
     m_dataBar->addAction(c.Action(id));
   addToolBar(Qt::TopToolBarArea, m_dataBar);
 
+  // The zoom bar: the slider between its zoom-out and zoom-in buttons, and
+  // the zoom in per cent. The bar's other buttons lay under the slider and
+  // were never within reach; they stay commands without a button.
   m_auxBar = new QToolBar(QStringLiteral("Suurendus"), this);
   m_auxBar->setObjectName(QStringLiteral("ToolBar320"));
   m_auxBar->setAllowedAreas(Qt::BottomToolBarArea);
   m_auxBar->setIconSize(iconSize);
+  c.Action(kAuxZoomOut)->setIcon(ToolbarIcon(kAuxZoomOut));
+  m_auxBar->addAction(c.Action(kAuxZoomOut));
   m_slider = new QSlider(Qt::Horizontal, m_auxBar);
   m_slider->setObjectName(QStringLiteral("ZoomSlider"));
-  m_slider->setRange(1, 10);
+  // Position / 5 is the zoom: 1 to 25 give 0.2 to 5.0.
+  m_slider->setRange(1, 25);
   m_slider->setValue(5);
   m_slider->setTickPosition(QSlider::TicksBelow);
-  m_slider->setTickInterval(1);
+  m_slider->setTickInterval(5);
   m_slider->setPageStep(1);
   m_slider->setFixedWidth(283);
   m_slider->setToolTip(QStringLiteral("Suurendus"));
-  m_slider->installEventFilter(this);
   connect(m_slider, &QSlider::valueChanged, this, &CMainFrame::ApplySliderZoom);
   m_auxBar->addWidget(m_slider);
-  m_auxBar->addSeparator();
-  for (int id : {32776, 0, 32777, 32778, 0, 32779, 0, 32780, 32781, 32782, 0, 32783, 32784, 32785,
-                 32786, 32787}) {
-    if (id == 0) {
-      m_auxBar->addSeparator();
-      continue;
-    }
-    c.Action(id)->setIcon(ToolbarIcon(id));
-    m_auxBar->addAction(c.Action(id));
-  }
+  c.Action(kAuxZoomIn)->setIcon(ToolbarIcon(kAuxZoomIn));
+  m_auxBar->addAction(c.Action(kAuxZoomIn));
+  m_zoomLabel = new QLabel(m_auxBar);
+  m_zoomLabel->setObjectName(QStringLiteral("ZoomPercent"));
+  // Wide enough for "500 %" so the bar does not jump as the zoom changes.
+  m_zoomLabel->setMinimumWidth(
+      m_zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("500 %")) + 12);
+  m_zoomLabel->setAlignment(Qt::AlignCenter);
+  m_zoomLabel->setText(QStringLiteral("100 %"));
+  m_auxBar->addWidget(m_zoomLabel);
   addToolBar(Qt::BottomToolBarArea, m_auxBar);
 }
 
@@ -241,7 +251,8 @@ QToolBar* CMainFrame::AddUserToolBar(const QString& name, const QList<int>& comm
 }
 
 void CMainFrame::CreateStatusBar() {
-  statusBar()->showMessage(QStringLiteral("Ready"));
+  statusBar()->showMessage(tr("Ready"));
+  statusBar()->installEventFilter(this);
   // Qt cannot read the lock keys' state; the panes are kept for their place.
   for (const char* key : {"CAP", "NUM", "SCRL"}) {
     auto* label = new QLabel(QString::fromLatin1(key), this);

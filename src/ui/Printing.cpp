@@ -6,10 +6,25 @@
 #include <vector>
 
 #include "render/PagePainter.h"
+#include "render/RecordReport.h"
 
 QPrinter& SharedPrinter() {
   static QPrinter printer(QPrinter::HighResolution);
   return printer;
+}
+
+std::function<std::time_t()>& PrintClock() {
+  static std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+  return clock;
+}
+
+DisplayList RecordPrintedReport(const CVELMORDoc& doc) {
+  ReportSettings settings;
+  ReadReportSettings(settings, nullptr);  // the letterhead's lines
+  settings.footerTime = PrintClock()();
+  settings.footerTimeUtc = false;
+  settings.pageSeparators = false;
+  return RecordReport(doc, settings).list;
 }
 
 void PrintReport(QPagedPaintDevice& device, const DisplayList& list) {

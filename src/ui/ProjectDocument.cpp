@@ -19,7 +19,10 @@ void ProjectDocument::Edit(const QString& text, const CVELMORDoc& changed, int s
 
 void ProjectDocument::Replace(const CVELMORDoc& project) {
   doc = project;
-  m_undo->clear();  // also the clean state
+  // clear() leaves an empty stack's clean state alone, and a change made
+  // outside the history (SetModified) has moved it: set it again.
+  m_undo->clear();
+  m_undo->setClean();
   NotifyChanged();
 }
 

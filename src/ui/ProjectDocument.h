@@ -40,10 +40,22 @@ class ProjectDocument : public QObject {
   // Tells every window that the project's values changed.
   void NotifyChanged() { emit Changed(); }
 
+  // The name the windows show: the file's title, or "Uus projekt" and its
+  // number for a project not yet saved.
+  const QString& Name() const { return name_; }
+  void SetName(const QString& name) {
+    if (name_ == name) return;
+    name_ = name;
+    emit NameChanged();
+  }
+
  signals:
   void Changed();
   void ModifiedChanged(bool modified);
+  void NameChanged();
 
  private:
   QUndoStack* m_undo;
+  bool modified_ = false;
+  QString name_;
 };

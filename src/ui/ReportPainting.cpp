@@ -1,8 +1,12 @@
 #include "ui/ReportPainting.h"
 
+#include <QImage>
+#include <QMimeData>
 #include <algorithm>
 
+#include "render/PagePainter.h"
 #include "render/QtReportCanvas.h"
+#include "report/TextExport.h"
 
 namespace {
 
@@ -69,4 +73,21 @@ void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& ar
     if (overlay) overlay(canvas);
   }
   painter.restore();
+}
+
+QMimeData* PageMimeData(const DisplayList& list, int page) {
+  constexpr int kImageWidth = 1240;  // A4 at 150 dpi
+  const double scale = double(kImageWidth) / kReportPageWidth;
+  QImage image(kImageWidth, int(kReportPageHeight * scale + 0.5), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PaintReportPage(painter, list, PlanTextCells(list), page, QRectF(image.rect()));
+  }
+  // The text export ends every page with a line holding only a form feed.
+  const QStringList pages = QString::fromStdString(ExportText(list)).split(QStringLiteral("\f\n"));
+  auto* mime = new QMimeData;
+  mime->setImageData(image);
+  mime->setText(pages.value(page));
+  return mime;
 }

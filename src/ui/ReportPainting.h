@@ -14,5 +14,7 @@
 void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& area,
                      const std::function<void(ReportCanvas&)>& overlay = {});
 
-// The width the view scrolls over at zoom 1, report units.
-constexpr int kReportWidth = 850;
+// One page of a recorded report for the clipboard: a picture of about
+// 150 dpi on A4 paper and the page's text.
+class QMimeData;
+QMimeData* PageMimeData(const DisplayList& list, int page);

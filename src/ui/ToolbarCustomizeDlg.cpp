@@ -23,7 +23,7 @@ ToolbarCustomizeDlg::ToolbarCustomizeDlg(CMainFrame& frame)
   QSet<QString> offered{QStringLiteral("Recent File")};
   for (const CommandInfo& info : CommandTable()) {
     if (!info.handled || info.text[0] == '\0' || info.checkable) continue;
-    const QString text = QString::fromUtf8(info.text).remove(QLatin1Char('&')).trimmed();
+    const QString text = CommandText(info.text).remove(QLatin1Char('&')).trimmed();
     if (offered.contains(text)) continue;
     offered.insert(text);
     auto* item = new QListWidgetItem(text, m_commands);
@@ -39,15 +39,15 @@ ToolbarCustomizeDlg::ToolbarCustomizeDlg(CMainFrame& frame)
       bars[index]->setVisible(item->checkState() == Qt::Checked);
   });
 
-  auto* create = new QPushButton(QStringLiteral("&New toolbar from the ticked commands..."), this);
+  auto* create = new QPushButton(tr("&New toolbar from the ticked commands..."), this);
   connect(create, &QPushButton::clicked, this, &ToolbarCustomizeDlg::NewToolbar);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
 
   auto* layout = new QGridLayout(this);
-  auto* toolbarsLabel = new QLabel(QStringLiteral("&Toolbars:"), this);
+  auto* toolbarsLabel = new QLabel(tr("&Toolbars:"), this);
   toolbarsLabel->setBuddy(m_toolbars);
-  auto* commandsLabel = new QLabel(QStringLiteral("C&ommands:"), this);
+  auto* commandsLabel = new QLabel(tr("C&ommands:"), this);
   commandsLabel->setBuddy(m_commands);
   layout->addWidget(toolbarsLabel, 0, 0);
   layout->addWidget(commandsLabel, 0, 1);
@@ -77,9 +77,8 @@ void ToolbarCustomizeDlg::NewToolbar() {
   if (ids.isEmpty()) return;
   const int number = m_frame.ToolBars().size() - 2;
   bool ok = false;
-  const QString name =
-      QInputDialog::getText(this, QStringLiteral("New toolbar"), QStringLiteral("Toolbar name:"),
-                            QLineEdit::Normal, QStringLiteral("Custom %1").arg(number), &ok);
+  const QString name = QInputDialog::getText(this, tr("New toolbar"), tr("Toolbar name:"),
+                                             QLineEdit::Normal, tr("Custom %1").arg(number), &ok);
   if (!ok || name.isEmpty()) return;
   if (!m_frame.AddUserToolBar(name, ids)) return;  // ten user toolbars at most
   FillToolbars();

@@ -1,7 +1,9 @@
 #include "ui/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 PromptOverrides& Overrides() {
   static PromptOverrides overrides;
@@ -12,19 +14,30 @@ QString ProjectFileFilters() {
   return QStringLiteral("VIRIZOZEREDIZE failid (*.vlm);;Kõik failid (*.*)");
 }
 
+QString SaveChangesQuestion(const QString& name) {
+  return QCoreApplication::translate("UserPrompts", "Save changes to \"%1\"?").arg(name);
+}
+
 SaveAnswer AskToSaveChanges(QWidget* parent, const QString& name) {
   if (Overrides().askToSave) return Overrides().askToSave(name);
-  const auto button = QMessageBox::question(
-      parent, QStringLiteral("VELMOR"), QStringLiteral("Save changes to %1?").arg(name),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("VELMOR"), SaveChangesQuestion(name),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  // The buttons in the program's language, whatever translations Qt has.
+  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("UserPrompts", "&Save"));
+  box.button(QMessageBox::Discard)
+      ->setText(QCoreApplication::translate("UserPrompts", "&Don't Save"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("UserPrompts", "Cancel"));
+  const int button = box.exec();
   if (button == QMessageBox::Save) return SaveAnswer::Save;
   if (button == QMessageBox::Discard) return SaveAnswer::Discard;
   return SaveAnswer::Cancel;
 }
 
-QString AskOpenPath(QWidget* parent) {
+QString AskOpenPath(QWidget* parent, const QString& folder) {
   if (Overrides().openPath) return Overrides().openPath();
-  QFileDialog dialog(parent, QStringLiteral("Open"), QString(), ProjectFileFilters());
+  QFileDialog dialog(parent, QCoreApplication::translate("UserPrompts", "Open"), folder,
+                     ProjectFileFilters());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("vlm"));
@@ -33,7 +46,8 @@ QString AskOpenPath(QWidget* parent) {
 
 QString AskSavePath(QWidget* parent, const QString& current) {
   if (Overrides().savePath) return Overrides().savePath(current);
-  QFileDialog dialog(parent, QStringLiteral("Save As"), current, ProjectFileFilters());
+  QFileDialog dialog(parent, QCoreApplication::translate("UserPrompts", "Save As"), current,
+                     ProjectFileFilters());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // A new file may be created; replacing an existing one is confirmed.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -41,18 +55,25 @@ QString AskSavePath(QWidget* parent, const QString& current) {
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString AskPdfPath(QWidget* parent, const QString& suggested) {
-  if (Overrides().pdfPath) return Overrides().pdfPath(suggested);
-  QFileDialog dialog(parent, QStringLiteral("Export PDF"), suggested,
-                     QStringLiteral("PDF (*.pdf);;Kõik failid (*.*)"));
+QString AskExportPath(QWidget* parent, const QString& suggested, const QString& filter,
+                      const QString& suffix) {
+  if (Overrides().exportPath) return Overrides().exportPath(suggested);
+  QFileDialog dialog(parent, QCoreApplication::translate("UserPrompts", "Export"), suggested,
+                     filter + QStringLiteral(";;Kõik failid (*.*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.setDefaultSuffix(suffix);
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void ShowFileError(QWidget* parent, const QString& message) {
   if (Overrides().showError) return Overrides().showError(message);
-  QMessageBox::warning(parent, QStringLiteral("VELMOR"), message);
+  // A line in the program's language; the file's name and the reason below it.
+  QMessageBox box(
+      QMessageBox::Warning, QStringLiteral("VELMOR"),
+      QCoreApplication::translate("UserPrompts", "The file could not be read or written."),
+      QMessageBox::Ok, parent);
+  box.setInformativeText(message);
+  box.exec();
 }
 
 int RunModal(QDialog& dialog) {

@@ -14,7 +14,7 @@ struct PromptOverrides {
   std::function<SaveAnswer(const QString& name)> askToSave;
   std::function<QString()> openPath;
   std::function<QString(const QString& current)> savePath;
-  std::function<QString(const QString& suggested)> pdfPath;
+  std::function<QString(const QString& suggested)> exportPath;
   std::function<void(const QString& message)> showError;
   std::function<int(QDialog& dialog)> runDialog;
 };
@@ -22,11 +22,16 @@ PromptOverrides& Overrides();
 
 // "Save changes to …?" with Save, Discard and Cancel.
 SaveAnswer AskToSaveChanges(QWidget* parent, const QString& name);
-// The open and save dialogs; an empty result is Cancel. The save dialog
-// asks before replacing a file.
-QString AskOpenPath(QWidget* parent);
+// The question itself, in the program's language.
+QString SaveChangesQuestion(const QString& name);
+// The open and save dialogs; an empty result is Cancel. The save dialogs
+// ask before replacing a file. `folder` and the suggested paths say where
+// the dialog starts.
+QString AskOpenPath(QWidget* parent, const QString& folder = QString());
 QString AskSavePath(QWidget* parent, const QString& current);
-QString AskPdfPath(QWidget* parent, const QString& suggested);
+// Export of the report: `filter` names the file type, `suffix` its extension.
+QString AskExportPath(QWidget* parent, const QString& suggested, const QString& filter,
+                      const QString& suffix);
 void ShowFileError(QWidget* parent, const QString& message);
 // Runs an input dialog modally and returns its result code.
 int RunModal(QDialog& dialog);

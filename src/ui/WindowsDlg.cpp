@@ -14,10 +14,8 @@ WindowsDlg::WindowsDlg(QMdiArea* area, QWidget* parent)
   setWindowTitle(QStringLiteral("Windows"));
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-  QPushButton* activate =
-      buttons->addButton(QStringLiteral("&Activate"), QDialogButtonBox::AcceptRole);
-  QPushButton* close =
-      buttons->addButton(QStringLiteral("&Close Window(s)"), QDialogButtonBox::ActionRole);
+  QPushButton* activate = buttons->addButton(tr("&Activate"), QDialogButtonBox::AcceptRole);
+  QPushButton* close = buttons->addButton(tr("&Close Window(s)"), QDialogButtonBox::ActionRole);
   buttons->addButton(QDialogButtonBox::Cancel);
   connect(activate, &QPushButton::clicked, this, &WindowsDlg::ActivateSelected);
   connect(close, &QPushButton::clicked, this, &WindowsDlg::CloseSelected);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/BendingTestSupport.h"
+#include "report/DataBlocks.h"
 
 using namespace blocktest;
 
@@ -129,34 +130,73 @@ TEST(DataBlocks, CompressionBarsBelowTheNeutralAxisGiveTheBoldNBLine) {
   EXPECT_TRUE(AllBold(LineWith(r.list, "NB! ")));
 
   doc.m_compression[1].barCount = 0;  // no compression steel: d2 = 0
-  EXPECT_TRUE(
-      HasLine(BodyTextLines(RecordPass(doc)), "Survearmatuuri pindala A' s  = 0.00 mm²"));
+  EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(doc)), "Survearmatuuri pindala A' s  = 0.00 mm²"));
 }
 
-TEST(DataBlocks, TablesThatDoNotFitMoveToTheNextPageTogether) {
-  // Titles at page line 656: nine rows end at 656 + 11·23 = 909 and fit
-  // (the line after them, 909 + 3 + 23, opens page 2); ten rows would end at
-  // 932 > 925, so both tables start page 2 and the text follows at
-  // 23 + 12·23 + 3 + 23.
-  struct Case {
-    int layers;
-    int titleY, afterY;
-  };
-  const Case cases[] = {{9, 806, 1229 + 173}, {10, 1229 + 173, 1229 + 150 + 325}};
-  for (const Case& c : cases) {
+TEST(DataBlocks, TablesStayBelowTheirTitlesWhileTheyFitInTheFrame) {
+  // Titles at page line 656 (y 806). Nine rows end at 656 + 11·23 = 909 and
+  // ten at 932: both inside the page frame, whose foot is at 950, so the
+  // tables stay on page 1 and the line after them (656 + 12·23 + 3 + 23 =
+  // 958 for ten rows, 935 for nine) opens page 2 at its first line.
+  for (int layers : {9, 10}) {
     CVELMORDoc doc = DataBlocks();
-    FillLayers(doc.m_tension, c.layers);
+    FillLayers(doc.m_tension, layers);
     FillLayers(doc.m_compression, 2);
     const RecordedPass r = RecordPass(doc);
-    EXPECT_EQ(LineOf(r.list, "TÕMBEARMATUUR", 100), c.titleY) << c.layers;
-    EXPECT_EQ(LineOf(r.list, "SURVEARMATUUR", 500), c.titleY) << c.layers;
-    EXPECT_EQ(LineOf(r.list, std::to_string(c.layers), 70),
-              c.titleY + 46 + (c.layers - 1) * 23 + 2);
-    EXPECT_EQ(LineOf(r.list, "Tõmbearmatuuri kasuskõrgus d "), c.afterY) << c.layers;
-    // Every rule of the tables lies on the titles' page.
+    EXPECT_EQ(LineOf(r.list, "TÕMBEARMATUUR", 100), 806) << layers;
+    EXPECT_EQ(LineOf(r.list, "SURVEARMATUUR", 500), 806) << layers;
+    EXPECT_EQ(LineOf(r.list, std::to_string(layers), 70), 806 + 46 + (layers - 1) * 23 + 2);
+    EXPECT_EQ(LineOf(r.list, "Tõmbearmatuuri kasuskõrgus d "), 1229 + 173) << layers;
+    // Every rule of the tables lies on the titles' page, inside its frame.
     for (const Segment& s : Segments(r.list))
       if (s.x1 == 45 || s.x1 == 445) {
-        EXPECT_EQ(s.y1 / 1229, c.titleY / 1229) << c.layers;
+        EXPECT_EQ(s.y1 / 1229, 0) << layers;
+        EXPECT_LE(std::max(s.y1, s.y2), 1100) << layers;
       }
   }
+}
+
+TEST(DataBlocks, LayerTablesFitWhenTheirLowerRuleStaysInTheFrame) {
+  struct Case {
+    int titlePageLineY, rows;
+    bool fits;
+  };
+  const Case cases[] = {
+      {656, 10, true},                   // 656 + 12·23 = 932
+      {674, 10, true},                   // 950: on the frame's foot
+      {675, 10, false},                  // 951
+      {904, 0, true},                    // title and header only: 904 + 46 = 950
+      {905, 0, false},  {23, 10, true},  // the first line of a page holds the longest tables
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LayerTablesFit(c.titlePageLineY, c.rows, 23), c.fits)
+        << c.titlePageLineY << ", " << c.rows;
+}
+
+TEST(DataBlocks, EachHeaderEndsBeforeTheNextColumnRule) {
+  CVELMORDoc doc = DataBlocks();
+  FillLayers(doc.m_tension, 3);
+  const RecordedPass r = RecordPass(doc);
+  struct Header {
+    const char* text;
+    int x, rule;
+  };
+  int seen = 0;
+  for (int L : {50, 450}) {
+    const Header headers[] = {{"Kihi nr", L, L + 46},
+                              {"Raua Ø mm", L + 50, L + 126},
+                              {"Rauade arv", L + 130, L + 206},
+                              {"Puhas vahe mm", L + 210, L + 320}};
+    for (const Header& h : headers)
+      for (const DrawnText& t : DrawnTexts(r.list))
+        if (t.text.text == h.text && t.text.x == h.x) {
+          ++seen;
+          EXPECT_LT(t.text.x + t.text.width, h.rule) << h.text << " at " << L;
+          EXPECT_GE(t.font.height, 12) << h.text;
+          // On the header row, within its 23 units.
+          EXPECT_GE(t.text.y, LineOf(r.list, "Kihi nr", L)) << h.text;
+          EXPECT_LE(t.text.y + t.font.height, LineOf(r.list, "Kihi nr", L) + 23) << h.text;
+        }
+  }
+  EXPECT_EQ(seen, 8);
 }

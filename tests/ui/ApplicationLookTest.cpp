@@ -1,6 +1,11 @@
 // The application look: one radio choice, applied at once, remembered.
 #include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
 #include <QtTest>
 
 #include "UiTestSupport.h"
@@ -28,6 +33,27 @@ class ApplicationLookTest : public QObject {
     CMainFrame again;
     QVERIFY(again.Action(216)->isChecked());
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
+  }
+
+  // The bars and the tab row take the look at once and draw it, as the
+  // window's own picture shows without a resize.
+  void BlackReachesTheBarsAndTheTabRowAtOnce() {
+    CMainFrame frame;
+    frame.NewProjectWindow();
+    frame.ShowAsLeft();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.Command(216);
+    QWidget* tabs = frame.MdiArea()->findChild<QTabBar*>();
+    QVERIFY(tabs);
+    for (QWidget* widget : QList<QWidget*>{frame.menuBar(), frame.statusBar(), tabs,
+                                           frame.ToolBars()[0], frame.ToolBars()[2]}) {
+      QVERIFY2(widget->palette().color(QPalette::Window).lightness() < 100,
+               widget->metaObject()->className());
+      const QImage picture = widget->grab().toImage();
+      const QColor corner = picture.pixelColor(picture.width() - 3, picture.height() / 2);
+      QVERIFY2(corner.lightness() < 100, widget->metaObject()->className());
+    }
+    frame.Command(210);
   }
 
   void EachLookIsDistinct() {

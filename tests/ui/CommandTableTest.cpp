@@ -37,7 +37,7 @@ const Expected kExpected[] = {
   {57643, "&Undo", "Undo the last action", "Undo", "Ctrl+Z;Alt+Backspace", false},  // nothing to undo yet
   {57644, "&Redo", "Redo the previously undone action", "Redo", "Ctrl+Shift+Z", false},
   {57635, "Cu&t", nullptr, nullptr, "Ctrl+X;Shift+Del", false},
-  {57634, "&Copy", nullptr, nullptr, "Ctrl+C;Ctrl+Ins", false},
+  {57634, "&Copy", "Copy the page as a picture and as text", "Copy", "Ctrl+C;Ctrl+Ins", true},
   {57637, "&Paste", nullptr, nullptr, "Ctrl+V;Shift+Ins", false},
   {59393, "&Status Bar", "Show or hide the status bar", "Toggle Status Bar", "", true},
   {57648, "&New Window", "Open another window for the active document", "New Window", "", true},
@@ -63,11 +63,20 @@ const Expected kExpected[] = {
   {32795, nullptr, "Tulemuste valik", " Tulemused", "", true},
   {32774, "&Valik", "", nullptr, "", true},
   {32807, "Põikarmatuur", "", nullptr, "", false},
-  {32776, nullptr, "", nullptr, "", true},
+  {32776, nullptr, "Zoom out", "Zoom Out", "", true},
   {32777, nullptr, "", nullptr, "", false},
   {32785, nullptr, "", nullptr, "", false},
   {32786, nullptr, "", nullptr, "", true},
-  {32787, nullptr, "", nullptr, "", false},
+  {32787, nullptr, "Zoom in", "Zoom In", "", true},
+  {32850, "&PDF...", "Write the report to a PDF file", "Export PDF", "", true},
+  {32851, "&SVG...", nullptr, nullptr, "", true},
+  {32852, "P&NG...", nullptr, nullptr, "", true},
+  {32853, "&Text...", nullptr, nullptr, "", true},
+  {32854, "Zoom &In", nullptr, nullptr, "Ctrl++;Ctrl+=", true},
+  {32855, "Zoom &Out", nullptr, nullptr, "Ctrl+-", true},
+  {32856, "Actual Si&ze", nullptr, nullptr, "Ctrl+0", true},
+  {32857, "&Fit Width", nullptr, nullptr, "", true},
+  {32858, "Whole &Page", nullptr, nullptr, "", true},
 };
 // clang-format on
 
@@ -97,6 +106,32 @@ QMenu* MenuTitled(const QList<QMenu*>& menus, const QString& title) {
   for (QMenu* menu : menus)
     if (menu->title() == title) return menu;
   return nullptr;
+}
+
+QMenu* SubmenuTitled(const QMenu* menu, const QString& title) {
+  for (const QAction* action : menu->actions())
+    if (action->menu() && action->menu()->title() == title) return action->menu();
+  return nullptr;
+}
+
+// The access key of a menu text: the letter after a single '&'.
+QChar AccessKey(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+// Every menu and submenu under `menu`, itself first.
+void CollectMenus(QMenu* menu, QList<QMenu*>& out) {
+  out << menu;
+  for (QAction* action : menu->actions())
+    if (action->menu()) CollectMenus(action->menu(), out);
 }
 
 }  // namespace
@@ -141,9 +176,15 @@ class CommandTableTest : public QObject {
     const QList<QMenu*> menus = frame.CurrentMenus();
     QCOMPARE(Items(menus[0]),
              QStringList({"57600:&New", "57601:&Open...", "57602:&Close", "57603:&Save",
-                          "57604:Save &As...", "32850:Export &PDF...", "-", "57607:&Print...",
+                          "57604:Save &As...", "menu:&Export", "-", "57607:&Print...",
                           "57609:Print Pre&view", "57606:P&rint Setup...", "-", "0:Recent File",
                           "-", "57665:E&xit"}));
+    QCOMPARE(Items(SubmenuTitled(menus[0], "&Export")),
+             QStringList({"32850:&PDF...", "32851:&SVG...", "32852:P&NG...", "32853:&Text..."}));
+    QCOMPARE(Items(MenuTitled(menus, "&View")),
+             QStringList({"menu:&Toolbars and Docking Windows", "59393:&Status Bar",
+                          "menu:&Application Look", "-", "32854:Zoom &In", "32855:Zoom &Out",
+                          "32856:Actual Si&ze", "32857:&Fit Width", "32858:Whole &Page"}));
     QCOMPARE(Items(MenuTitled(menus, "&Edit")),
              QStringList(
                  {"57643:&Undo", "57644:&Redo", "-", "57635:Cu&t", "57634:&Copy", "57637:&Paste"}));
@@ -185,14 +226,55 @@ class CommandTableTest : public QObject {
     QCOMPARE(bars[2]->allowedAreas(), Qt::BottomToolBarArea);
   }
 
-  void TheMainCaptionStaysAndNewWindowsHaveNoTitle() {
+  void TheCaptionNamesTheProjectAndNewProjectsAreNumbered() {
     CMainFrame frame;
-    CChildFrame* window = frame.NewProjectWindow();
     QCOMPARE(frame.windowTitle(), QStringLiteral("VIRIZOZEREDIZE KANDEVÕIME"));
-    QCOMPARE(window->windowTitle().trimmed(), QString());
+    CChildFrame* window = frame.NewProjectWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Uus projekt"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Uus projekt – VIRIZOZEREDIZE KANDEVÕIME"));
     frame.Command(57648);  // New Window: a second window on the same project
     QCOMPARE(frame.ProjectWindows().size(), 2);
     QCOMPARE(frame.ProjectWindows()[1]->View()->SharedDocument(), window->View()->SharedDocument());
+    QCOMPARE(frame.ProjectWindows()[1]->windowTitle(), QStringLiteral("Uus projekt"));
+
+    CChildFrame* second = frame.NewProjectWindow();
+    CChildFrame* third = frame.NewProjectWindow();
+    QCOMPARE(second->windowTitle(), QStringLiteral("Uus projekt 2"));
+    QCOMPARE(third->windowTitle(), QStringLiteral("Uus projekt 3"));
+    third->View()->ProjectEdited();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Uus projekt 3* – VIRIZOZEREDIZE KANDEVÕIME"));
+    // A number that is free again is taken again.
+    delete second;
+    QTest::qWait(0);
+    QCOMPARE(frame.NewProjectWindow()->windowTitle(), QStringLiteral("Uus projekt 2"));
+  }
+
+  void AccessKeysAreUniqueWithinEachMenu() {
+    CMainFrame frame;
+    frame.NewProjectWindow();
+    QList<QMenu*> menus;
+    for (QMenu* menu : frame.CurrentMenus()) CollectMenus(menu, menus);
+    // The menu bar's own titles too.
+    QStringList bar;
+    for (QMenu* menu : frame.CurrentMenus()) bar << menu->title();
+    QMap<QChar, QString> barKeys;
+    for (const QString& title : bar) {
+      const QChar key = AccessKey(title);
+      if (key.isNull()) continue;
+      QVERIFY2(!barKeys.contains(key), qPrintable(title + " and " + barKeys.value(key)));
+      barKeys.insert(key, title);
+    }
+    for (QMenu* menu : menus) {
+      QMap<QChar, QString> keys;
+      for (const QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QChar key = AccessKey(action->text());
+        if (key.isNull()) continue;
+        QVERIFY2(!keys.contains(key),
+                 qPrintable(menu->title() + ": " + action->text() + " and " + keys.value(key)));
+        keys.insert(key, action->text());
+      }
+    }
   }
 };
 

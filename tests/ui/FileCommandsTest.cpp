@@ -1,5 +1,9 @@
-// Open, Save, Save As, recent files and dropped files on real files.
+// Open, Save, Save As, recent files, dropped files, the exports and Copy on
+// real files and the clipboard.
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,7 +13,9 @@
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
+#include "ui/FileCommands.h"
 #include "ui/RecentFiles.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -120,6 +126,80 @@ class FileCommandsTest : public QObject {
     QCOMPARE(windows[1]->View()->Document().m_MEd, 100.0);
     QCOMPARE(windows[2]->View()->Document().m_MEd, 200.0);
     QCOMPARE(RecentFiles::Instance().List(), QStringList({b, a}));
+  }
+
+  void FileDialogsStartWhereTheUserWorks() {
+    QTemporaryDir first, second;
+    const QString a = WriteProject(first, "a.vlm", 100);
+    CMainFrame frame;
+    CChildFrame* opened = frame.OpenInNewWindow(a);
+    QVERIFY(opened);
+    // The project's own folder; for a new project, the folder last used.
+    QCOMPARE(StartFolder(opened->View()->FilePath()), QDir(first.path()).absolutePath());
+    CChildFrame* fresh = frame.NewProjectWindow();
+    QCOMPARE(StartFolder(fresh->View()->FilePath()), QDir(first.path()).absolutePath());
+    // Save As offers the new project under its name there.
+    QString offered;
+    const QString saved = QDir(second.path()).filePath("b.vlm");
+    Overrides().savePath = [&](const QString& current) {
+      offered = current;
+      return saved;
+    };
+    frame.Command(57604);
+    QCOMPARE(offered, QDir(first.path()).filePath("Uus projekt.vlm"));
+    // Writing elsewhere makes that the folder last used.
+    QCOMPARE(StartFolder(QString()), QDir(second.path()).absolutePath());
+    // A folder that is gone falls back to the home folder.
+    SetLastFolder(QStringLiteral("/no/such/folder"));
+    QCOMPARE(StartFolder(QString()), QDir::homePath());
+  }
+
+  void ExportsWriteTheReportBesideTheProject_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("pdf") << 32850 << "pdf"
+                         << "tala.pdf";
+    QTest::newRow("svg") << 32851 << "svg"
+                         << "tala-1.svg";
+    QTest::newRow("png") << 32852 << "png"
+                         << "tala-1.png";
+    QTest::newRow("text") << 32853 << "txt"
+                          << "tala.txt";
+  }
+  void ExportsWriteTheReportBesideTheProject() {
+    QFETCH(int, command);
+    QFETCH(QString, suffix);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, "tala.vlm", 321);
+    CMainFrame frame;
+    QVERIFY(frame.OpenInNewWindow(path));
+    QString offered;
+    Overrides().exportPath = [&](const QString& suggested) {
+      offered = suggested;
+      return suggested;
+    };
+    frame.Command(command);
+    QCOMPARE(offered, dir.filePath("tala." + suffix));
+    QVERIFY2(QFile::exists(dir.filePath(written)), qPrintable(written));
+  }
+
+  void CopyPutsThePageOnTheClipboardAsPictureAndText() {
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    window->View()->Document().m_jobTitle = "Kopeeritav tala";
+    window->View()->ProjectEdited();
+    QGuiApplication::clipboard()->clear();
+    frame.Command(57634);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(copied->hasImage());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    QCOMPARE(image.width(), 1240);
+    QVERIFY(copied->text().contains(QStringLiteral("Kopeeritav tala")));
+    QVERIFY(copied->text().contains(QStringLiteral("Leht 1 / ")));
+    QVERIFY(!copied->text().contains(QLatin1Char('\f')));
   }
 
   void ARecentFileOpensIntoTheActiveWindow() {

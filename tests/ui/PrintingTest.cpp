@@ -4,10 +4,12 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <ctime>
 
+#include "render/PagePainter.h"
 #include "report/DisplayList.h"
 #include "ui/Printing.h"
-#include "render/PagePainter.h"
 
 namespace {
 
@@ -38,6 +40,39 @@ int CountPdfPages(const QString& path) {
 class PrintingTest : public QObject {
   Q_OBJECT
  private slots:
+  // Paper carries the time it was printed, not that of the last edit, and
+  // none of the screen's dashed page edges.
+  void APrintedPageShowsThePrintingTimeAndNoScreenEdges() {
+    CVELMORDoc doc;
+    doc.m_showConcrete = doc.m_showSteel = doc.m_showBending = 1;
+    const std::time_t printedAt = 1767225600 + 3 * 3600 + 25 * 60 + 7;  // 1 Jan 2026 03:25:07 UTC
+    PrintClock() = [printedAt] { return printedAt; };
+    const DisplayList paper = RecordPrintedReport(doc);
+    PrintClock() = [] { return std::time(nullptr); };
+
+    std::tm local{};
+    localtime_r(&printedAt, &local);
+    // The C library's ctime layout in English, in local time.
+    const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s %s %2d %02d:%02d:%02d %d", days[local.tm_wday],
+                  months[local.tm_mon], local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  1900 + local.tm_year);
+    QStringList footers;
+    bool dashed = false;
+    for (const DrawOp& o : paper.ops) {
+      if (const auto* t = std::get_if<op::TextOut>(&o); t && t->y % 1229 == 1165)
+        footers << QString::fromStdString(t->text);
+      if (const auto* p = std::get_if<op::SelectPen>(&o); p && p->pen.style == PenStyle::Dash)
+        dashed = true;
+    }
+    QCOMPARE(footers.size(), paper.pageCount);
+    for (const QString& footer : footers) QCOMPARE(footer, QString::fromLatin1(expected));
+    QVERIFY(!dashed);
+  }
+
   void AThreePageReportPrintsThreeSheets() {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);

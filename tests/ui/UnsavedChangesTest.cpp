@@ -1,11 +1,15 @@
 // Unsaved work is never lost without asking: the tab shows a "*", and
-// closing the project's last window or quitting asks Save / Discard / Cancel.
+// closing the project's last window, quitting, opening a file or a recent
+// file over it asks Save / Discard / Cancel.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "render/ProjectFileIO.h"
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
+#include "ui/RecentFiles.h"
 
 namespace {
 
@@ -32,9 +36,79 @@ class UnsavedChangesTest : public QObject {
     CMainFrame frame;
     CChildFrame* window = frame.NewProjectWindow();
     window->View()->ProjectEdited();
-    QCOMPARE(window->windowTitle(), QStringLiteral("*"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Uus projekt*"));
     window->View()->SharedDocument()->SetModified(false);
-    QCOMPARE(window->windowTitle().trimmed(), QString());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Uus projekt"));
+  }
+
+  // Open and a recent file replace the project: a modified one asks first.
+  void OpeningOverAModifiedProjectAsks_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("open, cancel") << 57601 << int(SaveAnswer::Cancel) << false;
+    QTest::newRow("open, discard") << 57601 << int(SaveAnswer::Discard) << true;
+    QTest::newRow("recent, cancel") << 57616 << int(SaveAnswer::Cancel) << false;
+    QTest::newRow("recent, discard") << 57616 << int(SaveAnswer::Discard) << true;
+  }
+  void OpeningOverAModifiedProjectAsks() {
+    QFETCH(int, command);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("teine.vlm");
+    {
+      CVELMORDoc other;
+      other.m_MEd = 777;
+      QVERIFY(SaveProjectToPath(path, other, SaveForm::SaveAs, nullptr));
+    }
+    RecentFiles::Instance().Add(path);
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    window->View()->Document().m_MEd = 123;
+    window->View()->ProjectEdited();
+    Answering answering(static_cast<SaveAnswer>(answer));
+    int dialogs = 0;  // the file dialog comes only after the question
+    Overrides().openPath = [&] {
+      ++dialogs;
+      return path;
+    };
+    frame.Command(command);
+    QCOMPARE(answering.asked, 1);
+    QCOMPARE(dialogs, command == 57601 && replaced ? 1 : 0);
+    QCOMPARE(window->View()->Document().m_MEd, replaced ? 777.0 : 123.0);
+    QCOMPARE(window->View()->SharedDocument()->IsModified(), !replaced);
+    QCOMPARE(frame.ProjectWindows().size(), 1);
+  }
+
+  void SavingFirstThenOpens() {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("esimene.vlm");
+    const QString other = dir.filePath("teine.vlm");
+    QVERIFY(SaveProjectToPath(other, CVELMORDoc{}, SaveForm::SaveAs, nullptr));
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    window->View()->Document().m_MEd = 321;
+    window->View()->ProjectEdited();
+    Answering answering(SaveAnswer::Save);
+    Overrides().savePath = [&](const QString&) { return saved; };
+    Overrides().openPath = [&] { return other; };
+    frame.Command(57601);
+    CVELMORDoc read;
+    QVERIFY(LoadProjectFromPath(saved, read, nullptr));
+    QCOMPARE(read.m_MEd, 321.0);
+    QCOMPARE(window->View()->FilePath(), other);
+  }
+
+  void AnUnchangedProjectOpensWithoutAsking() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kolmas.vlm");
+    QVERIFY(SaveProjectToPath(path, CVELMORDoc{}, SaveForm::SaveAs, nullptr));
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    Overrides().openPath = [&] { return path; };
+    frame.Command(57601);  // a question would fail the test
+    QCOMPARE(window->View()->FilePath(), path);
   }
 
   void ClosingAnUnchangedProjectAsksNothing() {

@@ -1,4 +1,7 @@
-// Zoom by the slider and by a dragged rectangle, and the scroll range.
+// Zoom by the slider, the wheel, the keys and a dragged rectangle; the
+// scroll range and moving through the pages.
+#include <QLabel>
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QtTest>
@@ -10,10 +13,25 @@
 
 namespace {
 
-// A report view of the default project with a known window size.
+// A project with every report block selected: a report of several pages.
+CVELMORDoc AllBlocks() {
+  CVELMORDoc doc;
+  doc.m_showAll = doc.m_showConcrete = doc.m_showSteel = doc.m_showBending = 1;
+  doc.m_showCracks = doc.m_showShearConcrete = doc.m_showStirrups = 1;
+  doc.m_showRequiredSteel = doc.m_showDeflection = 1;
+  return doc;
+}
+
+std::shared_ptr<ProjectDocument> Project(const CVELMORDoc& doc) {
+  auto document = std::make_shared<ProjectDocument>();
+  document->doc = doc;
+  return document;
+}
+
+// A report view of a project (the default one) with a known window size.
 struct ShownView {
-  CVELMORView view{std::make_shared<ProjectDocument>()};
-  ShownView() {
+  CVELMORView view;
+  explicit ShownView(const CVELMORDoc& doc = {}) : view(Project(doc)) {
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view.resize(820, 620);
@@ -63,27 +81,40 @@ class ZoomViewTest : public QObject {
     CMainFrame frame;
     CVELMORView* view = frame.NewProjectWindow()->View();
     QCOMPARE(frame.ZoomSlider()->minimum(), 1);
-    QCOMPARE(frame.ZoomSlider()->maximum(), 10);
+    QCOMPARE(frame.ZoomSlider()->maximum(), 25);
     QCOMPARE(frame.ZoomSlider()->value(), 5);
     QCOMPARE(view->Zoom(), 1.0f);
-    QCOMPARE(view->ZoomedSize(), QSize(850, 22000));  // the default report: one page
+    const int height = view->PageCount() * 1229;       // the canvas ends with the last page
+    QCOMPARE(view->ZoomedSize(), QSize(900, height));  // a page as wide as on paper
 
-    const std::tuple<int, float, QSize> cases[] = {
-        {1, 0.2f, QSize(170, 4400)}, {10, 2.0f, QSize(1700, 44000)}, {5, 1.0f, QSize(850, 22000)}};
-    for (auto [position, zoom, range] : cases) {
+    const std::tuple<int, float, const char*> cases[] = {
+        {1, 0.2f, "20 %"}, {10, 2.0f, "200 %"}, {25, 5.0f, "500 %"}, {5, 1.0f, "100 %"}};
+    for (auto [position, zoom, percent] : cases) {
       frame.ZoomSlider()->setValue(position);
       QCOMPARE(view->Zoom(), zoom);
-      QCOMPARE(view->ZoomedSize(), range);
+      QCOMPARE(view->ZoomedSize(),
+               QSize(CZoomView::RoundToInt(900 * zoom), CZoomView::RoundToInt(height * zoom)));
+      QCOMPARE(frame.ZoomLabel()->text(), QString::fromLatin1(percent));
     }
     frame.ZoomSlider()->setValue(10);
     QCOMPARE(view->Scale(), 2.0);  // one report unit is two pixels
   }
 
-  void ScrollRangeCoversEveryPageOfALongReport() {
-    CVELMORView view(std::make_shared<ProjectDocument>());
-    // The canvas height follows the last pass: 22000 units at least.
+  void TheScrollRangeEndsWithTheLastPage() {
+    auto document = std::make_shared<ProjectDocument>();
+    document->doc = AllBlocks();
+    CVELMORView view(document);
+    view.resize(700, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     const int pages = view.PageCount();
-    QCOMPARE(view.DocSize(), QSize(850, std::max(22000, pages * 1229)));
+    QVERIFY(pages >= 3);
+    QCOMPARE(view.DocSize(), QSize(900, pages * 1229));
+    for (float zoom : {0.2f, 1.0f, 5.0f}) {
+      view.ZoomCentered(zoom);
+      QCOMPARE(view.verticalScrollBar()->maximum(),
+               view.ZoomedSize().height() - view.viewport()->height());
+    }
   }
 
   void DraggedRectangleSetsTheZoom_data() {
@@ -106,7 +137,7 @@ class ZoomViewTest : public QObject {
     QFETCH(bool, wider);
     ShownView shown;
     CVELMORView& view = shown.view;
-    view.ScrollTo(QPoint(0, 4000));
+    view.ScrollTo(QPoint(0, 300));
     const QSize client = shown.Client();
     const QPoint topLeft(client.width() / 10, client.height() / 20);
     const QPoint bottomRight = topLeft + QPoint(qRound(client.width() * widthShare),
@@ -155,16 +186,160 @@ class ZoomViewTest : public QObject {
     QVERIFY(!view.IsDragging());
   }
 
-  void TheSliderReplacesARectangleZoomWhenItRedraws() {
+  void TheSliderAndThePerCentFollowEveryZoom() {
     CMainFrame frame;
     CVELMORView* view = frame.NewProjectWindow()->View();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    view->ZoomToRect(QRectF(100, 100, 200, 200));
-    QVERIFY(view->Zoom() != 1.0f);
-    QVERIFY(frame.ZoomSlider()->isVisible());
-    frame.ZoomSlider()->repaint();
-    QCOMPARE(view->Zoom(), 1.0f);
+    view->ZoomToRect(QRectF(100, 100, 230, 230));
+    const float zoom = view->Zoom();
+    QVERIFY(zoom != 1.0f);
+    QCOMPARE(frame.ZoomSlider()->value(), qRound(zoom * 5));
+    QCOMPARE(frame.ZoomLabel()->text(), QStringLiteral("%1 %").arg(qRound(zoom * 100)));
+    frame.ZoomSlider()->repaint();  // a redraw leaves the zoom alone
+    QCOMPARE(view->Zoom(), zoom);
+
+    // Each window keeps its zoom; the slider shows the active one's.
+    CVELMORView* second = frame.NewProjectWindow()->View();
+    second->ZoomCentered(0.4f);
+    QCOMPARE(frame.ZoomSlider()->value(), 2);
+    frame.MdiArea()->setActiveSubWindow(frame.ProjectWindows()[0]);
+    QCOMPARE(frame.ZoomSlider()->value(), qRound(zoom * 5));
+    QCOMPARE(second->Zoom(), 0.4f);
+  }
+
+  void CtrlWheelZoomsAboutThePointer() {
+    ShownView shown;
+    CVELMORView& view = shown.view;
+    view.ScrollTo(QPoint(0, 2000));
+    const QPoint pointer(200, 150);
+    const QPointF before = view.DeviceToReport(pointer);
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+      QWheelEvent event(pointer, view.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, delta),
+                        Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(view.viewport(), &event);
+    };
+    // A notch is a step of the ladder: 1 → 1.1 → 1.25, and back.
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(view.Zoom(), 1.1f);
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(view.Zoom(), 1.25f);
+    QVERIFY(std::abs(view.DeviceToReport(pointer).y() - before.y()) <= 1);
+    QVERIFY(std::abs(view.DeviceToReport(pointer).x() - before.x()) <= 1);
+    // A fine wheel gathers its small turns into a notch.
+    for (int i = 0; i < 4; ++i) wheel(-30, Qt::ControlModifier);
+    QCOMPARE(view.Zoom(), 1.1f);
+  }
+
+  void AWheelNotchScrollsThreeReportLines_data() {
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("1") << 1.0f;
+    QTest::newRow("2") << 2.0f;
+    QTest::newRow("0.5") << 0.5f;
+  }
+  void AWheelNotchScrollsThreeReportLines() {
+    QFETCH(float, zoom);
+    ShownView shown(AllBlocks());
+    CVELMORView& view = shown.view;
+    view.ZoomCentered(zoom);
+    view.ScrollTo(QPoint(0, 500));
+    const int from = view.ScrollPosition().y();
+    const QPoint at(100, 100);
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &event);
+    // Three lines of 23 report units, as the desktop's wheel setting says.
+    QCOMPARE(QApplication::wheelScrollLines(), 3);
+    QCOMPARE(view.ScrollPosition().y() - from, 3 * CZoomView::RoundToInt(23 * zoom));
+  }
+
+  void KeysMoveThroughThePages() {
+    auto document = std::make_shared<ProjectDocument>();
+    document->doc = AllBlocks();
+    CVELMORView view(document);
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int last = view.PageCount() - 1;
+    QVERIFY(last >= 2);
+    QTest::keyClick(&view, Qt::Key_End);
+    QCOMPARE(view.CurrentPage(), last);
+    QCOMPARE(view.ScrollPosition().y(), view.verticalScrollBar()->maximum());
+    QTest::keyClick(&view, Qt::Key_Home);
+    QCOMPARE(view.ScrollPosition().y(), 0);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view.CurrentPage(), last);
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view.CurrentPage(), 0);
+
+    // A page taller than the window: Page Down goes a window less a line.
+    const int line = CZoomView::RoundToInt(23 * view.Zoom());
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    QCOMPARE(view.ScrollPosition().y(), view.viewport()->height() - line);
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    QCOMPARE(view.ScrollPosition().y(), 0);
+
+    // Whole pages in the window: page by page.
+    view.FitWholePage();
+    QVERIFY(1229 * view.Scale() <= view.viewport()->height());
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    QCOMPARE(view.CurrentPage(), 1);
+    QCOMPARE(view.ScrollPosition().y(), CZoomView::RoundToInt(1229 * view.Scale()));
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    QCOMPARE(view.CurrentPage(), 2);
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    QCOMPARE(view.CurrentPage(), 1);
+  }
+
+  void FitWidthAndWholePage() {
+    ShownView shown;
+    CVELMORView& view = shown.view;
+    view.FitWidth();
+    const int width = shown.Client().width();
+    QVERIFY(view.ZoomedSize().width() <= width);
+    // Less a margin of 8 pixels each side and the scale's rounding to hundredths.
+    QVERIFY(view.ZoomedSize().width() >= width - 2 * 8 - 5);
+    view.FitWholePage();
+    QVERIFY(1229 * view.Scale() <= shown.Client().height());
+    QVERIFY(1229 * view.Scale() >= shown.Client().height() - 2 * 8 - 7);
+  }
+
+  void ANarrowCanvasIsCentred() {
+    ShownView shown;
+    CVELMORView& view = shown.view;
+    view.ZoomCentered(0.5f);
+    QCOMPARE(view.ZoomedSize().width(), 450);
+    const int left = (shown.Client().width() - 450) / 2;
+    QCOMPARE(view.CanvasLeft(), left);
+    QCOMPARE(view.DeviceToReport(QPoint(left, 0)).x(), 0.0);
+    const QImage image = view.viewport()->grab().toImage();
+    const QRgb desk = view.palette().color(QPalette::Dark).rgb();
+    QCOMPARE(image.pixel(left / 2, 20), desk);
+    QCOMPARE(image.pixel(left + 5, 20), QColor(Qt::white).rgb());
+    QCOMPARE(image.pixel(shown.Client().width() - left / 2, 20), desk);
+  }
+
+  void ZoomCommandsAndTheBarsEndButtons() {
+    CMainFrame frame;
+    CVELMORView* view = frame.NewProjectWindow()->View();
+    const std::pair<int, float> steps[] = {
+        {32854, 1.1f},                  // Zoom In
+        {32787, 1.25f},                 // the bar's "+"
+        {32855, 1.1f},                  // Zoom Out
+        {32776, 1.0f},                  // the bar's "−"
+        {32776, 0.9f},  {32856, 1.0f},  // Actual Size
+    };
+    for (auto [id, zoom] : steps) {
+      frame.Command(id);
+      QCOMPARE(view->Zoom(), zoom);
+    }
+    QVERIFY(frame.Action(32854)->shortcuts().contains(QKeySequence(QKeySequence::ZoomIn)));
+    QVERIFY(frame.Action(32855)->shortcuts().contains(QKeySequence(QKeySequence::ZoomOut)));
+    // The ladder's ends hold.
+    for (int i = 0; i < 30; ++i) frame.Command(32855);
+    QCOMPARE(view->Zoom(), 0.2f);
+    for (int i = 0; i < 30; ++i) frame.Command(32854);
+    QCOMPARE(view->Zoom(), 5.0f);
   }
 
   void AnEditKeepsTheZoomAndItsScrollRange() {
@@ -172,7 +347,7 @@ class ZoomViewTest : public QObject {
     view.ZoomCentered(2.0f);
     view.ProjectEdited();
     QCOMPARE(view.Zoom(), 2.0f);
-    QCOMPARE(view.ZoomedSize(), QSize(1700, 44000));
+    QCOMPARE(view.ZoomedSize(), QSize(1800, 2 * view.PageCount() * 1229));
     QVERIFY(view.SharedDocument()->IsModified());
   }
 };
