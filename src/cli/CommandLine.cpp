@@ -1,11 +1,12 @@
 #include "cli/CommandLine.h"
 
 const char kSynopsis[] =
-    "usage: velmor-report [PROJECT.vlm ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
-    "                     [--format pdf|svg|png|txt|json] [--help]\n";
+    "usage: velmor-report [PROJECT.vlm|- ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
+    "                     [--force] [--format pdf|svg|png|txt|json] [--help]\n";
 
 const char kUsageDetails[] =
-    "Writes the calculation report of each project (none: a new project with the defaults).\n"
+    "Writes the calculation report of each project (none: a new project with the defaults;\n"
+    "- reads one from standard input). A project file is a regular file of at most 1 MiB.\n"
     "  --select LIST   all, none, or a comma list of concrete,steel,bending,cracks,shear,\n"
     "                  deflection,stirrups,required; overrides the projects' selection\n"
     "                  for this run (the saved project keeps its own)\n"
@@ -14,8 +15,13 @@ const char kUsageDetails[] =
     "                  write one file per page: X-1.png, X-2.png ...); DIR/ writes\n"
     "                  DIR/NAME.pdf for each project\n"
     "  --format F      the format, whatever the extension of OUTPUT\n"
-    "  --save FILE     writes the project to FILE as the Save command does\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n";
+    "  --save FILE     writes the project to FILE as the Save command does; refused for a\n"
+    "                  project read only in part (a warning says so) unless --force\n"
+    "  --force         --save even a project read only in part\n"
+    "An output never replaces an input project; a device or FIFO (/dev/null, /dev/stdout)\n"
+    "is written straight through.\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error (an\n"
+    "output onto an input project included).\n";
 
 namespace {
 
@@ -68,6 +74,10 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
       line.help = true;
       continue;
     }
+    if (arg == QLatin1String("--force")) {
+      line.force = true;
+      continue;
+    }
     // "--select=all" as well as "--select all".
     const qsizetype equals =
         arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
@@ -86,6 +96,10 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
       return std::nullopt;
     }
     if (!SetOption(line, option, value, error)) return std::nullopt;
+  }
+  if (line.projects.count(QStringLiteral("-")) > 1) {
+    Fail(error, QStringLiteral("standard input (-) holds one project; name it once"));
+    return std::nullopt;
   }
   return line;
 }

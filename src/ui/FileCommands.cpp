@@ -28,7 +28,8 @@ bool OpenProjectFile(CVELMORView& view, const QString& path) {
   // Read into a copy, so a failed read leaves the project as it was.
   CVELMORDoc doc = view.Document();
   QString error;
-  if (!LoadProjectFromPath(path, doc, &error)) {
+  ProjectReadStatus status;
+  if (!LoadProjectFromPath(path, doc, &error, &status)) {
     ShowFileError(&view, error);
     return false;
   }
@@ -37,6 +38,9 @@ bool OpenProjectFile(CVELMORView& view, const QString& path) {
   view.SharedDocument()->SetModified(false);
   view.SharedDocument()->NotifyChanged();
   RecentFiles::Instance().Add(path);
+  // A file read only in part, or with a text cut, is told once, now.
+  if (const QStringList warnings = ReadWarnings(path, status); !warnings.isEmpty())
+    ShowFileError(&view, warnings.join(QLatin1Char('\n')));
   return true;
 }
 
