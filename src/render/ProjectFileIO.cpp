@@ -120,12 +120,11 @@ QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
   const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : path;
   QStringList warnings;
   for (const ProjectReadStatus::CutText& cut : status.cutTexts)
+    // One arg() for all, so a '%' in the file's name stays as it is.
     warnings << QStringLiteral(
                     "%1: line %2: the text has %3 characters; only the first %4 are kept")
-                    .arg(name)
-                    .arg(cut.line)
-                    .arg(qulonglong(cut.characters))
-                    .arg(qulonglong(kMaxTextCharacters));
+                    .arg(name, QString::number(cut.line), QString::number(cut.characters),
+                         QString::number(kMaxTextCharacters));
   if (status.Partial()) {
     const QString where =
         status.stopLine <= 4
@@ -136,11 +135,11 @@ QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
                              : QStringLiteral("%1 is \"%2\", not a number")
                                    .arg(where, QString::fromUtf8(status.found.data(),
                                                                  qsizetype(status.found.size())));
-    warnings << QStringLiteral(
-                    "%1: read only in part: %2; %3 values were read, the others keep "
-                    "the values they had")
-                    .arg(name, what)
-                    .arg(status.valuesRead);
+    const QString count = status.valuesRead == 1
+                              ? QStringLiteral("1 value was read")
+                              : QStringLiteral("%1 values were read").arg(status.valuesRead);
+    warnings << QStringLiteral("%1: read only in part: %2; %3, the others keep the values they had")
+                    .arg(name, what, count);
   }
   return warnings;
 }

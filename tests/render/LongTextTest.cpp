@@ -27,7 +27,7 @@ TEST(LongText, FormatDirectivesSaveOpenAndPrintAndHundredThousandCharactersAreCu
   doc.m_programOwner = Repeated("a'", 50000);
 
   QTemporaryDir dir;
-  const QString path = dir.filePath("pikk.vlm");
+  const QString path = dir.filePath("pikk %2.vlm");  // a % in the name stays in the warnings
   QString error;
   ASSERT_TRUE(SaveProjectToPath(path, doc, SaveForm::Save, &error)) << error.toStdString();
   CVELMORDoc read;

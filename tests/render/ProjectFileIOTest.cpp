@@ -166,7 +166,7 @@ TEST(ProjectFileIO, APartlyReadFileIsToldWithItsLineAndValue) {
   QTemporaryDir dir;
   std::string bytes = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
   bytes.replace(bytes.find("500.000000 500.000000"), 21, "500,5 500");  // line 7: M_Ed, V_Ed
-  const QString path = dir.filePath("koma.vlm");
+  const QString path = dir.filePath("koma %1.vlm");
   Put(path, AsBytes(bytes));
 
   CVELMORDoc doc = EditedProject();
