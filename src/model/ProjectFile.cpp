@@ -141,13 +141,15 @@ bool HasNonAscii(std::string_view bytes) {
 // Windows-1257 where every character fits, as Windows programs expect;
 // otherwise UTF-8 so that no character is lost. A Windows-1257 form that would
 // read back as UTF-8, or would start the file with the bytes of a byte-order
-// mark ("ļ»æ"), is written as UTF-8 too.
+// mark (UTF-8 "ļ»æ", UTF-16 "ž˙" and "˙ž"), is written as UTF-8 too.
 std::string EncodeText(std::string_view utf8, bool startsFile) {
   const std::string text = WithoutLeadingBlanks(OnOneLine(utf8), startsFile);
   const std::optional<std::string> narrow = Utf8ToCp1257(text);
   if (!narrow) return text;
-  const bool readsOtherwise = (HasNonAscii(*narrow) && IsValidUtf8(*narrow)) ||
-                              (startsFile && narrow->starts_with(kUtf8Bom));
+  const bool looksLikeAMark = narrow->starts_with(kUtf8Bom) || narrow->starts_with("\xFE\xFF") ||
+                              narrow->starts_with("\xFF\xFE");
+  const bool readsOtherwise =
+      (HasNonAscii(*narrow) && IsValidUtf8(*narrow)) || (startsFile && looksLikeAMark);
   return readsOtherwise ? text : *narrow;
 }
 

@@ -289,9 +289,11 @@ TEST(ProjectFile, TextsAreWrittenInWindows1257WhenTheyFitElseInUtf8) {
   } cases[] = {
       {"Õõ Ää Öö Üü Šš Žž", "\xD5\xF5 \xC4\xE4 \xD6\xF6 \xDC\xFC \xD0\xF0 \xDE\xFE"},
       {"Ø 20 × 2 mm²", "\xA8 20 \xD7 2 mm\xB2"},
-      {"σ ≤ 435 MPa", "σ ≤ 435 MPa"},                           // no Greek in the code page
-      {"Françoise", "Françoise"},                               // nor ç
-      {"Õ°", "Õ°"},                                             // D5 B0 would read back as UTF-8
+      {"σ ≤ 435 MPa", "σ ≤ 435 MPa"},  // no Greek in the code page
+      {"Françoise", "Françoise"},      // nor ç
+      {"Õ°", "Õ°"},                    // D5 B0 would read back as UTF-8
+      {"ž˙ x", "ž˙ x"},                // FE FF would start the file as UTF-16's byte-order mark
+      {"˙žx", "˙žx"},                  // FF FE likewise
       {"rida 1\r\nrida 2\nrida 3\r", "rida 1 rida 2 rida 3 "},  // one line per text
   };
   for (const Case& c : cases) {
