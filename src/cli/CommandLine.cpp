@@ -1,11 +1,12 @@
 #include "cli/CommandLine.h"
 
 const char kSynopsis[] =
-    "usage: velmor-report [PROJECT.vlm ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
-    "                     [--format pdf|svg|png|txt|json] [--check] [--help]\n";
+    "usage: velmor-report [PROJECT.vlm|- ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
+    "                     [--force] [--format pdf|svg|png|txt|json] [--check] [--help]\n";
 
 const char kUsageDetails[] =
-    "Writes the calculation report of each project (none: a new project with the defaults).\n"
+    "Writes the calculation report of each project (none: a new project with the defaults;\n"
+    "- reads one from standard input). A project file is a regular file of at most 1 MiB.\n"
     "  --select LIST   all, none, or a comma list of concrete,steel,bending,cracks,shear,\n"
     "                  deflection,stirrups,required; overrides the projects' selection\n"
     "                  for this run (the saved project keeps its own)\n"
@@ -14,12 +15,16 @@ const char kUsageDetails[] =
     "                  write one file per page: X-1.png, X-2.png ...); DIR/ writes\n"
     "                  DIR/NAME.pdf for each project\n"
     "  --format F      the format, whatever the extension of OUTPUT\n"
-    "  --save FILE     writes the project to FILE as the Save command does\n"
+    "  --save FILE     writes the project to FILE as the Save command does; refused for a\n"
+    "                  project read only in part (a warning says so) unless --force\n"
+    "  --force         --save even a project read only in part\n"
     "  --check         prints one line per project: its number of checks, the governing\n"
     "                  one with its utilisation, and whether it passed; no report is\n"
     "                  written unless -o is given\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
-    "3 (with --check) a project fails a check.\n";
+    "An output never replaces an input project; a device or FIFO (/dev/null, /dev/stdout)\n"
+    "is written straight through.\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error (an\n"
+    "output onto an input project included), 3 (with --check) a project fails a check.\n";
 
 namespace {
 
@@ -76,6 +81,10 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
       line.check = true;
       continue;
     }
+    if (arg == QLatin1String("--force")) {
+      line.force = true;
+      continue;
+    }
     // "--select=all" as well as "--select all".
     const qsizetype equals =
         arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
@@ -94,6 +103,10 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
       return std::nullopt;
     }
     if (!SetOption(line, option, value, error)) return std::nullopt;
+  }
+  if (line.projects.count(QStringLiteral("-")) > 1) {
+    Fail(error, QStringLiteral("standard input (-) holds one project; name it once"));
+    return std::nullopt;
   }
   return line;
 }

@@ -9,12 +9,13 @@
 #include "render/Export.h"
 
 struct CommandLine {
-  QStringList projects;                   // .vlm files; none: a new project
+  QStringList projects;                   // .vlm files, "-" standard input; none: a new project
   std::optional<ReportSelection> select;  // --select
   std::optional<QString> output;          // -o; "-" is standard output
   std::optional<ExportFormat> format;     // --format
   std::optional<QString> save;            // --save
   bool check = false;                     // --check
+  bool force = false;                     // --force: --save even a project read in part
   bool help = false;
 };
 

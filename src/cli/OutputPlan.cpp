@@ -1,8 +1,14 @@
 #include "cli/OutputPlan.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include "render/ProjectFileIO.h"
+#include "render/SafeOutput.h"
 
 namespace {
 
@@ -19,9 +25,11 @@ std::optional<OutputPlan> IntoFolder(const CommandLine& line, const QString& fol
   QSet<QString> names;
   const QStringList projects = line.projects.isEmpty() ? QStringList{QString()} : line.projects;
   for (const QString& project : projects) {
-    // A new project has the name the desktop program gives its first one.
-    const QString name =
-        project.isEmpty() ? QStringLiteral("VELMOR1") : QFileInfo(project).completeBaseName();
+    // A new project, or one from standard input, has the name the desktop
+    // program gives its first one.
+    const QString name = project.isEmpty() || IsStandardInput(project)
+                             ? QStringLiteral("VELMOR1")
+                             : QFileInfo(project).completeBaseName();
     if (names.contains(name))
       return Refuse(
           error, QStringLiteral("two projects named \"%1\" would write the same file").arg(name));
@@ -29,6 +37,30 @@ std::optional<OutputPlan> IntoFolder(const CommandLine& line, const QString& fol
     plan.files << QDir(folder).filePath(name + QLatin1Char('.') + ExtensionOf(plan.format));
   }
   return plan;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  struct stat sa {
+  }, sb{};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The input project that a report file of the plan would replace, if any.
+// A paged export may write any page that is there now, and one more.
+std::optional<QString> InputOverwritten(const OutputPlan& plan, const QStringList& projects) {
+  for (const QString& output : plan.files) {
+    QStringList written{output};
+    if (plan.format == ExportFormat::Svg || plan.format == ExportFormat::Png) {
+      const int pages = static_cast<int>(StalePages(output, plan.format, 0).size());
+      written = ExportFiles(output, plan.format, pages + 1);
+    }
+    for (const QString& file : written)
+      for (const QString& project : projects)
+        if (!IsStandardInput(project) && SameFile(file, project)) return project;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,7 +80,9 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
     plan.toStandardOutput = true;
     plan.format = line.format.value_or(ExportFormat::Text);
   } else if (line.output->endsWith(QLatin1Char('/')) || QFileInfo(*line.output).isDir()) {
-    return IntoFolder(line, *line.output, error);
+    std::optional<OutputPlan> folder = IntoFolder(line, *line.output, error);
+    if (!folder) return folder;
+    plan = *folder;
   } else if (line.projects.size() > 1) {
     return Refuse(error, QStringLiteral("with several projects, -o names a folder: -o DIR/"));
   } else {
@@ -60,6 +94,13 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
                                    ".json); use --format")
                         .arg(*line.output));
     plan.format = *format;
+    // SVG and PNG write NAME-1.png, NAME-2.png …, which a device or FIFO
+    // cannot stand for.
+    if ((plan.format == ExportFormat::Svg || plan.format == ExportFormat::Png) &&
+        IsStreamTarget(*line.output))
+      return Refuse(error, QStringLiteral("-o %1: SVG and PNG write one file per page; name a "
+                                          "file or a folder")
+                               .arg(*line.output));
     plan.files << *line.output;
   }
 
@@ -69,5 +110,9 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
   if (plan.toStandardOutput && plan.format == ExportFormat::Json && line.projects.size() > 1)
     return Refuse(error,
                   QStringLiteral("standard output takes the JSON of one project; use -o DIR/"));
+  if (const std::optional<QString> input = InputOverwritten(plan, line.projects))
+    return Refuse(error, QStringLiteral("-o %1: the report would overwrite the project %2; name "
+                                        "another output")
+                             .arg(*line.output, *input));
   return plan;
 }

@@ -80,8 +80,20 @@ int main(int argc, char* argv[]) {
   // Every project is read before anything is written. Without a file: a new project.
   std::vector<CVELMORDoc> projects(line->projects.isEmpty() ? 1 : line->projects.size());
   for (qsizetype i = 0; i < line->projects.size(); ++i) {
-    if (!LoadProjectFromPath(line->projects[i], projects[i], &error)) {
+    const QString& path = line->projects[i];
+    ProjectReadStatus status;
+    if (!LoadProjectFromPath(path, projects[i], &error, &status)) {
       Say(error);
+      return kFileError;
+    }
+    for (const QString& warning : ReadWarnings(path, status))
+      Say(QStringLiteral("warning: ") + warning);
+    // Saving what was read in part would write the values the file did not
+    // hold over the real ones.
+    if (line->save && status.Partial() && !line->force) {
+      Say(QStringLiteral("%1 was read only in part; --save would write the values not read as "
+                         "they stand here; --force saves anyway")
+              .arg(IsStandardInput(path) ? QStringLiteral("standard input") : path));
       return kFileError;
     }
   }

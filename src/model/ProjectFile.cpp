@@ -146,13 +146,15 @@ bool HasNonAscii(std::string_view bytes) {
 // Windows-1257 where every character fits, as Windows programs expect;
 // otherwise UTF-8 so that no character is lost. A Windows-1257 form that would
 // read back as UTF-8, or would start the file with the bytes of a byte-order
-// mark ("ļ»æ"), is written as UTF-8 too.
+// mark (UTF-8 "ļ»æ", UTF-16 "ž˙" and "˙ž"), is written as UTF-8 too.
 std::string EncodeText(std::string_view utf8, bool startsFile) {
   const std::string text = WithoutLeadingBlanks(OnOneLine(utf8), startsFile);
   const std::optional<std::string> narrow = Utf8ToCp1257(text);
   if (!narrow) return text;
-  const bool readsOtherwise = (HasNonAscii(*narrow) && IsValidUtf8(*narrow)) ||
-                              (startsFile && narrow->starts_with(kUtf8Bom));
+  const bool looksLikeAMark = narrow->starts_with(kUtf8Bom) || narrow->starts_with("\xFE\xFF") ||
+                              narrow->starts_with("\xFF\xFE");
+  const bool readsOtherwise =
+      (HasNonAscii(*narrow) && IsValidUtf8(*narrow)) || (startsFile && looksLikeAMark);
   return readsOtherwise ? text : *narrow;
 }
 
@@ -169,7 +171,8 @@ void AppendText(std::string& out, std::string_view text, int blanks) {
 // characters end, whatever follows.
 class NumberScanner {
  public:
-  explicit NumberScanner(const char* text) : m_pos(text) {}
+  explicit NumberScanner(const std::string& text)
+      : m_pos(text.c_str()), m_end(m_pos + text.size()) {}
 
   // Each Read leaves `v` alone when no number is there.
   bool Read(double& v) {
@@ -191,6 +194,19 @@ class NumberScanner {
     return true;
   }
 
+  // What stands where the next number should: up to 16 bytes up to the
+  // next blank or line end; empty at the end of the file.
+  std::string_view Next() const {
+    const auto blank = [](char c) {
+      return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
+    const char* p = m_pos;
+    while (p < m_end && blank(*p)) ++p;
+    const char* q = p;
+    while (q < m_end && q - p < 16 && !blank(*q)) ++q;
+    return {p, static_cast<size_t>(q - p)};
+  }
+
  private:
   static locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -198,28 +214,131 @@ class NumberScanner {
   }
 
   const char* m_pos;
+  const char* m_end;
 };
 
-// Takes the next line off `rest`, without its LF or CR LF; false at the end.
+// Takes the next line off `rest`, without its line end; false at the end.
+// A line ends with LF, CR LF or a CR alone (old Mac editors); CRs right
+// before an LF belong to that one line end (a CR LF file converted twice).
 bool TakeLine(std::string_view& rest, std::string_view& line) {
   if (rest.empty()) return false;
-  const size_t lf = rest.find('\n');
-  line = rest.substr(0, lf);
-  rest = lf == std::string_view::npos ? std::string_view{} : rest.substr(lf + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const size_t end = rest.find_first_of("\r\n");
+  line = rest.substr(0, end);
+  if (end == std::string_view::npos) {
+    rest = {};
+    return true;
+  }
+  size_t next = end + 1;
+  if (rest[end] == '\r') {
+    const size_t lf = rest.find_first_not_of('\r', end);
+    if (lf != std::string_view::npos && rest[lf] == '\n') next = lf + 1;
+  }
+  rest.remove_prefix(next);
   return true;
+}
+
+size_t CharacterCount(std::string_view utf8) {
+  size_t n = 0;
+  for (char b : utf8) n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+  return n;
+}
+
+// The first `characters` characters of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view utf8, size_t characters) {
+  size_t n = 0;
+  for (size_t i = 0; i < utf8.size(); ++i)
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && n++ == characters)
+      return utf8.substr(0, i);
+  return utf8;
+}
+
+// Bytes of a file as UTF-8 when they are, else as Windows-1257.
+std::string ToUtf8(std::string_view bytes) {
+  if (HasNonAscii(bytes) && IsValidUtf8(bytes)) return std::string(bytes);
+  return Cp1257ToUtf8(bytes);
 }
 
 // A text line: the blanks and tabs at its start and the writer's blanks at
 // its end are dropped. UTF-8 when the line is UTF-8 with non-ASCII
-// characters, else Windows-1257.
-std::string DecodeText(std::string_view line, int writerBlanks) {
+// characters, else Windows-1257. A text longer than kMaxTextCharacters is
+// cut there; `characters` gets its full length.
+std::string DecodeText(std::string_view line, int writerBlanks, size_t& characters) {
   const size_t start = line.find_first_not_of(" \t");
   line.remove_prefix(start == std::string_view::npos ? line.size() : start);
   for (int i = 0; i < writerBlanks && !line.empty() && line.back() == ' '; ++i)
     line.remove_suffix(1);
-  if (HasNonAscii(line) && IsValidUtf8(line)) return std::string(line);
-  return Cp1257ToUtf8(line);
+  const std::string text = ToUtf8(line);
+  characters = CharacterCount(text);
+  return std::string(FirstCharacters(text, kMaxTextCharacters));
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// A file saved as "Unicode" by a Windows editor: UTF-16 after its
+// byte-order mark. A lone surrogate or a last odd byte becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size());
+  const auto unit = [&](size_t i) -> char32_t {
+    const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+    const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+    return static_cast<char32_t>(hi << 8 | lo);
+  };
+  size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    AppendUtf8(out, u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
+  }
+  if (i < bytes.size()) AppendUtf8(out, 0xFFFD);
+  return out;
+}
+
+// The file's bytes after any byte-order mark, UTF-16 turned into UTF-8.
+std::string WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
+  if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
+  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  return std::string(bytes);
+}
+
+// What stood where reading stopped, fit to be shown: control bytes as "?".
+std::string Shown(std::string_view piece) {
+  std::string text = ToUtf8(piece);
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return text;
+}
+
+ProjectReadStatus& StoppedAt(ProjectReadStatus& status, int line, int value,
+                             std::string_view found) {
+  status.stopLine = line;
+  status.stopValue = value;
+  status.found = Shown(found);
+  return status;
 }
 
 }  // namespace
@@ -248,22 +367,27 @@ std::string WriteProjectFile(const CVELMORDoc& doc, SaveForm form) {
   return out;
 }
 
-void ReadProjectFile(std::string_view bytes, CVELMORDoc& doc) {
-  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+ProjectReadStatus ReadProjectFile(std::string_view bytes, CVELMORDoc& doc) {
+  ProjectReadStatus status;
+  const std::string decoded = WithoutByteOrderMark(bytes);
 
-  std::string_view rest = bytes;
+  std::string_view rest = decoded;
   std::string_view line;
   std::string* const texts[] = {&doc.m_calculatedBy, &doc.m_jobTitle, &doc.m_client,
                                 &doc.m_programOwner};
-  for (std::string* text : texts) {
-    if (!TakeLine(rest, line)) return;
-    *text = DecodeText(line, text == &doc.m_programOwner ? kOwnerBlanks : kTextBlanks);
+  for (int t = 0; t < 4; ++t) {
+    if (!TakeLine(rest, line)) return StoppedAt(status, t + 1, 1, {});
+    size_t characters = 0;
+    *texts[t] = DecodeText(line, t == 3 ? kOwnerBlanks : kTextBlanks, characters);
+    if (characters > kMaxTextCharacters) status.cutTexts.push_back({t + 1, characters});
+    ++status.valuesRead;
   }
 
   // strtod needs a terminated string.
   const std::string numbers(rest);
-  NumberScanner scanner(numbers.c_str());
+  NumberScanner scanner(numbers);
   const std::vector<NumberLine> lines = NumberLines(doc);
+  int lineNumber = 5;
   for (size_t n = 0; n < lines.size(); ++n) {
     // A file that ends after line 42 was written before lines 43 and 44
     // existed: their members take the defaults, not the project's last values.
@@ -273,11 +397,16 @@ void ReadProjectFile(std::string_view bytes, CVELMORDoc& doc) {
       for (size_t k = kAddedLines; k < lines.size(); ++k)
         for (size_t i = 0; i < lines[k].size(); ++i) *lines[k][i].real = *fromDefaults[k][i].real;
     }
+    int place = 1;
     for (const Value& v : lines[n]) {
       int discarded = 0;
       const bool read =
           v.real ? scanner.Read(*v.real) : scanner.Read(v.readBack ? *v.integer : discarded);
-      if (!read) return;
+      if (!read) return StoppedAt(status, lineNumber, place, scanner.Next());
+      ++status.valuesRead;
+      ++place;
     }
+    ++lineNumber;
   }
+  return status;
 }

@@ -8,13 +8,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
-#include <functional>
 #include <vector>
 
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
+#include "render/SafeOutput.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
 
@@ -28,28 +27,8 @@ QString Failure(const QString& path, const QString& reason) {
   return path + QStringLiteral(": ") + reason;
 }
 
-// Runs `write` on a temporary file next to `path` and renames it over `path`
-// only when everything succeeded.
-bool WriteThrough(const QString& path, const std::function<bool(QIODevice&)>& write,
-                  QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = Failure(path, file.errorString());
-    return false;
-  }
-  if (!write(file)) {
-    file.cancelWriting();
-    if (error)
-      *error = Failure(path, file.error() != QFileDevice::NoError
-                                 ? file.errorString()
-                                 : QStringLiteral("could not write the file"));
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = Failure(path, file.errorString());
-    return false;
-  }
-  return true;
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
 QString WithoutExtension(const QString& path, const QString& extension) {
@@ -92,6 +71,18 @@ QString ExtensionOf(ExportFormat format) {
   return {};
 }
 
+QStringList StalePages(const QString& path, ExportFormat format, int pageCount) {
+  QStringList stale;
+  if (format != ExportFormat::Svg && format != ExportFormat::Png) return stale;
+  const QString extension = ExtensionOf(format);
+  const QString stem = WithoutExtension(path, extension);
+  for (int page = pageCount + 1;; ++page) {
+    const QString file = QStringLiteral("%1-%2.%3").arg(stem).arg(page).arg(extension);
+    if (!QFileInfo(file).isFile()) return stale;
+    stale << file;
+  }
+}
+
 QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount) {
   if (format != ExportFormat::Svg && format != ExportFormat::Png) return {path};
   const QString extension = ExtensionOf(format);
@@ -102,18 +93,10 @@ QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount)
   return files;
 }
 
-bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* error) {
-  return WriteThrough(
-      path,
-      [&](QIODevice& file) {
-        return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-               static_cast<qint64>(bytes.size());
-      },
-      error);
-}
+namespace {
 
-bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const QString& path, QString* error) {
+QByteArray PdfBytes(const DisplayList& list, const QString& title,
+                    std::optional<std::time_t> creationTime, bool& ok) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -125,47 +108,42 @@ bool ExportPdf(const DisplayList& list, const QString& title,
     writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      if (error) *error = Failure(path, QStringLiteral("could not start the PDF"));
-      return false;
-    }
+    ok = painter.begin(&writer);
+    if (!ok) return {};
     const QRectF paper = writer.pageLayout().fullRectPixels(writer.resolution());
     const std::vector<CellPaint> cells = PlanTextCells(list);
     for (int page = 0; page < list.pageCount; ++page) {
       if (page > 0) writer.newPage();
       PaintReportPage(painter, list, cells, page, paper);
     }
-    painter.end();
+    ok = painter.end();
   }
-  const QByteArray pdf =
-      creationTime ? WithCreationDate(buffer.data(), *creationTime) : buffer.data();
-  return WriteFileAtomically(path, pdf.toStdString(), error);
+  return creationTime ? WithCreationDate(buffer.data(), *creationTime) : buffer.data();
 }
 
-bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& title, const QString& path, QString* error) {
-  return WriteThrough(
-      path,
-      [&](QIODevice& file) {
-        const QRectF area(0, 0, kReportPageWidth, kReportPageHeight);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setTitle(title);
-        generator.setDescription(QStringLiteral("VELMOR 1.0"));
-        generator.setSize(area.size().toSize());
-        generator.setViewBox(area);
-        generator.setResolution(109);  // 900 units across A4's 210 mm
-        QPainter painter;
-        if (!painter.begin(&generator)) return false;
-        painter.fillRect(area, Qt::white);
-        PaintReportPage(painter, list, cells, page, area);
-        return painter.end();
-      },
-      error);
+QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                        const QString& title, bool& ok) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const QRectF area(0, 0, kReportPageWidth, kReportPageHeight);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setTitle(title);
+  generator.setDescription(QStringLiteral("VELMOR 1.0"));
+  generator.setSize(area.size().toSize());
+  generator.setViewBox(area);
+  generator.setResolution(109);  // 900 units across A4's 210 mm
+  QPainter painter;
+  ok = painter.begin(&generator);
+  if (!ok) return {};
+  painter.fillRect(area, Qt::white);
+  PaintReportPage(painter, list, cells, page, area);
+  ok = painter.end();
+  return buffer.data();
 }
 
-bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& path, QString* error) {
+QByteArray PngPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                        bool& ok) {
   QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
   image.setDotsPerMeterX(kPngDotsPerMetre);
   image.setDotsPerMeterY(kPngDotsPerMetre);
@@ -174,8 +152,42 @@ bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells,
     QPainter painter(&image);
     PaintReportPage(painter, list, cells, page, QRectF(image.rect()));
   }
-  return WriteThrough(
-      path, [&](QIODevice& file) { return image.save(&file, "PNG"); }, error);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  ok = image.save(&buffer, "PNG");
+  return buffer.data();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes, bool made, const char* what,
+                QString* error) {
+  if (!made) {
+    if (error) *error = Failure(path, QStringLiteral("could not make the %1").arg(what));
+    return false;
+  }
+  return WriteFileSafely(path, View(bytes), error);
+}
+
+}  // namespace
+
+bool ExportPdf(const DisplayList& list, const QString& title,
+               std::optional<std::time_t> creationTime, const QString& path, QString* error) {
+  bool ok = false;
+  const QByteArray pdf = PdfBytes(list, title, creationTime, ok);
+  return WriteBytes(path, pdf, ok, "PDF", error);
+}
+
+bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                   const QString& title, const QString& path, QString* error) {
+  bool ok = false;
+  const QByteArray svg = SvgPageBytes(list, cells, page, title, ok);
+  return WriteBytes(path, svg, ok, "SVG page", error);
+}
+
+bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
+                   const QString& path, QString* error) {
+  bool ok = false;
+  const QByteArray png = PngPageBytes(list, cells, page, ok);
+  return WriteBytes(path, png, ok, "PNG page", error);
 }
 
 QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
@@ -187,28 +199,39 @@ QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
                   const QString& path, QString* error, const QString& projectFile) {
   const QString title = ExportTitle(doc, projectFile);
-  const QStringList files = ExportFiles(path, format, report.list.pageCount);
   switch (format) {
     case ExportFormat::Pdf:
       return ExportPdf(report.list, title,
                        report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, path,
                        error);
     case ExportFormat::Text:
-      return WriteFileAtomically(path, ExportText(report.list), error);
+      return WriteFileSafely(path, ExportText(report.list), error);
     case ExportFormat::Json:
-      return WriteFileAtomically(path, ExportJson(doc, report.pass), error);
+      return WriteFileSafely(path, ExportJson(doc, report.pass), error);
     case ExportFormat::Svg:
     case ExportFormat::Png: {
+      // All pages or none: each page goes to a temporary file, and they
+      // replace the old pages only once every one was written.
+      const QStringList files = ExportFiles(path, format, report.list.pageCount);
       const std::vector<CellPaint> cells = PlanTextCells(report.list);
+      OutputFiles output;
       for (int page = 0; page < files.size(); ++page) {
-        const bool ok = format == ExportFormat::Svg
-                            ? ExportSvgPage(report.list, cells, page, title, files[page], error)
-                            : ExportPngPage(report.list, cells, page, files[page], error);
+        bool ok = false;
+        const QByteArray bytes = format == ExportFormat::Svg
+                                     ? SvgPageBytes(report.list, cells, page, title, ok)
+                                     : PngPageBytes(report.list, cells, page, ok);
         if (!ok) {
-          // The pages written so far would be a partial report.
-          for (int written = 0; written < page; ++written) QFile::remove(files[written]);
+          if (error) *error = Failure(files[page], QStringLiteral("could not make the page"));
           return false;
         }
+        if (!output.Add(files[page], View(bytes))) {
+          if (error) *error = output.Error();
+          return false;
+        }
+      }
+      if (!output.Commit(StalePages(path, format, report.list.pageCount))) {
+        if (error) *error = output.Error();
+        return false;
       }
       return true;
     }

@@ -24,11 +24,15 @@ QString ExtensionOf(ExportFormat format);
 // same name whatever the page count). An extension of the format's own is
 // replaced, any other kept: "a.png" gives "a-1.png", "a.out" "a.out-1.png".
 QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount);
+// The page files of an earlier SVG or PNG export to `path` beyond
+// `pageCount`: page pageCount + 1, + 2 … as long as they are there.
+QStringList StalePages(const QString& path, ExportFormat format, int pageCount);
 
-// Writes the report in `format` to the files of ExportFiles. Each file goes
-// through a temporary file and a rename; on failure the files this call had
-// already written are removed, so no partial output is left, and `error`
-// gets a one-line reason naming the file.
+// Writes the report in `format` to the files of ExportFiles, safely (see
+// render/SafeOutput.h): on failure every file there before is as it was, no
+// temporary file is left, and `error` gets a one-line reason naming the file.
+// SVG and PNG pages are all written before any replaces its old page; the
+// stale pages of a longer earlier export go only after that.
 // `projectFile`, when given, names the project's file in the document title.
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
                   const QString& path, QString* error, const QString& projectFile = QString());
@@ -48,5 +52,3 @@ bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells,
 // About 150 dpi on A4 paper, white background.
 bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
                    const QString& path, QString* error);
-// Writes `bytes` through a temporary file and a rename.
-bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* error);

@@ -1,9 +1,17 @@
 #include "render/ProjectFileIO.h"
 
-#include <QByteArray>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <string_view>
+
+#include "render/SafeOutput.h"
 
 namespace {
 
@@ -12,42 +20,130 @@ bool Fail(QString* error, const QString& path, const QString& reason) {
   return false;
 }
 
-}  // namespace
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Fail(error, path, QStringLiteral("cannot open: ") + file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return Fail(error, path, QStringLiteral("cannot read: ") + file.errorString());
+QString Limit() {
+  return QStringLiteral("the limit of a project file is 1 MiB (%1 bytes)")
+      .arg(kMaxProjectFileBytes);
+}
 
-  // The whole file is in memory before the project is touched, so a failed
-  // read leaves the project as it was.
-  ReadProjectFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), doc);
+QString KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("a folder");
+  if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
+  if (S_ISCHR(mode)) return QStringLiteral("a character device");
+  if (S_ISBLK(mode)) return QStringLiteral("a block device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("not a regular file");
+}
+
+// Up to kMaxProjectFileBytes + 1 bytes, so a longer input shows as such
+// without more being read; false with `error` set on a read error.
+bool ReadBounded(int fd, std::string& bytes, int& error) {
+  bytes.clear();
+  char buffer[1 << 16];
+  while (bytes.size() <= static_cast<size_t>(kMaxProjectFileBytes)) {
+    const size_t wanted =
+        std::min(sizeof buffer, static_cast<size_t>(kMaxProjectFileBytes) + 1 - bytes.size());
+    const ssize_t got = ::read(fd, buffer, wanted);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
   return true;
 }
 
-bool SaveProjectToPath(const QString& path, const CVELMORDoc& doc, SaveForm form, QString* error) {
-  const std::string bytes = WriteProjectFile(doc, form);
-
-  // QSaveFile writes a temporary file beside the target and renames it over
-  // the target only when everything was written. Unbuffered, a write that
-  // stops short (a full disk) is seen here and written again, which brings
-  // the system's reason.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Fail(error, path, QStringLiteral("cannot save: ") + file.errorString());
-  for (std::string_view rest = bytes; !rest.empty();) {
-    const qint64 written = file.write(rest.data(), static_cast<qint64>(rest.size()));
-    if (written <= 0) {
-      const QString reason = file.errorString();
-      file.cancelWriting();
-      return Fail(error, path, QStringLiteral("cannot save: ") + reason);
-    }
-    rest.remove_prefix(static_cast<size_t>(written));
+// The whole project file, refused before anything is read when it is not a
+// regular file or is larger than the bound.
+bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
+  int readError = 0;
+  if (IsStandardInput(path)) {
+    const QString name = QStringLiteral("standard input");
+    if (!ReadBounded(STDIN_FILENO, bytes, readError))
+      return Fail(error, name, QStringLiteral("cannot read: ") + SystemReason(readError));
+    if (bytes.size() > static_cast<size_t>(kMaxProjectFileBytes))
+      return Fail(error, name, QStringLiteral("more than 1 MiB, no project; ") + Limit());
+    return true;
   }
-  if (!file.commit())
-    return Fail(error, path, QStringLiteral("cannot save: ") + file.errorString());
+
+  const QByteArray native = QFile::encodeName(path);
+  // The type is looked at before the file is opened: opening a FIFO would
+  // wait for a writer, and opening some devices does something.
+  struct stat st {};
+  if (::stat(native.constData(), &st) != 0)
+    return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
+  if (!S_ISREG(st.st_mode))
+    return Fail(error, path,
+                QStringLiteral("cannot open: %1, not a project file; a project is read from a "
+                               "regular file or from standard input (-), and %2")
+                    .arg(KindOf(st.st_mode), Limit()));
+  // Without waiting, should the name have become a FIFO meanwhile.
+  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (!ok) {
+    ::close(fd);
+    return Fail(error, path, QStringLiteral("cannot open: not a regular file; ") + Limit());
+  }
+  if (st.st_size > kMaxProjectFileBytes) {
+    ::close(fd);
+    return Fail(error, path,
+                QStringLiteral("too large for a project file: %1 bytes; %2")
+                    .arg(qint64(st.st_size))
+                    .arg(Limit()));
+  }
+  ok = ReadBounded(fd, bytes, readError);
+  ::close(fd);
+  if (!ok) return Fail(error, path, QStringLiteral("cannot read: ") + SystemReason(readError));
+  if (bytes.size() > static_cast<size_t>(kMaxProjectFileBytes))  // it grew while read
+    return Fail(error, path, QStringLiteral("too large for a project file; ") + Limit());
   return true;
+}
+
+}  // namespace
+
+bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
+                         ProjectReadStatus* status) {
+  // The whole file is in memory before the project is touched, so a failed
+  // read leaves the project as it was.
+  std::string bytes;
+  if (!ReadProjectBytes(path, bytes, error)) return false;
+  const ProjectReadStatus read = ReadProjectFile(bytes, doc);
+  if (status) *status = read;
+  return true;
+}
+
+QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
+  const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : path;
+  QStringList warnings;
+  for (const ProjectReadStatus::CutText& cut : status.cutTexts)
+    // One arg() for all, so a '%' in the file's name stays as it is.
+    warnings << QStringLiteral(
+                    "%1: line %2: the text has %3 characters; only the first %4 are kept")
+                    .arg(name, QString::number(cut.line), QString::number(cut.characters),
+                         QString::number(kMaxTextCharacters));
+  if (status.Partial()) {
+    const QString where =
+        status.stopLine <= 4
+            ? QStringLiteral("line %1 (a text)").arg(status.stopLine)
+            : QStringLiteral("line %1, value %2").arg(status.stopLine).arg(status.stopValue);
+    const QString what = status.found.empty()
+                             ? QStringLiteral("the file ends before %1").arg(where)
+                             : QStringLiteral("%1 is \"%2\", not a number")
+                                   .arg(where, QString::fromUtf8(status.found.data(),
+                                                                 qsizetype(status.found.size())));
+    const QString count = status.valuesRead == 1
+                              ? QStringLiteral("1 value was read")
+                              : QStringLiteral("%1 values were read").arg(status.valuesRead);
+    warnings << QStringLiteral("%1: read only in part: %2; %3, the others keep the values they had")
+                    .arg(name, what, count);
+  }
+  return warnings;
+}
+
+bool SaveProjectToPath(const QString& path, const CVELMORDoc& doc, SaveForm form, QString* error) {
+  return WriteFileSafely(path, WriteProjectFile(doc, form), error);
 }

@@ -58,7 +58,8 @@ bool OpenProjectFile(CVELMORView& view, const QString& path) {
   // Read into a copy, so a failed read leaves the project as it was.
   CVELMORDoc doc = view.Document();
   QString error;
-  if (!LoadProjectFromPath(path, doc, &error)) {
+  ProjectReadStatus status;
+  if (!LoadProjectFromPath(path, doc, &error, &status)) {
     ShowFileError(&view, error);
     return false;
   }
@@ -67,6 +68,9 @@ bool OpenProjectFile(CVELMORView& view, const QString& path) {
   view.SharedDocument()->Replace(doc);
   RecentFiles::Instance().Add(path);
   RememberFolderOf(path);
+  // A file read only in part, or with a text cut, is told once, now.
+  if (const QStringList warnings = ReadWarnings(path, status); !warnings.isEmpty())
+    ShowFileError(&view, warnings.join(QLatin1Char('\n')));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 struct ToolRun {
@@ -15,16 +16,25 @@ struct ToolRun {
   QByteArray out, err;
 };
 
+// How a run is set up beyond its arguments: standard input from a file, and
+// something done in the child before the tool starts (a resource limit).
+struct ToolSetup {
+  QString standardInput;
+  std::function<void()> inChild;
+};
+
 // Runs the tool in `workDir` with a fixed footer date, so runs compare byte
 // for byte; `env` adds or overrides variables.
 inline ToolRun RunReportTool(const QStringList& args, const QString& workDir,
-                             const QProcessEnvironment& env = {}) {
+                             const QProcessEnvironment& env = {}, const ToolSetup& setup = {}) {
   QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
   full.insert("SOURCE_DATE_EPOCH", "1700000000");
   for (const QString& key : env.keys()) full.insert(key, env.value(key));
   QProcess tool;
   tool.setProcessEnvironment(full);
   tool.setWorkingDirectory(workDir);
+  if (!setup.standardInput.isEmpty()) tool.setStandardInputFile(setup.standardInput);
+  if (setup.inChild) tool.setChildProcessModifier(setup.inChild);
   tool.start(QStringLiteral(VELMOR_REPORT_BIN), args);
   tool.waitForFinished(120000);
   ToolRun run;

@@ -388,9 +388,11 @@ TEST(ProjectFile, TextsAreWrittenInWindows1257WhenTheyFitElseInUtf8) {
   } cases[] = {
       {"Õõ Ää Öö Üü Šš Žž", "\xD5\xF5 \xC4\xE4 \xD6\xF6 \xDC\xFC \xD0\xF0 \xDE\xFE"},
       {"Ø 20 × 2 mm²", "\xA8 20 \xD7 2 mm\xB2"},
-      {"σ ≤ 435 MPa", "σ ≤ 435 MPa"},                           // no Greek in the code page
-      {"Françoise", "Françoise"},                               // nor ç
-      {"Õ°", "Õ°"},                                             // D5 B0 would read back as UTF-8
+      {"σ ≤ 435 MPa", "σ ≤ 435 MPa"},  // no Greek in the code page
+      {"Françoise", "Françoise"},      // nor ç
+      {"Õ°", "Õ°"},                    // D5 B0 would read back as UTF-8
+      {"ž˙ x", "ž˙ x"},                // FE FF would start the file as UTF-16's byte-order mark
+      {"˙žx", "˙žx"},                  // FF FE likewise
       {"rida 1\r\nrida 2\nrida 3\r", "rida 1 rida 2 rida 3 "},  // one line per text
   };
   for (const Case& c : cases) {
@@ -407,16 +409,108 @@ TEST(ProjectFile, TextsAreWrittenInWindows1257WhenTheyFitElseInUtf8) {
   }
 }
 
-TEST(ProjectFile, LongTextsAndABomAreHandled) {
-  CVELMORDoc doc;
-  doc.m_jobTitle = std::string(5000, 'x') + "õ";
-  CVELMORDoc read;
-  ReadProjectFile(WriteProjectFile(doc, SaveForm::Save), read);
-  EXPECT_EQ(read.m_jobTitle, doc.m_jobTitle);
+TEST(ProjectFile, LongTextsAreCutToAThousandCharactersAndABomIsHandled) {
+  struct Case {
+    std::string text;
+    std::string read;
+    size_t characters;  // reported as cut; 0: kept whole
+  } cases[] = {
+      {std::string(999, 'x') + "õ", std::string(999, 'x') + "õ", 0},
+      {std::string(5000, 'x') + "õ", std::string(1000, 'x'), 5001},
+      {std::string(999, 'x') + "õõ", std::string(999, 'x') + "õ", 1001},  // cut between letters
+      {std::string(1500, ' ') + "a", "a", 0},                             // leading blanks go first
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_jobTitle = c.text;
+    CVELMORDoc read;
+    const ProjectReadStatus status = ReadProjectFile(WriteProjectFile(doc, SaveForm::Save), read);
+    EXPECT_EQ(read.m_jobTitle, c.read) << c.text.size();
+    EXPECT_FALSE(status.Partial());
+    if (c.characters == 0) {
+      EXPECT_TRUE(status.cutTexts.empty());
+    } else {
+      ASSERT_EQ(status.cutTexts.size(), 1u);
+      EXPECT_EQ(status.cutTexts[0].line, 2);
+      EXPECT_EQ(status.cutTexts[0].characters, c.characters);
+    }
+  }
 
   // An editor may put a byte-order mark before a UTF-8 file.
+  CVELMORDoc read;
   ReadProjectFile("\xEF\xBB\xBFJüri \r\nx \r\ny \r\nz  \r\n", read);
   EXPECT_EQ(read.m_calculatedBy, "Jüri");
+}
+
+TEST(ProjectFile, EveryLineEndAndUtf16ReadLikeTheWindowsFile) {
+  const std::string windows = Fixture("estonian-cp1257.vlm");
+  const std::string utf16le = Fixture("estonian-utf16le.vlm");
+  std::string utf16be = utf16le;
+  for (size_t i = 0; i + 1 < utf16be.size(); i += 2) std::swap(utf16be[i], utf16be[i + 1]);
+  std::string doubled = windows;  // a CR LF file converted to CR LF once more
+  for (size_t at = doubled.find("\r\n"); at != std::string::npos; at = doubled.find("\r\n", at + 3))
+    doubled.insert(at, "\r");
+  std::string lf = windows;
+  std::erase(lf, '\r');
+
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"CR alone", Fixture("estonian-cr.vlm")},
+      {"LF", lf},
+      {"CR CR LF", doubled},
+      {"UTF-16 LE", utf16le},
+      {"UTF-16 BE", utf16be},
+  };
+  for (const auto& c : cases) {
+    CVELMORDoc doc;
+    const ProjectReadStatus status = ReadProjectFile(c.bytes, doc);
+    EXPECT_FALSE(status.Partial()) << c.name << " stopped at line " << status.stopLine;
+    EXPECT_EQ(doc.m_calculatedBy, "Jüri Õunapuu") << c.name;
+    const std::string again = WriteProjectFile(doc, SaveForm::Save);
+    EXPECT_EQ(again.substr(0, AfterLine42(again)), windows) << c.name;
+  }
+}
+
+TEST(ProjectFile, WhereAReadStoppedIsReported) {
+  const std::string texts = "a \r\nb \r\nc \r\nd  \r\n";
+  const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
+  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 and 44
+  const std::string withoutLastFlag = older.substr(0, older.rfind("0 \r\n")) + "\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int line, value;  // 0: read to the end
+    std::string found;
+    int valuesRead;  // the 4 texts count
+  } cases[] = {
+      {"empty", "", 1, 1, "", 0},
+      {"two texts", "a\nb\n", 3, 1, "", 2},
+      {"texts only", texts, 5, 1, "", 4},
+      {"decimal comma", texts + "700 1,5 300", 5, 3, ",5", 6},
+      {"a word", texts + "700\r\n abc 300", 5, 2, "abc", 5},
+      {"control bytes", texts + "1 \x01\x02x\x7F", 5, 2, "??x?", 5},
+      {"a NUL", texts + std::string("1 2\0 3", 7), 5, 3, "?", 6},
+      {"a long word", texts + "1 abcdefghijklmnopqrstuvwxyz", 5, 2, "abcdefghijklmnop", 5},
+      {"Windows-1257 letters", texts + "1 \xF5un", 5, 2, "õun", 5},
+      // The tenth flag is the last value of line 42; a file may stop after it.
+      {"no tenth flag", withoutLastFlag, 42, 10, "", 159},
+      // An older file ends after line 42: whole, though the read stops there.
+      {"older file", older, 43, 1, "", 160},
+      {"whole", whole, 0, 0, "", 168},
+      {"whole with more", whole + "x y z\r\n", 0, 0, "", 168},
+  };
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    const ProjectReadStatus status = ReadProjectFile(c.bytes, doc);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(status.stopLine, c.line);
+    EXPECT_EQ(status.stopValue, c.value);
+    EXPECT_EQ(status.found, c.found);
+    EXPECT_EQ(status.valuesRead, c.valuesRead);
+    EXPECT_EQ(status.Partial(), c.line != 0 && c.line <= 42);
+  }
 }
 
 TEST(ProjectFile, NonFiniteValuesSurviveTheFile) {

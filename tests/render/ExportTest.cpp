@@ -19,8 +19,10 @@
 #include "calc/WorkingValues.h"
 #include "render/Export.h"
 #include "render/QtReportCanvas.h"
+#include "render/SafeOutput.h"
 #include "report/JsonExport.h"
 #include "report/RecordingCanvas.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -186,10 +188,45 @@ TEST(Export, AnExistingFileSurvivesAFailedRewrite) {
   const QString path = dir.filePath("r.txt");
   ASSERT_TRUE(QDir(dir.path()).mkdir("r.txt"));
   QString error;
-  EXPECT_FALSE(WriteFileAtomically(path, "report", &error));
+  EXPECT_FALSE(WriteFileSafely(path, "report", &error));
   EXPECT_TRUE(QFileInfo(path).isDir());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{"r.txt"});
+}
+
+TEST(Export, PagesAreWrittenAllOrNothingAndStalePagesGoOnlyAfter) {
+  QTemporaryDir dir;
+  const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});  // one page
+  ASSERT_EQ(report.list.pageCount, 1);
+  for (ExportFormat format : {ExportFormat::Svg, ExportFormat::Png}) {
+    const QString extension = ExtensionOf(format);
+    SCOPED_TRACE(extension.toStdString());
+    // An earlier export of three pages, and a page 5 of something else.
+    const QString path = dir.filePath("r." + extension);
+    QStringList old;
+    for (int page : {1, 2, 3, 5}) {
+      old << dir.filePath(QStringLiteral("r-%1.%2").arg(page).arg(extension));
+      QFile file(old.last());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("old page " + QByteArray::number(page));
+    }
+    QString error;
+    {
+      const FileSizeLimit limit(100);  // page 1 does not fit, as on a full disk
+      EXPECT_FALSE(ExportReport(report, CVELMORDoc{}, format, path, &error));
+    }
+    EXPECT_TRUE(error.startsWith(old[0] + ": ")) << error.toStdString();
+    for (int i = 0; i < old.size(); ++i) {
+      QFile file(old[i]);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), "old page " + QByteArray::number(i == 3 ? 5 : i + 1));
+    }
+
+    ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, format, path, &error)) << error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({"r-*." + extension}, QDir::Files | QDir::Hidden),
+              QStringList({"r-1." + extension, "r-5." + extension}));
+    EXPECT_GT(QFileInfo(old[0]).size(), 1000);
+  }
 }
 
 TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {

@@ -1,6 +1,6 @@
 // Texts that could trip a printf-style writer or a fixed-size buffer: format
-// directives, and 100 000 characters. They save, open again and print as
-// typed.
+// directives, and 100 000 characters. They save whole; opened again, a text
+// keeps its first 1000 characters, with a warning, and prints as read.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ std::string Repeated(std::string_view piece, size_t characters) {
 
 }  // namespace
 
-TEST(LongText, FormatDirectivesAndHundredThousandCharactersSaveOpenAndPrint) {
+TEST(LongText, FormatDirectivesSaveOpenAndPrintAndHundredThousandCharactersAreCut) {
   CVELMORDoc doc;
   doc.m_jobTitle = "%n%n%s";
   doc.m_client = Repeated("õ", 100000);              // two bytes each in UTF-8, one in the file
@@ -27,18 +27,26 @@ TEST(LongText, FormatDirectivesAndHundredThousandCharactersSaveOpenAndPrint) {
   doc.m_programOwner = Repeated("a'", 50000);
 
   QTemporaryDir dir;
-  const QString path = dir.filePath("pikk.vlm");
+  const QString path = dir.filePath("pikk %2.vlm");  // a % in the name stays in the warnings
   QString error;
   ASSERT_TRUE(SaveProjectToPath(path, doc, SaveForm::Save, &error)) << error.toStdString();
   CVELMORDoc read;
-  ASSERT_TRUE(LoadProjectFromPath(path, read, &error)) << error.toStdString();
+  ProjectReadStatus status;
+  ASSERT_TRUE(LoadProjectFromPath(path, read, &error, &status)) << error.toStdString();
   EXPECT_EQ(read.m_jobTitle, doc.m_jobTitle);
-  EXPECT_EQ(read.m_client, doc.m_client);
-  EXPECT_EQ(read.m_calculatedBy, doc.m_calculatedBy);
-  EXPECT_EQ(read.m_programOwner, doc.m_programOwner);
+  EXPECT_EQ(read.m_client, Repeated("õ", 1000));
+  EXPECT_EQ(read.m_calculatedBy, Repeated("σ", 1000));
+  EXPECT_EQ(read.m_programOwner, Repeated("a'", 500));
+  EXPECT_EQ(ReadWarnings(path, status),
+            QStringList({path + ": line 1: the text has 100001 characters; only the first 1000 "
+                                "are kept",
+                         path + ": line 3: the text has 100000 characters; only the first 1000 "
+                                "are kept",
+                         path + ": line 4: the text has 100000 characters; only the first 1000 "
+                                "are kept"}));
 
   const std::string report = RecordPass(AllBlocks(read)).Text();
   for (const std::string* text :
-       {&doc.m_jobTitle, &doc.m_client, &doc.m_calculatedBy, &doc.m_programOwner})
+       {&read.m_jobTitle, &read.m_client, &read.m_calculatedBy, &read.m_programOwner})
     EXPECT_NE(report.find(*text), std::string::npos) << text->substr(0, 20);
 }

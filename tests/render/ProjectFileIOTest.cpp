@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "render/ProjectFileIO.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -33,27 +35,6 @@ CVELMORDoc EditedProject() {
   doc.m_concreteClass = 6;
   return doc;
 }
-
-// Files cannot grow beyond `bytes` while this lives: a write stops half-way
-// even for root, the way a full disk stops it.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_old;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_oldHandler);
-  }
-
- private:
-  rlimit m_old{};
-  void (*m_oldHandler)(int);
-};
 
 }  // namespace
 
@@ -148,4 +129,71 @@ TEST(ProjectFileIO, AWindowsFileOpensWithItsLettersAndLineEnds) {
       AsBytes(WriteProjectFile(doc, SaveForm::Save)),
       Contents(path) +
           "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 \r\n0.300000 50.000000 \r\n");
+}
+
+TEST(ProjectFileIO, WhatIsNoProjectFileIsRefusedBeforeItIsRead) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("toru.vlm");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);  // no writer: opening it would wait
+  const QString huge = dir.filePath("suur.vlm");
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(2) << 30));  // 2 GiB, sparse
+  }
+  const QString justOver = dir.filePath("ule.vlm");
+  Put(justOver, QByteArray(kMaxProjectFileBytes + 1, ' '));
+  QDir(dir.path()).mkdir("kaust.vlm");
+  const QString folder = dir.filePath("kaust.vlm");
+
+  for (const QString& path : {fifo, huge, justOver, QStringLiteral("/dev/zero"), folder}) {
+    SCOPED_TRACE(path.toStdString());
+    CVELMORDoc doc = EditedProject();
+    QString error;
+    EXPECT_FALSE(LoadProjectFromPath(path, doc, &error));
+    EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("1 MiB")) << error.toStdString();
+    EXPECT_EQ(doc.m_MEd, 612.5);  // untouched
+  }
+
+  // The bound itself is allowed: 1 MiB of blanks is a (useless) project.
+  const QString atLimit = dir.filePath("piir.vlm");
+  Put(atLimit, QByteArray(kMaxProjectFileBytes, ' '));
+  CVELMORDoc doc;
+  QString error;
+  ProjectReadStatus status;
+  EXPECT_TRUE(LoadProjectFromPath(atLimit, doc, &error, &status)) << error.toStdString();
+  EXPECT_TRUE(status.Partial());
+}
+
+TEST(ProjectFileIO, APartlyReadFileIsToldWithItsLineAndValue) {
+  QTemporaryDir dir;
+  std::string bytes = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
+  bytes.replace(bytes.find("500.000000 500.000000"), 21, "500,5 500");  // line 7: M_Ed, V_Ed
+  const QString path = dir.filePath("koma %1.vlm");
+  Put(path, AsBytes(bytes));
+
+  CVELMORDoc doc = EditedProject();
+  doc.m_VEd = 77;
+  QString error;
+  ProjectReadStatus status;
+  ASSERT_TRUE(LoadProjectFromPath(path, doc, &error, &status)) << error.toStdString();
+  EXPECT_EQ(doc.m_MEd, 500);  // read as far as the comma
+  EXPECT_EQ(doc.m_VEd, 77);   // not read: kept
+  // 4 texts, 12 values on line 5, 7 on line 6, M_Ed.
+  EXPECT_EQ(ReadWarnings(path, status),
+            QStringList{path + ": read only in part: line 7, value 2 is \",5\", not a number; "
+                               "24 values were read, the others keep the values they had"});
+
+  Put(path, "Jüri\r\nTala\r\n");
+  ASSERT_TRUE(LoadProjectFromPath(path, doc, &error, &status));
+  EXPECT_EQ(ReadWarnings(path, status),
+            QStringList{path + ": read only in part: the file ends before line 3 (a text); 2 "
+                               "values were read, the others keep the values they had"});
+  EXPECT_EQ(ReadWarnings("-", status).value(0).left(31), "standard input: read only in pa");
+
+  // A whole file says nothing.
+  Put(path, AsBytes(WriteProjectFile(CVELMORDoc{}, SaveForm::Save)));
+  ASSERT_TRUE(LoadProjectFromPath(path, doc, &error, &status));
+  EXPECT_TRUE(ReadWarnings(path, status).isEmpty());
 }

@@ -1,16 +1,25 @@
 // Saves that are cut short from outside: the program killed in the middle of
 // a save, and a folder the user may not write to even when the tests run as
 // root. Either way the file on disk is a whole project, never a torn one.
+// And the targets a save or an export may meet besides a plain file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "render/ProjectFileIO.h"
+#include "render/SafeOutput.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -25,6 +34,24 @@ CVELMORDoc ProjectWithTitle(std::string title) {
   CVELMORDoc doc;
   doc.m_jobTitle = std::move(title);
   return doc;
+}
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+mode_t TypeOf(const QString& path) {
+  struct stat st {};
+  return lstat(Native(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+mode_t ModeOf(const QString& path) {
+  struct stat st {};
+  return stat(Native(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes);
 }
 
 // Runs `child` in a forked process and gives its exit status, or -1 when it
@@ -104,4 +131,140 @@ TEST(SafeSaving, AReadOnlyFolderRefusesTheSaveEvenForAnAdministratorsTestRun) {
   EXPECT_EQ(Contents(path), previous);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"tala.vlm"});
   QFile::setPermissions(folder, readAndSearch | QFile::WriteOwner);
+}
+
+TEST(SafeSaving, AReplacedFileKeepsItsModeAndALinkedFileItsLink) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tala.vlm");
+  Put(path, "old\n");
+  ASSERT_EQ(chmod(Native(path).constData(), 0640), 0);
+  const QString link = dir.filePath("viit.vlm");
+  ASSERT_TRUE(QFile::link(path, link));
+
+  QString error;
+  ASSERT_TRUE(WriteFileSafely(path, "new\n", &error)) << error.toStdString();
+  EXPECT_EQ(Contents(path), "new\n");
+  EXPECT_EQ(ModeOf(path), 0640u);
+
+  // Through a symbolic link the file it points to is replaced; the link stays.
+  ASSERT_TRUE(WriteFileSafely(link, "newer\n", &error)) << error.toStdString();
+  EXPECT_EQ(TypeOf(link), mode_t(S_IFLNK));
+  EXPECT_EQ(Contents(path), "newer\n");
+  EXPECT_EQ(ModeOf(path), 0640u);
+
+  // A new file gets the mode any new file gets.
+  const mode_t mask = umask(022);
+  umask(mask);
+  ASSERT_TRUE(WriteFileSafely(dir.filePath("uus.txt"), "x", &error));
+  EXPECT_EQ(ModeOf(dir.filePath("uus.txt")), 0666u & ~mask);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList({"tala.vlm", "uus.txt", "viit.vlm"}));
+}
+
+TEST(SafeSaving, TargetsThatAreNoPlainFileAreWrittenThroughOrRefused) {
+  QTemporaryDir dir;
+  QString error;
+
+  // A FIFO with a reader waiting: written through, still a FIFO.
+  const QString fifo = dir.filePath("toru");
+  ASSERT_EQ(mkfifo(Native(fifo).constData(), 0600), 0);
+  const int reader = open(Native(fifo).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(WriteFileSafely(fifo, "through the FIFO", &error)) << error.toStdString();
+  char got[64] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 16);
+  EXPECT_STREQ(got, "through the FIFO");
+  close(reader);
+  EXPECT_EQ(TypeOf(fifo), mode_t(S_IFIFO));
+
+  // The standard output by its /dev/fd name: here, the write end of a pipe.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  EXPECT_TRUE(WriteFileSafely(QStringLiteral("/dev/fd/%1").arg(ends[1]), "fd", &error))
+      << error.toStdString();
+  close(ends[1]);
+  EXPECT_EQ(read(ends[0], got, sizeof got), 2);
+  close(ends[0]);
+
+  // Refused, each left as it was: a file with a second name, a folder, a socket.
+  const QString linked = dir.filePath("a.txt");
+  Put(linked, "old");
+  ASSERT_EQ(link(Native(linked).constData(), Native(dir.filePath("b.txt")).constData()), 0);
+  QDir(dir.path()).mkdir("kaust");
+  const QString socketPath = dir.filePath("pesa");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, Native(socketPath).constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const struct {
+    QString path;
+    const char* reason;
+  } refused[] = {
+      {linked, "has 2 hard links"},
+      {dir.filePath("kaust"), "is a folder"},
+      {socketPath, "is not a regular file, a character device or a FIFO"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(WriteFileSafely(c.path, "new", &error)) << c.path.toStdString();
+    EXPECT_TRUE(error.startsWith(c.path + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+  }
+  close(sock);
+  EXPECT_EQ(Contents(linked), "old");
+  EXPECT_EQ(Contents(dir.filePath("b.txt")), "old");
+  EXPECT_EQ(TypeOf(socketPath), mode_t(S_IFSOCK));
+  EXPECT_EQ(QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"a.txt", "b.txt", "kaust", "pesa", "toru"}));
+
+  // A device node of our own, as a save by root meets /dev/null: written
+  // through and kept. Making one takes the right to do so.
+  const QString null = dir.filePath("null");
+  if (mknod(Native(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "no right to make a device node here";
+  EXPECT_TRUE(SaveProjectToPath(null, CVELMORDoc{}, SaveForm::Save, &error)) << error.toStdString();
+  EXPECT_EQ(TypeOf(null), mode_t(S_IFCHR));
+  // One that fails every write (as /dev/full does) fails the save, with the reason.
+  const QString full = dir.filePath("full");
+  ASSERT_EQ(mknod(Native(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  EXPECT_FALSE(SaveProjectToPath(full, CVELMORDoc{}, SaveForm::Save, &error));
+  EXPECT_EQ(error, full + ": " + QString::fromLocal8Bit(strerror(ENOSPC)));
+  EXPECT_EQ(TypeOf(full), mode_t(S_IFCHR));
+}
+
+TEST(SafeSaving, ASetOfFilesIsWrittenAllOrNothing) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a-1.svg"), b = dir.filePath("a-2.svg");
+  const QString stale = dir.filePath("a-3.svg");
+  Put(a, "old 1");
+  Put(b, "old 2");
+  Put(stale, "old 3");
+  {
+    const FileSizeLimit limit(100);  // b's new bytes do not fit, as on a full disk
+    OutputFiles files;
+    EXPECT_TRUE(files.Add(a, "new 1"));
+    EXPECT_FALSE(files.Add(b, std::string(1000, 'x')));
+    EXPECT_TRUE(files.Error().startsWith(b + ": ")) << files.Error().toStdString();
+  }
+  EXPECT_EQ(Contents(a), "old 1");
+  EXPECT_EQ(Contents(b), "old 2");
+  EXPECT_EQ(Contents(stale), "old 3");
+
+  // A set dropped before its commit leaves nothing behind either.
+  {
+    OutputFiles files;
+    EXPECT_TRUE(files.Add(a, "new 1"));
+  }
+  EXPECT_EQ(Contents(a), "old 1");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+  OutputFiles files;
+  EXPECT_TRUE(files.Add(a, "new 1"));
+  EXPECT_TRUE(files.Add(b, "new 2"));
+  EXPECT_TRUE(files.Commit({stale}));
+  EXPECT_EQ(Contents(a), "new 1");
+  EXPECT_EQ(Contents(b), "new 2");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"a-1.svg", "a-2.svg"}));
 }

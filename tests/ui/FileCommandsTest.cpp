@@ -1,5 +1,7 @@
 // Open, Save, Save As, recent files, dropped files, the exports and Copy on
 // real files and the clipboard.
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -211,6 +213,65 @@ class FileCommandsTest : public QObject {
     frame.Command(57616);
     QCOMPARE(window->View()->Document().m_MEd, 55.0);
     QCOMPARE(window->View()->FilePath(), path);
+  }
+
+  void AFileThatIsNoProjectIsRefusedAndOtherWindowsStay() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("toru.vlm");  // nobody writes: a read would wait
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString huge = dir.filePath("suur.vlm");
+    {
+      QFile file(huge);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(qint64(2) << 30));  // sparse
+    }
+    CMainFrame frame;
+    CChildFrame* work = frame.NewProjectWindow();
+    work->View()->Document().m_MEd = 123;
+    work->View()->ProjectEdited();
+    QStringList messages;
+    Overrides().showError = [&](const QString& message) { messages << message; };
+    for (const QString& path : {fifo, huge}) {
+      QVERIFY(!frame.OpenInNewWindow(path));
+      QVERIFY2(messages.last().startsWith(path + ": "), qPrintable(messages.last()));
+      QVERIFY2(messages.last().contains(QStringLiteral("1 MiB")), qPrintable(messages.last()));
+    }
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(frame.ProjectWindows(), QList<CChildFrame*>{work});
+    QCOMPARE(work->View()->Document().m_MEd, 123.0);
+    QVERIFY(work->View()->SharedDocument()->IsModified());
+  }
+
+  void AFileReadInPartIsToldOnceAfterOpening() {
+    QTemporaryDir dir;
+    std::string bytes = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
+    bytes.replace(bytes.find("500.000000 500.000000"), 21, "321,5 500");  // line 7
+    const QString path = dir.filePath("koma.vlm");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes.data(), qint64(bytes.size()));
+    }
+    CMainFrame frame;
+    CChildFrame* window = frame.NewProjectWindow();
+    QStringList events;
+    Overrides().showError = [&](const QString& message) { events << message; };
+    Overrides().runDialog = [&](QDialog& dialog) {
+      events << QStringLiteral("dialog");
+      dialog.reject();
+      return int(QDialog::Rejected);
+    };
+    Overrides().openPath = [&] { return path; };
+    frame.Command(57601);
+    QCOMPARE(window->View()->Document().m_MEd, 321.0);
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events[0], path + QStringLiteral(": read only in part: line 7, value 2 is \",5\", not "
+                                              "a number; 24 values were read, the others keep "
+                                              "the values they had"));
+    QCOMPARE(events[1], QStringLiteral("dialog"));  // the cross-section dialog, as after any open
+    window->View()->update();
+    QCoreApplication::processEvents();
+    QCOMPARE(events.size(), 2);  // a repaint tells nothing again
   }
 };
 

@@ -1,0 +1,234 @@
+#include "render/SafeOutput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+namespace {
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The standard output and error by their names in /dev and /proc: the open
+// descriptor, or -1. Written to as they are, so `>> log` keeps appending.
+int DescriptorNamed(std::string_view path) {
+  if (path == "/dev/stdout") return STDOUT_FILENO;
+  if (path == "/dev/stderr") return STDERR_FILENO;
+  for (std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!path.starts_with(folder)) continue;
+    const std::string_view number = path.substr(folder.size());
+    if (number.empty() || number.size() > 6 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return -1;
+    return std::atoi(std::string(number).c_str());
+  }
+  return -1;
+}
+
+// Every byte or the system's reason; a write that stops short (a full disk)
+// is tried again for the rest, which brings that reason.
+bool WriteAll(int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), std::min<size_t>(bytes.size(), 1 << 30));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    if (written == 0) {
+      error = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A new, empty file beside `target` that no other process has opened, with
+// the mode a new file gets (0666 less the umask); -1 with `error` set.
+int CreateTemporary(const std::string& target, std::string& temporary, int& error) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // Hidden, and short enough for the longest file name a folder takes.
+  const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, 200) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = stem;
+    for (int i = 0; i < 6; ++i)
+      name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    name += "~";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      temporary = name;
+      return fd;
+    }
+    if (errno != EEXIST) break;
+  }
+  error = errno;
+  return -1;
+}
+
+bool CloseChecked(int fd, int& error) {
+  if (::close(fd) == 0 || errno == EINTR) return true;
+  error = errno;
+  return false;
+}
+
+// Whether a file of this type is replaced (true) or written through (false);
+// a reason in `refusal` when it is neither.
+bool IsReplaced(const struct stat& st, QString& refusal) {
+  if (S_ISREG(st.st_mode)) return true;
+  if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return false;
+  refusal = S_ISDIR(st.st_mode)
+                ? QStringLiteral("is a folder, not a file")
+                : QStringLiteral(
+                      "is not a regular file, a character device or a FIFO; it is left "
+                      "as it is");
+  return false;
+}
+
+}  // namespace
+
+OutputFiles::~OutputFiles() { RemoveTemporaries(); }
+
+bool OutputFiles::Fail(const QString& path, const QString& reason) {
+  m_error = path + QStringLiteral(": ") + reason;
+  RemoveTemporaries();
+  return false;
+}
+
+void OutputFiles::RemoveTemporaries() {
+  for (Pending& file : m_pending)
+    if (!file.temporary.empty()) {
+      ::unlink(file.temporary.c_str());
+      file.temporary.clear();
+    }
+}
+
+bool OutputFiles::Add(const QString& path, std::string_view bytes) {
+  const std::string native = Native(path);
+  if (DescriptorNamed(native) >= 0) {
+    m_pending.push_back({path, native, {}, std::string(bytes)});
+    return true;
+  }
+
+  std::string target = native;
+  struct stat st {};
+  const bool exists = ::stat(native.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) return Fail(path, SystemReason(errno));
+  if (exists) {
+    QString refusal;
+    if (!IsReplaced(st, refusal)) {
+      if (!refusal.isEmpty()) return Fail(path, refusal);
+      m_pending.push_back({path, native, {}, std::string(bytes)});
+      return true;
+    }
+    // Written through, a file with other names would be left half written
+    // by a failure; replaced, it would lose them. Neither is safe.
+    if (st.st_nlink > 1)
+      return Fail(path, QStringLiteral("has %1 hard links; replacing it would part it from the "
+                                       "others, so it is left as it is")
+                            .arg(st.st_nlink));
+    if (::access(native.c_str(), W_OK) != 0) return Fail(path, SystemReason(errno));
+    // Through a symbolic link the file it points to is replaced, not the link.
+    if (char* real = ::realpath(native.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+
+  int error = 0;
+  std::string temporary;
+  const int fd = CreateTemporary(target, temporary, error);
+  if (fd < 0) return Fail(path, SystemReason(error));
+  m_pending.push_back({path, target, temporary, {}});
+  if (exists) {
+    // The new file takes the old one's owner where the system allows that
+    // (an administrator replacing a user's file), and its mode.
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      // Not ours to give away: the file stays the writer's.
+    }
+    (void)::fchmod(fd, st.st_mode & 0777);
+  }
+  // The final flush to the disk is where a full or failing disk may first
+  // show; it is checked like every write, and so is the close.
+  const bool written = WriteAll(fd, bytes, error) && (::fsync(fd) == 0 || (error = errno, false));
+  const bool closed = CloseChecked(fd, error);
+  if (!written || !closed) return Fail(path, SystemReason(error));
+  return true;
+}
+
+bool OutputFiles::Commit(const QStringList& stale) {
+  std::set<std::string> folders;
+  for (Pending& file : m_pending) {
+    int error = 0;
+    if (file.temporary.empty()) {
+      // A device, FIFO or the standard output: written straight through.
+      int fd = DescriptorNamed(file.target);
+      const bool own = fd < 0;
+      if (own) fd = ::open(file.target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      if (fd < 0) return Fail(file.path, SystemReason(errno));
+      bool written = WriteAll(fd, file.bytes, error);
+      int closeError = 0;
+      if (own && !CloseChecked(fd, closeError) && written) {
+        written = false;
+        error = closeError;
+      }
+      if (!written) return Fail(file.path, SystemReason(error));
+      continue;
+    }
+    if (::rename(file.temporary.c_str(), file.target.c_str()) != 0)
+      return Fail(file.path, SystemReason(errno));
+    file.temporary.clear();
+    folders.insert(FolderOf(file.target));
+  }
+  // The renames reach the disk with their folders.
+  for (const std::string& folder : folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      (void)::fsync(fd);
+      ::close(fd);
+    }
+  }
+  for (const QString& path : stale) {
+    const std::string native = Native(path);
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(native.c_str());
+  }
+  m_pending.clear();
+  return true;
+}
+
+bool WriteFileSafely(const QString& path, std::string_view bytes, QString* error) {
+  OutputFiles files;
+  if (files.Add(path, bytes) && files.Commit()) return true;
+  if (error) *error = files.Error();
+  return false;
+}
+
+bool IsStreamTarget(const QString& path) {
+  const std::string native = Native(path);
+  if (DescriptorNamed(native) >= 0) return true;
+  struct stat st {};
+  return ::stat(native.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}

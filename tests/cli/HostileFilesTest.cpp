@@ -1,0 +1,261 @@
+// The exporter against what an attacker or an unlucky user hands it: a full
+// disk, device nodes and FIFOs on either side, inputs that are no project
+// files, files from other editors, a project that reads only in part, an
+// output named like an input.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <csignal>
+
+#include "cli/ReportTool.h"
+#include "support/SmallDisk.h"
+
+namespace {
+
+class HostileFiles : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  ToolRun Run(const QStringList& args, const ToolSetup& setup = {}) {
+    return RunReportTool(args, dir.path(), IsolatedSettings(dir), setup);
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+mode_t TypeOf(const QString& path) {
+  struct stat st {};
+  return lstat(Native(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// Every file in a folder with its bytes, the disk's filler files left out.
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    if (!name.startsWith("filler-")) files[name] = ReadAll(folder + "/" + name);
+  return files;
+}
+
+// In the child: files cannot grow beyond `bytes`.
+std::function<void()> FileSizeLimitOf(rlim_t bytes) {
+  return [bytes] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes);
+}
+
+QJsonObject InputsOf(const QByteArray& json) {
+  return QJsonDocument::fromJson(json).object()["inputs"].toObject();
+}
+
+}  // namespace
+
+TEST_F(HostileFiles, AFullDiskFailsEveryFormatAndLeavesTheOldFilesAsTheyWere) {
+  // A real small disk where the machine allows one; else a file size limit
+  // stands in for it and the system's reason is another.
+  SmallDisk disk(4 << 20);
+  const bool real = disk.Mounted();
+  const QString folder = real ? disk.Path() : Path("out");
+  if (!real) QDir().mkpath(folder);
+  const QString reason = QString::fromLocal8Bit(strerror(real ? ENOSPC : EFBIG));
+  if (!real) std::fprintf(stderr, "no tmpfs can be mounted here: a file size limit stands in\n");
+
+  // What an earlier run left: the default report in every format, a project.
+  const QStringList formats = {"txt", "json", "pdf", "svg", "png"};
+  for (const QString& format : formats)
+    ASSERT_EQ(Run({"-o", folder + "/r." + format}).exitCode, 0) << format.toStdString();
+  ASSERT_EQ(Run({"--save", folder + "/p.vlm"}).exitCode, 0);
+  const QMap<QString, QByteArray> before = Snapshot(folder);
+  ASSERT_EQ(before.size(), 6);  // SVG and PNG: page 1
+
+  // 8 KiB left: every report with all blocks is longer and is cut off there.
+  ToolSetup squeezed;
+  if (real)
+    ASSERT_TRUE(disk.FillLeaving(8192));
+  else
+    squeezed.inChild = FileSizeLimitOf(8192);
+  for (const QString& format : formats) {
+    const ToolRun run = Run({"--select", "all", "-o", folder + "/r." + format}, squeezed);
+    EXPECT_EQ(run.exitCode, 1) << format.toStdString();
+    EXPECT_TRUE(run.err.contains(Native(folder + "/r"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(reason.toUtf8())) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+  }
+  // No room at all: the project is not saved over.
+  if (real)
+    ASSERT_TRUE(disk.FillLeaving(0));
+  else
+    squeezed.inChild = FileSizeLimitOf(100);
+  const ToolRun save =
+      Run({VELMOR_FIXTURES "/estonian-cp1257.vlm", "--save", folder + "/p.vlm"}, squeezed);
+  EXPECT_EQ(save.exitCode, 1);
+  EXPECT_TRUE(save.err.contains(reason.toUtf8())) << save.err.toStdString();
+
+  EXPECT_EQ(Snapshot(folder), before);  // byte for byte, and no temporary file
+}
+
+TEST_F(HostileFiles, DevicesFifosAndStandardOutputAreWrittenThrough) {
+  const QByteArray text = Run({"-o", "-"}).out;
+  ASSERT_FALSE(text.isEmpty());
+
+  const ToolRun stdoutRun = Run({"-o", "/dev/stdout", "--format", "txt"});
+  EXPECT_EQ(stdoutRun.exitCode, 0) << stdoutRun.err.toStdString();
+  EXPECT_EQ(stdoutRun.out, text);
+  // Pages have names of their own, which a stream has not.
+  EXPECT_EQ(Run({"-o", "/dev/stdout", "--format", "png"}).exitCode, 2);
+
+  // A FIFO whose reader is waiting (opened without waiting for a writer).
+  const QString fifo = Path("toru");
+  ASSERT_EQ(mkfifo(Native(fifo).constData(), 0600), 0);
+  const int reader = open(Native(fifo).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const ToolRun fifoRun = Run({"-o", fifo, "--format", "txt"});
+  EXPECT_EQ(fifoRun.exitCode, 0) << fifoRun.err.toStdString();
+  QByteArray received(text.size() + 1, '\0');
+  received.resize(qMax<ssize_t>(0, read(reader, received.data(), received.size())));
+  close(reader);
+  EXPECT_EQ(received, text);
+  EXPECT_EQ(TypeOf(fifo), mode_t(S_IFIFO));
+
+  // Device nodes of our own stand for /dev/null and /dev/full, which a run
+  // as root would otherwise replace.
+  const QString null = Path("null"), full = Path("full");
+  if (mknod(Native(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+      mknod(Native(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "no right to make a device node here";
+  for (const QStringList& args :
+       {QStringList{"-o", null, "--format", "txt"}, QStringList{"-o", null, "--format", "pdf"},
+        QStringList{"--save", null}}) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << run.err.toStdString();
+  }
+  EXPECT_EQ(TypeOf(null), mode_t(S_IFCHR));
+  const ToolRun fullRun = Run({"-o", full, "--format", "json"});
+  EXPECT_EQ(fullRun.exitCode, 1);
+  EXPECT_TRUE(fullRun.err.contains(QString::fromLocal8Bit(strerror(ENOSPC)).toUtf8()))
+      << fullRun.err.toStdString();
+  EXPECT_EQ(TypeOf(full), mode_t(S_IFCHR));
+}
+
+TEST_F(HostileFiles, InputsThatAreNoProjectFilesAreRefusedBeforeTheyAreRead) {
+  const QString fifo = Path("toru.vlm");  // nobody writes: a read would wait forever
+  ASSERT_EQ(mkfifo(Native(fifo).constData(), 0600), 0);
+  const QString huge = Path("suur.vlm");
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(2) << 30));  // 2 GiB, sparse
+  }
+  QDir(dir.path()).mkdir("kaust.vlm");
+  for (const QString& input : {fifo, huge, QStringLiteral("/dev/zero"), Path("kaust.vlm")}) {
+    const ToolRun run = Run({input, "-o", Path("r.pdf")});
+    EXPECT_EQ(run.exitCode, 1) << input.toStdString();
+    EXPECT_TRUE(run.err.contains(Native(input))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("1 MiB")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+  }
+  // Standard input is read up to the same bound.
+  const ToolRun zero = Run({"-", "-o", Path("r.pdf")}, ToolSetup{"/dev/zero", {}});
+  EXPECT_EQ(zero.exitCode, 1);
+  EXPECT_TRUE(zero.err.contains("standard input")) << zero.err.toStdString();
+  EXPECT_TRUE(zero.err.contains("1 MiB")) << zero.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("r.pdf")));
+
+  // A real project through standard input reads as the file does.
+  const ToolRun piped =
+      Run({"-", "--format", "json"}, ToolSetup{VELMOR_FIXTURES "/estonian-cp1257.vlm", {}});
+  EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+  EXPECT_EQ(InputsOf(piped.out),
+            InputsOf(Run({VELMOR_FIXTURES "/estonian-cp1257.vlm", "--format", "json"}).out));
+}
+
+TEST_F(HostileFiles, FilesWithCrLineEndsOrInUtf16ReadAsTheWindowsFile) {
+  const QJsonObject windows =
+      InputsOf(Run({VELMOR_FIXTURES "/estonian-cp1257.vlm", "--format", "json"}).out);
+  ASSERT_EQ(windows["m_calculatedBy"].toString(), QString::fromUtf8("Jüri Õunapuu"));
+  for (const char* name : {"estonian-cr.vlm", "estonian-utf16le.vlm"}) {
+    const ToolRun run = Run({QStringLiteral(VELMOR_FIXTURES "/") + name, "--format", "json"});
+    EXPECT_EQ(run.exitCode, 0) << name;
+    EXPECT_TRUE(run.err.isEmpty()) << name << ": " << run.err.toStdString();
+    EXPECT_EQ(InputsOf(run.out), windows) << name;
+  }
+}
+
+TEST_F(HostileFiles, AProjectReadInPartIsToldAndSavedOnlyWithForce) {
+  ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
+  QByteArray bytes = ReadAll(Path("p.vlm"));
+  bytes.replace("500.000000 500.000000", "500,5 500");  // line 7: a decimal comma
+  Put(Path("p.vlm"), bytes);
+
+  const ToolRun report = Run({"p.vlm", "-o", "r.txt"});
+  EXPECT_EQ(report.exitCode, 0);
+  EXPECT_EQ(report.err.toStdString(),
+            "velmor-report: warning: p.vlm: read only in part: line 7, value 2 is \",5\", not a "
+            "number; 24 values were read, the others keep the values they had\n");
+
+  const ToolRun save = Run({"p.vlm", "--save", "q.vlm"});
+  EXPECT_EQ(save.exitCode, 1);
+  EXPECT_TRUE(save.err.contains("--force")) << save.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("q.vlm")));
+  EXPECT_EQ(Run({"p.vlm", "--save", "q.vlm", "--force"}).exitCode, 0);
+  EXPECT_TRUE(QFileInfo::exists(Path("q.vlm")));
+}
+
+TEST_F(HostileFiles, StalePagesGoOnlyAfterASuccessfulExport) {
+  for (const QString format : {"svg", "png"}) {
+    SCOPED_TRACE(format.toStdString());
+    ASSERT_EQ(Run({"--select", "all", "-o", "r." + format}).exitCode, 0);
+    const QStringList pages =
+        QDir(dir.path()).entryList({"r-*." + format}, QDir::Files | QDir::Hidden);
+    ASSERT_GT(pages.size(), 1);
+    const QMap<QString, QByteArray> before = Snapshot(dir.path());
+
+    // A one-page export that fails leaves all the pages of the long one.
+    EXPECT_EQ(Run({"-o", "r." + format}, ToolSetup{{}, FileSizeLimitOf(100)}).exitCode, 1);
+    EXPECT_EQ(Snapshot(dir.path()), before);
+
+    EXPECT_EQ(Run({"-o", "r." + format}).exitCode, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList({"r-*." + format}, QDir::Files | QDir::Hidden),
+              QStringList{"r-1." + format});
+  }
+}
+
+TEST_F(HostileFiles, AReportNeverOverwritesAnInputProject) {
+  ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
+  const QByteArray project = ReadAll(Path("p.vlm"));
+  ASSERT_TRUE(QFile::link(Path("p.vlm"), Path("viit.txt")));
+  ASSERT_EQ(link(Native(Path("p.vlm")).constData(), Native(Path("teine.json")).constData()), 0);
+  ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path("q-1.svg")));
+  ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path("s.txt")));
+  const QList<QStringList> cases = {
+      {"p.vlm", "-o", "p.vlm", "--format", "txt"},
+      {"p.vlm", "-o", "viit.txt"},                        // through a symbolic link
+      {"p.vlm", "-o", "teine.json"},                      // through a second name
+      {"q-1.svg", "-o", "q.svg"},                         // page 1 of the export
+      {"p.vlm", "s.txt", "-o", "./", "--format", "txt"},  // s.txt into the folder
+  };
+  for (const QStringList& args : cases) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains("would overwrite the project")) << run.err.toStdString();
+  }
+  EXPECT_EQ(ReadAll(Path("p.vlm")), project);
+  EXPECT_EQ(ReadAll(Path("q-1.svg")), project);
+  EXPECT_EQ(ReadAll(Path("s.txt")), project);
+}
