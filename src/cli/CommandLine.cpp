@@ -2,7 +2,8 @@
 
 const char kSynopsis[] =
     "usage: velmor-report [PROJECT.vlm ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
-    "                     [--format pdf|svg|png|txt|json] [--help]\n";
+    "                     [--format pdf|svg|png|txt|json] [--pdf-engine velmor|qt]\n"
+    "                     [--help]\n";
 
 const char kUsageDetails[] =
     "Writes the calculation report of each project (none: a new project with the defaults).\n"
@@ -15,13 +16,16 @@ const char kUsageDetails[] =
     "                  DIR/NAME.pdf for each project\n"
     "  --format F      the format, whatever the extension of OUTPUT\n"
     "  --save FILE     writes the project to FILE as the Save command does\n"
+    "  --pdf-engine E  velmor (the default): the program's own PDF writer; qt: Qt's\n"
+    "                  PDF engine, for comparison\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n";
 
 namespace {
 
 bool TakesValue(const QString& option) {
   return option == QLatin1String("-o") || option == QLatin1String("--select") ||
-         option == QLatin1String("--save") || option == QLatin1String("--format");
+         option == QLatin1String("--save") || option == QLatin1String("--format") ||
+         option == QLatin1String("--pdf-engine");
 }
 
 bool Fail(QString* error, const QString& reason) {
@@ -42,6 +46,12 @@ bool SetOption(CommandLine& line, const QString& option, const QString& value, Q
       return Fail(
           error,
           QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
+  } else if (option == QLatin1String("--pdf-engine")) {
+    const std::optional<PdfEngine> engine = PdfEngineNamed(value);
+    if (!engine)
+      return Fail(error,
+                  QStringLiteral("--pdf-engine: \"%1\" is not one of velmor, qt").arg(value));
+    line.pdfEngine = *engine;
   } else {
     line.select = ParseReportSelection(value, error);
     if (!line.select) return false;

@@ -15,6 +15,8 @@ struct CommandLine {
   std::optional<ExportFormat> format;     // --format
   std::optional<QString> save;            // --save
   bool help = false;
+
+  PdfEngine pdfEngine = PdfEngine::Velmor;  // --pdf-engine
 };
 
 // Returns nothing on a usage error, with a one-line reason in `error`.

@@ -113,7 +113,11 @@ bool WriteFileAtomically(const QString& path, const std::string& bytes, QString*
 }
 
 bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const QString& path, QString* error) {
+               std::optional<std::time_t> creationTime, const QString& path, QString* error,
+               PdfEngine engine) {
+  if (engine == PdfEngine::Velmor)
+    return WriteFileAtomically(
+        path, WriteReportPdf(list, {title, QStringLiteral("VELMOR 1.0"), creationTime}), error);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -185,14 +189,15 @@ QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
 }
 
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                  const QString& path, QString* error, const QString& projectFile) {
+                  const QString& path, QString* error, const QString& projectFile,
+                  PdfEngine pdfEngine) {
   const QString title = ExportTitle(doc, projectFile);
   const QStringList files = ExportFiles(path, format, report.list.pageCount);
   switch (format) {
     case ExportFormat::Pdf:
       return ExportPdf(report.list, title,
                        report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, path,
-                       error);
+                       error, pdfEngine);
     case ExportFormat::Text:
       return WriteFileAtomically(path, ExportText(report.list), error);
     case ExportFormat::Json:
