@@ -14,10 +14,17 @@ namespace pdf {
 namespace {
 
 // The tables a face is embedded with: what draws its glyphs, and its names.
-constexpr const char* kTrueTypeTables[] = {"head", "hhea", "maxp", "loca", "glyf", "hmtx", "cvt ",
-                                           "fpgm", "prep", "name", "OS/2", "post", "cmap"};
-constexpr const char* kPostScriptTables[] = {"head", "hhea", "maxp", "CFF ", "hmtx",
-                                             "name", "OS/2", "post", "cmap"};
+// Without hinting, as Qt's engine embeds a face: the page is drawn at the
+// reader's resolution, and the hints of the Liberation faces are nearly half
+// their glyph data. The page's codes need no character map in the face.
+constexpr const char* kTrueTypeTables[] = {"head", "hhea", "maxp", "loca", "glyf",
+                                           "hmtx", "name", "OS/2", "post"};
+constexpr const char* kPostScriptTables[] = {"head", "hhea", "maxp", "CFF ",
+                                             "hmtx", "name", "OS/2", "post"};
+
+// Glyph outlines shrink by only a quarter, at several times the cost per
+// byte of compressing the page content (docs/performance.md).
+constexpr bool kCompressFaces = false;
 
 // Big-endian fields of a font table; a field past the table's end reads 0.
 unsigned U16(const QByteArray& t, qsizetype at) {
@@ -114,18 +121,26 @@ std::string ToUnicodeMap(const std::vector<char>& used, const std::vector<char32
 
 }  // namespace
 
+const QByteArray& Fonts::Face::Table(const char* tag) {
+  const std::uint32_t key = hb_tag_from_string(tag, 4);
+  for (const auto& [known, table] : tables)
+    if (known == key) return table;
+  return tables.emplace_back(key, raw.fontTable(tag)).second;
+}
+
 Fonts::Face Fonts::Describe(const QRawFont& raw) {
   Face face;
   face.raw = raw;
   face.family = raw.familyName();
   face.style = raw.styleName();
-  const QByteArray head = raw.fontTable("head");
-  const QByteArray hhea = raw.fontTable("hhea");
-  const QByteArray hmtx = raw.fontTable("hmtx");
-  const QByteArray maxp = raw.fontTable("maxp");
-  const QByteArray post = raw.fontTable("post");
-  const QByteArray os2 = raw.fontTable("OS/2");
-  face.postscriptOutlines = raw.fontTable("glyf").isEmpty() && !raw.fontTable("CFF ").isEmpty();
+  face.tables.reserve(std::size(kTrueTypeTables) + 2);
+  const QByteArray head = face.Table("head");
+  const QByteArray hhea = face.Table("hhea");
+  const QByteArray hmtx = face.Table("hmtx");
+  const QByteArray maxp = face.Table("maxp");
+  const QByteArray post = face.Table("post");
+  const QByteArray os2 = face.Table("OS/2");
+  face.postscriptOutlines = face.Table("glyf").isEmpty() && !face.Table("CFF ").isEmpty();
   const unsigned unitsPerEm = U16(head, 18);
   face.unitsPerEm = unitsPerEm >= 16 ? unitsPerEm : 1000;
   const double toThousandths = 1000 / face.unitsPerEm;
@@ -225,49 +240,64 @@ std::string Fonts::Write(File& file) {
 void Fonts::WriteFace(File& file, Face& face, int number) {
   const int cidFont = file.Reserve(), descriptor = file.Reserve(), toUnicode = file.Reserve();
 
-  // The face rebuilt from its tables, as the subsetter reads a whole font file.
-  std::vector<QByteArray> tables;
-  tables.reserve(std::size(kTrueTypeTables));  // the blobs point into them
-  HeldFace builder(hb_face_builder_create());
-  const auto addTables = [&](const auto& tags) {
-    for (const char* tag : tags) {
-      tables.push_back(face.raw.fontTable(tag));
-      const QByteArray& table = tables.back();
-      if (table.isEmpty()) continue;
-      HeldBlob blob(hb_blob_create(table.constData(), static_cast<unsigned>(table.size()),
-                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr));
-      hb_face_builder_add_table(builder.p, hb_tag_from_string(tag, 4), blob.p);
-    }
+  // The subsetter reads the tables it is given, each from the face's copy;
+  // any other table, it finds missing.
+  struct Source {
+    Face& face;
+    const char* const* wanted;
+    std::size_t count;
   };
-  if (face.postscriptOutlines)
-    addTables(kPostScriptTables);
-  else
-    addTables(kTrueTypeTables);
-  HeldBlob whole(hb_face_reference_blob(builder.p));
-  HeldFace source(hb_face_create(whole.p, 0));
+  Source tables{
+      face, face.postscriptOutlines ? kPostScriptTables : kTrueTypeTables,
+      face.postscriptOutlines ? std::size(kPostScriptTables) : std::size(kTrueTypeTables)};
+  HeldFace source(hb_face_create_for_tables(
+      [](hb_face_t*, hb_tag_t tag, void* user) -> hb_blob_t* {
+        Source& s = *static_cast<Source*>(user);
+        for (std::size_t i = 0; i < s.count; ++i) {
+          if (hb_tag_from_string(s.wanted[i], 4) != tag) continue;
+          const QByteArray& table = s.face.Table(s.wanted[i]);
+          return hb_blob_create(table.constData(), static_cast<unsigned>(table.size()),
+                                HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        }
+        return hb_blob_get_empty();
+      },
+      &tables, nullptr));
   const std::string name =
       SubsetTag(face.resource, face.used) + PostScriptName(source.p, face.family, face.style);
 
-  // The glyphs keep their numbers, which the page content uses as codes.
-  std::string program;
+  // The page content's codes are the face's glyph numbers. A TrueType subset
+  // numbers its glyphs anew, and a map from code to new glyph goes with it;
+  // PostScript outlines keep their numbers, as their codes must.
+  std::string program, codeToGlyph;
   HeldInput input(hb_subset_input_create_or_fail());
   if (input.p != nullptr) {
     hb_set_t* glyphs = hb_subset_input_glyph_set(input.p);
-    hb_set_t* characters = hb_subset_input_unicode_set(input.p);
-    for (std::uint32_t glyph = 0; glyph < face.used.size(); ++glyph) {
-      if (!face.used[glyph]) continue;
-      hb_set_add(glyphs, glyph);
-      if (face.character[glyph] != 0) hb_set_add(characters, face.character[glyph]);
-    }
-    unsigned flags = HB_SUBSET_FLAGS_RETAIN_GIDS;
+    std::uint32_t last = 0;
+    for (std::uint32_t glyph = 0; glyph < face.used.size(); ++glyph)
+      if (face.used[glyph]) hb_set_add(glyphs, last = glyph);
+    unsigned flags = HB_SUBSET_FLAGS_NO_HINTING;
+    if (face.postscriptOutlines) flags |= HB_SUBSET_FLAGS_RETAIN_GIDS;
     if (!face.used.empty() && face.used[0]) flags |= HB_SUBSET_FLAGS_NOTDEF_OUTLINE;
     hb_subset_input_set_flags(input.p, flags);
-    if (hb_face_t* subset = hb_subset_or_fail(source.p, input.p)) {
-      HeldFace held(subset);
-      HeldBlob bytes(hb_face_reference_blob(subset));
-      program = BlobBytes(bytes.p);
+    if (hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(source.p, input.p)) {
+      Held<hb_subset_plan_t, hb_subset_plan_destroy> held(plan);
+      if (!face.postscriptOutlines) {
+        const hb_map_t* renumbered = hb_subset_plan_old_to_new_glyph_mapping(plan);
+        for (std::uint32_t code = 0; code <= last; ++code) {
+          const hb_codepoint_t glyph = face.used[code] ? hb_map_get(renumbered, code) : 0;
+          const std::uint32_t kept = glyph == HB_MAP_VALUE_INVALID ? 0 : glyph;
+          codeToGlyph += static_cast<char>(kept >> 8);
+          codeToGlyph += static_cast<char>(kept & 0xFF);
+        }
+      }
+      if (hb_face_t* subset = hb_subset_plan_execute_or_fail(plan)) {
+        HeldFace heldSubset(subset);
+        HeldBlob bytes(hb_face_reference_blob(subset));
+        program = BlobBytes(bytes.p);
+      }
     }
   }
+  if (program.empty()) codeToGlyph.clear();  // no font program: a reader finds a face of its own
 
   std::string type0 = "<</Type /Font /Subtype /Type0 /BaseFont ";
   AppendName(type0, name);
@@ -285,7 +315,15 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
       " /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor ";
   AppendInt(cid, descriptor);
   cid += " 0 R";
-  if (!face.postscriptOutlines) cid += " /CIDToGIDMap /Identity";
+  int cidToGid = 0;
+  if (!codeToGlyph.empty()) {
+    cidToGid = file.Reserve();
+    cid += " /CIDToGIDMap ";
+    AppendInt(cid, cidToGid);
+    cid += " 0 R";
+  } else if (!face.postscriptOutlines) {
+    cid += " /CIDToGIDMap /Identity";
+  }
   cid += " /W [";
   for (std::uint32_t glyph = 0; glyph < face.used.size();) {
     if (!face.used[glyph]) {
@@ -337,10 +375,11 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
   file.Object(descriptor, d);
   if (fontFile != 0) {
     if (face.postscriptOutlines)
-      file.Stream(fontFile, program, " /Subtype /OpenType");
+      file.Stream(fontFile, program, " /Subtype /OpenType", false, kCompressFaces);
     else
-      file.Stream(fontFile, program, {}, true);
+      file.Stream(fontFile, program, {}, true, kCompressFaces);
   }
+  if (cidToGid != 0) file.Stream(cidToGid, codeToGlyph);
   file.Stream(toUnicode, ToUnicodeMap(face.used, face.character));
 }
 

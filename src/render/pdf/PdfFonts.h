@@ -43,6 +43,9 @@ class Fonts {
  private:
   struct Face {
     QRawFont raw;
+    // The tables read so far, each read once: a read copies the table.
+    std::vector<std::pair<std::uint32_t, QByteArray>> tables;
+    const QByteArray& Table(const char* tag);
     QString family, style;
     std::string resource;
     bool postscriptOutlines = false;  // CFF, not TrueType

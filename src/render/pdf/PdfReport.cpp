@@ -68,11 +68,16 @@ void AppendColor(std::string& out, Color c, const char* op) {
   out += op;
 }
 
-void AppendPoint(std::string& out, double x, double y, const char* op) {
-  AppendNumber(out, x);
-  out += ' ';
-  AppendNumber(out, y);
-  out += op;
+// "x y" and the operator, as one append: the page's most frequent piece.
+void AppendPoint(std::string& out, double x, double y, std::string_view op) {
+  char buffer[2 * pdf::kNumberSize + 16];
+  char* at = pdf::FormatNumber(buffer, x);
+  *at++ = ' ';
+  at = pdf::FormatNumber(at, y);
+  const std::size_t length =
+      std::min(op.size(), sizeof buffer - static_cast<std::size_t>(at - buffer));
+  at = std::copy_n(op.data(), length, at);
+  out.append(buffer, at);
 }
 
 // How a pen strokes in the page's units: its width and dash pattern, as
@@ -131,6 +136,9 @@ void Direction(int escapement, double& c, double& s) {
 // change is written only where it changes something.
 struct PageContent {
   std::string ops;
+  double bottom = 0;  // the report y of the page's lower edge
+  // Report y as the page's own y: upward from its lower edge.
+  double Y(double y) const { return bottom - y; }
   std::optional<Color> stroke, fill;
   double width = 1;
   std::string dash = "[] 0 d\n";
@@ -164,25 +172,24 @@ class Writer {
  public:
   Writer(const DisplayList& list, QtFonts& fonts)
       : list_(list), fonts_(fonts), pages_(static_cast<std::size_t>(std::max(1, list.pageCount))) {
+    // Report units, y upward from the page's lower edge, clipped to the page.
+    std::string start = "q ";
+    AppendNumber(start, paper_.scale, 6);
+    start += " 0 0 ";
+    AppendNumber(start, paper_.scale, 6);
+    start += ' ';
+    AppendNumber(start, paper_.left, 6);
+    start += ' ';
+    AppendNumber(start, paper_.PageY(0, kReportPageHeight), 6);
+    start += " cm\n0 0 ";
+    AppendInt(start, kReportPageWidth);
+    start += ' ';
+    AppendInt(start, kReportPageHeight);
+    // Round ends and joins, as the canvas's pens have.
+    start += " re W n\n1 J 1 j\n";
     for (std::size_t p = 0; p < pages_.size(); ++p) {
-      std::string& ops = pages_[p].ops;
-      // Report units, y downward, clipped to the page's band of report y.
-      ops += "q ";
-      AppendNumber(ops, paper_.scale, 6);
-      ops += " 0 0 ";
-      AppendNumber(ops, -paper_.scale, 6);
-      ops += ' ';
-      AppendNumber(ops, paper_.left, 6);
-      ops += ' ';
-      AppendNumber(ops, paper_.PageY(static_cast<int>(p), 0), 6);
-      ops += " cm\n0 ";
-      AppendInt(ops, static_cast<long long>(p) * kReportPageHeight);
-      ops += ' ';
-      AppendInt(ops, kReportPageWidth);
-      ops += ' ';
-      AppendInt(ops, kReportPageHeight);
-      // Round ends and joins, as the canvas's pens have.
-      ops += " re W n\n1 J 1 j\n";
+      pages_[p].ops = start;
+      pages_[p].bottom = static_cast<double>(p + 1) * kReportPageHeight;
     }
   }
 
@@ -277,8 +284,8 @@ class Writer {
       page.SetStroke(stroke_);
       // Each line stroked on its own, as Qt's engine does: a reader's
       // anti-aliasing snaps a lone thin line to the pixels, not a path of several.
-      AppendPoint(page.ops, x_, y_, " m ");
-      AppendPoint(page.ops, o.x, o.y, " l S\n");
+      AppendPoint(page.ops, x_, page.Y(y_), " m ");
+      AppendPoint(page.ops, o.x, page.Y(o.y), " l S\n");
     });
     x_ = o.x, y_ = o.y;
   }
@@ -287,7 +294,7 @@ class Writer {
       Shape(page);
       AppendNumber(page.ops, o.left);
       page.ops += ' ';
-      AppendNumber(page.ops, o.top);
+      AppendNumber(page.ops, page.Y(o.bottom));
       page.ops += ' ';
       AppendNumber(page.ops, o.right - o.left);
       page.ops += ' ';
@@ -300,7 +307,7 @@ class Writer {
       Shape(page);
       // Four cubic arcs, as a painter path makes an ellipse.
       constexpr double k = 0.5522847498;
-      const double cx = (o.left + o.right) / 2.0, cy = (o.top + o.bottom) / 2.0;
+      const double cx = (o.left + o.right) / 2.0, cy = page.Y((o.top + o.bottom) / 2.0);
       const double rx = (o.right - o.left) / 2.0, ry = (o.bottom - o.top) / 2.0;
       std::string& s = page.ops;
       AppendPoint(s, cx + rx, cy, " m\n");
@@ -338,6 +345,13 @@ class Writer {
     if (!brush_.hollow) page.SetFill(brush_.color);
   }
 
+  // The font cache's entry for the current font; a report uses a handful.
+  const QtFonts::Mapped& Mapped() {
+    for (const auto& [font, mapped] : mapped_)
+      if (font == font_) return *mapped;
+    return *mapped_.emplace_back(font_, &fonts_.Get(font_)).second;
+  }
+
   int FaceOf(const QRawFont& raw) {
     if (lastFace_ >= 0 && lastRaw_ == raw) return lastFace_;
     lastRaw_ = raw;
@@ -345,23 +359,20 @@ class Writer {
   }
 
   void Text(PageContent& page, const op::TextOut& t, bool fillCell) {
-    if (mappedFont_ != font_ || mapped_ == nullptr) {
-      mapped_ = &fonts_.Get(font_);
-      mappedFont_ = font_;
-    }
-    const QtFonts::Mapped& m = *mapped_;
+    const QtFonts::Mapped& m = Mapped();
     QtFonts::Mapped::Shaped& shaped = fonts_.Text(font_, t.text);
     double c = 1, s = 0;
     Direction(font_.escapement, c, s);
+    const bool level = c == 1 && s == 0;
     std::string& out = page.ops;
     // The cell is opaque: a text drawn again at the same place covers the old one.
     if (fillCell) {
       page.SetFill(background_);
       const double w = shaped.advance * m.scale, h = font_.height;
-      if (s == 0 && c == 1) {
+      if (level) {
         AppendNumber(out, t.x);
         out += ' ';
-        AppendNumber(out, t.y);
+        AppendNumber(out, page.Y(t.y + h));
         out += ' ';
         AppendNumber(out, w);
         out += ' ';
@@ -371,23 +382,30 @@ class Writer {
         const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
         for (int i = 0; i < 4; ++i) {
           const double px = corners[i][0], py = corners[i][1];
-          AppendPoint(out, t.x + c * px - s * py, t.y + s * px + c * py, i == 0 ? " m " : " l ");
+          AppendPoint(out, t.x + c * px - s * py, page.Y(t.y + s * px + c * py),
+                      i == 0 ? " m " : " l ");
         }
         out += "h f\n";
       }
     }
     page.SetFill(text_);
-    // Text space: report units, y upward, the origin on the baseline.
-    out += "BT\n";
-    AppendNumber(out, c, 6);
-    out += ' ';
-    AppendNumber(out, s, 6);
-    out += ' ';
-    AppendNumber(out, s, 6);
-    out += ' ';
-    AppendNumber(out, -c, 6);
-    out += ' ';
-    AppendPoint(out, t.x - s * m.ascent, t.y + c * m.ascent, " Tm\n");
+    // Text space: report units, y upward, the origin at the start of the
+    // baseline, turned about the cell's corner as the text runs.
+    const double originX = t.x - s * m.ascent, originY = page.Y(t.y + c * m.ascent);
+    out += "BT ";
+    if (level) {
+      AppendPoint(out, originX, originY, " Td\n");
+    } else {
+      AppendNumber(out, c, 6);
+      out += ' ';
+      AppendNumber(out, -s, 6);
+      out += ' ';
+      AppendNumber(out, s, 6);
+      out += ' ';
+      AppendNumber(out, c, 6);
+      out += ' ';
+      AppendPoint(out, originX, originY, " Tm\n");
+    }
 
     double lineX = 0, lineY = 0;  // where the last Td put the line
     bool unmapped = false;
@@ -405,20 +423,22 @@ class Writer {
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       const double tolerance = kPlacementTolerance / 1000 * size;
-      std::string array;
+      // The glyphs from the last Td on: a string, or an array of strings
+      // with a move between two where a glyph is not where the widths put it.
+      std::string& shown = shown_;
       bool open = false, adjusted = false;
       double penX = 0, penY = 0;
       const auto close = [&] {
         if (!open) return;
         if (adjusted) {
           out += '[';
-          out += array;
-          out += ">] TJ\n";
+          out += shown;
+          out += ")] TJ\n";
         } else {
-          out += array;
-          out += "> Tj\n";
+          out += shown;
+          out += ") Tj\n";
         }
-        array.clear();
+        shown.clear();
         open = adjusted = false;
       };
       for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
@@ -429,18 +449,18 @@ class Writer {
             AppendPoint(out, x - lineX, y - lineY, " Td\n");
             lineX = x, lineY = y;
           }
-          array = "<";
+          shown = "(";
           open = true;
           penX = x, penY = y;
         } else if (std::abs(x - penX) > tolerance) {
-          array += "> ";
-          AppendNumber(array, -(x - penX) * 1000 / size, 2);
-          array += " <";
+          shown += ") ";
+          AppendNumber(shown, -(x - penX) * 1000 / size, 2);
+          shown += " (";
           adjusted = true;
           penX = x;
         }
         const std::uint32_t glyph = glyphs[i];
-        pdf::AppendHex(array, glyph, 4);
+        AppendCode(shown, glyph);
         fonts_pdf_.Use(face, glyph);
         unmapped = unmapped || !fonts_pdf_.HasCharacter(face, glyph);
         penX += fonts_pdf_.Width(face, glyph) / 1000 * size;
@@ -449,6 +469,25 @@ class Writer {
     }
     out += "ET\n";
     if (unmapped) MapCharacters(shaped, t.text);
+  }
+
+  // A glyph's two-byte code in a literal string.
+  static void AppendCode(std::string& out, std::uint32_t glyph) {
+    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFF)}) {
+      switch (byte) {
+        case '(':
+        case ')':
+        case '\\':
+          out += '\\';
+          out += byte;
+          break;
+        case '\r':  // a reader takes a bare carriage return for a line end
+          out += "\\r";
+          break;
+        default:
+          out += byte;
+      }
+    }
   }
 
   // Gives the text's glyphs their characters: each character the face maps
@@ -597,8 +636,8 @@ class Writer {
   // The face of the last glyph run, which is nearly always the next one's.
   QRawFont lastRaw_;
   int lastFace_ = -1;
-  const QtFonts::Mapped* mapped_ = nullptr;
-  Font mappedFont_;
+  std::vector<std::pair<Font, const QtFonts::Mapped*>> mapped_;
+  std::string shown_;  // kept for its storage
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,25 +10,43 @@
 
 namespace pdf {
 
-void AppendNumber(std::string& out, double value, int decimals) {
+char* FormatNumber(char* at, double value, int decimals) {
+  static constexpr long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
   if (!std::isfinite(value)) value = 0;  // a page never holds one; a reader would reject it
-  char buffer[64];
-  auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (ec != std::errc()) {
-    out += '0';
-    return;
+  decimals = std::clamp(decimals, 0, 7);
+  const double scaled = value * static_cast<double>(kPowers[decimals]);
+  if (!(std::abs(scaled) < 1e15)) {
+    // Beyond what a page holds; written whole.
+    return std::to_chars(at, at + 24, std::round(value), std::chars_format::fixed, 0).ptr;
   }
-  char* last = end;
-  if (decimals > 0) {
-    while (last[-1] == '0') --last;
-    if (last[-1] == '.') --last;
+  // Whole numbers of the last decimal, written digit by digit: a page's
+  // numbers are many, and this is several times faster than a general
+  // conversion.
+  long long n = std::llround(scaled);
+  if (n < 0) {
+    *at++ = '-';  // n is not 0: never "-0"
+    n = -n;
   }
-  if (last - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {
-    out += '0';
-    return;
+  long long whole = n / kPowers[decimals], fraction = n % kPowers[decimals];
+  char digits[24];
+  int count = 0;
+  do digits[count++] = static_cast<char>('0' + whole % 10);
+  while ((whole /= 10) != 0);
+  while (count > 0) *at++ = digits[--count];
+  if (fraction != 0) {
+    int places = decimals;
+    while (fraction % 10 == 0) fraction /= 10, --places;
+    *at++ = '.';
+    for (int i = places - 1; i >= 0; --i, fraction /= 10)
+      at[i] = static_cast<char>('0' + fraction % 10);
+    at += places;
   }
-  out.append(buffer, last);
+  return at;
+}
+
+void AppendNumber(std::string& out, double value, int decimals) {
+  char buffer[kNumberSize];
+  out.append(buffer, FormatNumber(buffer, value, decimals));
 }
 
 void AppendInt(std::string& out, long long value) {
@@ -120,14 +139,24 @@ void AppendName(std::string& out, std::string_view name) {
 }
 
 std::string Deflate(std::string_view data, int level) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string packed(size, '\0');
-  const int status = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                               reinterpret_cast<const Bytef*>(data.data()),
-                               static_cast<uLong>(data.size()), level);
-  // With a buffer of compressBound's size only a lack of memory can fail.
-  if (status != Z_OK) throw std::bad_alloc();
-  packed.resize(size);
+  // A window and hash table no larger than the data: zlib clears its table
+  // for every stream, and most of a PDF's streams are a few kilobytes.
+  int windowBits = 9;
+  while (windowBits < 15 && (std::size_t{1} << windowBits) < data.size()) ++windowBits;
+  const int memLevel = std::clamp(windowBits - 7, 1, 8);
+  z_stream z{};
+  if (deflateInit2(&z, level, Z_DEFLATED, windowBits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
+  std::string packed(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
+  // With room for deflateBound's size, one call finishes.
+  const int status = deflate(&z, Z_FINISH);
+  packed.resize(z.total_out);
+  deflateEnd(&z);
+  if (status != Z_STREAM_END) throw std::bad_alloc();
   return packed;
 }
 
@@ -155,18 +184,19 @@ void File::Object(int number, std::string_view body) {
   End();
 }
 
-void File::Stream(int number, std::string_view data, std::string_view extra, bool length1) {
-  const std::string packed = Deflate(data);
+void File::Stream(int number, std::string_view data, std::string_view extra, bool length1,
+                  bool compress) {
+  const std::string packed = compress ? Deflate(data) : std::string();
   std::string& out = Begin(number);
-  out += "<</Filter /FlateDecode /Length ";
-  AppendInt(out, static_cast<long long>(packed.size()));
+  out += compress ? "<</Filter /FlateDecode /Length " : "<</Length ";
+  AppendInt(out, static_cast<long long>(compress ? packed.size() : data.size()));
   if (length1) {
     out += " /Length1 ";
     AppendInt(out, static_cast<long long>(data.size()));
   }
   out += extra;
   out += ">>\nstream\n";
-  out += packed;
+  out += compress ? std::string_view(packed) : data;
   out += "\nendstream";
   End();
 }

@@ -10,7 +10,11 @@
 
 namespace pdf {
 
-// `value` with at most `decimals` decimals, no trailing zeros, never "-0".
+// `value` with at most `decimals` (0 to 7) decimals, no trailing zeros,
+// never "-0". FormatNumber writes it at `at`, which has room for
+// kNumberSize characters, and returns the end.
+constexpr int kNumberSize = 48;
+char* FormatNumber(char* at, double value, int decimals = 3);
 void AppendNumber(std::string& out, double value, int decimals = 3);
 void AppendInt(std::string& out, long long value);
 // `value` as `digits` upper-case hex digits.
@@ -28,9 +32,10 @@ void AppendName(std::string& out, std::string_view name);
 // The code points of a UTF-8 text, with U+FFFD for each malformed byte.
 std::vector<char32_t> CodePoints(std::string_view utf8);
 
-// The zlib level of the file's compressed streams: chosen by measurement
-// (docs/performance.md) as the one past which the file hardly shrinks.
-constexpr int kFlateLevel = 6;
+// The zlib level of the file's compressed streams, chosen by measurement
+// (docs/performance.md): past it, each kilobyte saved costs the export more
+// than one per cent of its instructions.
+constexpr int kFlateLevel = 2;
 // `data` compressed for a /FlateDecode stream.
 std::string Deflate(std::string_view data, int level = kFlateLevel);
 
@@ -45,10 +50,11 @@ class File {
   void End();
   // A whole object, `body` being its dictionary or value.
   void Object(int number, std::string_view body);
-  // A stream object, compressed; `extra` adds dictionary entries. With
-  // `length1` the dictionary carries the data's own length, as an embedded
-  // font file needs.
-  void Stream(int number, std::string_view data, std::string_view extra = {}, bool length1 = false);
+  // A stream object, compressed unless told not to; `extra` adds
+  // dictionary entries. With `length1` the dictionary carries the data's own
+  // length, as an embedded font file needs.
+  void Stream(int number, std::string_view data, std::string_view extra = {}, bool length1 = false,
+              bool compress = true);
 
   // The header's version, 1.4 unless a feature of a later one is used.
   void SetVersion(char minor) { out_[7] = minor; }
