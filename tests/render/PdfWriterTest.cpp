@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <climits>
+#include <functional>
 #include <optional>
 
 #include "render/Export.h"
@@ -262,6 +264,59 @@ TEST(PdfWriter, TextsOfEveryKindCanBeFoundAndCopied) {
   for (const char* expected : {"Paindekandevõime", "αβγ σ φ Δ", "Ei rahulda!", "838.0"})
     EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                              << words.toStdString();
+}
+
+TEST(PdfWriter, OddListsStillMakeValidFiles) {
+  struct Case {
+    const char* name;
+    std::function<void(RecordingCanvas&)> draw;
+    int pages;
+  };
+  const Case cases[] = {
+      {"nothing drawn", [](RecordingCanvas&) {}, 1},
+      {"empty texts only", [](RecordingCanvas& dc) { dc.TextOut(50, 50, ""); }, 1},
+      {"blank pages after the first",
+       [](RecordingCanvas& dc) {
+         dc.SelectPen({PenStyle::Dash, 0, kRed});
+         dc.MoveTo(0, 10);
+         dc.LineTo(900, 10);
+       },
+       3},
+      {"outside every page, and at the far ends of int",
+       [](RecordingCanvas& dc) {
+         dc.MoveTo(0, -5000);
+         dc.LineTo(900, -4000);
+         dc.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+         dc.Ellipse(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+         dc.TextOut(INT_MAX - 10, 9000, "x");
+       },
+       1},
+      {"a slanted and a turned text, pens of every style",
+       [](RecordingCanvas& dc) {
+         dc.SelectPen({PenStyle::DashDot, 3, kBlack});
+         dc.Ellipse(100, 100, 100, 100);
+         dc.SelectFont({"Arial", 14, 400, 450});
+         dc.TextOut(300, 300, "45°");
+         dc.SelectFont({"Arial", 14, 700, -900});
+         dc.TextOut(300, 300, "↓");
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas dc(SharedQtFonts());
+    c.draw(dc);
+    DisplayList list = dc.TakeList();
+    list.pageCount = c.pages;
+    QTemporaryDir dir;
+    const QString own = Write(dir, "own.pdf", list, PdfEngine::Velmor);
+    READER_OR_SKIP(check, "qpdf", QStringList({"--check", own}));
+    EXPECT_EQ(check->exitCode, 0) << c.name << "\n" << check->out.toStdString();
+    const std::optional<Output> info = RunReader("pdfinfo", {own});
+    EXPECT_TRUE(QString::fromUtf8(info->out).contains(
+        QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(c.pages))))
+        << c.name << "\n"
+        << info->out.toStdString();
+  }
 }
 
 TEST(PdfWriter, ACharacterOutsideTheReportFacesComesFromAFallbackFace) {

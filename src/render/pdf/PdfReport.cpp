@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -270,10 +271,7 @@ class Writer {
   }
 
  public:
-  void operator()(const op::SelectPen& o) {
-    pen_ = o.pen;
-    stroke_ = StrokeOf(pen_, paper_.dot);
-  }
+  void operator()(const op::SelectPen& o) { stroke_ = StrokeOf(o.pen, paper_.dot); }
   void operator()(const op::SelectBrush& o) { brush_ = o.brush; }
   void operator()(const op::SelectFont& o) { font_ = o.font; }
   void operator()(const op::SetTextColor& o) { text_ = o.color; }
@@ -296,9 +294,9 @@ class Writer {
       page.ops += ' ';
       AppendNumber(page.ops, page.Y(o.bottom));
       page.ops += ' ';
-      AppendNumber(page.ops, o.right - o.left);
+      AppendNumber(page.ops, static_cast<double>(o.right) - o.left);
       page.ops += ' ';
-      AppendNumber(page.ops, o.bottom - o.top);
+      AppendNumber(page.ops, static_cast<double>(o.bottom) - o.top);
       page.ops += brush_.hollow ? " re S\n" : " re B\n";
     });
   }
@@ -307,8 +305,9 @@ class Writer {
       Shape(page);
       // Four cubic arcs, as a painter path makes an ellipse.
       constexpr double k = 0.5522847498;
-      const double cx = (o.left + o.right) / 2.0, cy = page.Y((o.top + o.bottom) / 2.0);
-      const double rx = (o.right - o.left) / 2.0, ry = (o.bottom - o.top) / 2.0;
+      const double left = o.left, top = o.top, right = o.right, bottom = o.bottom;
+      const double cx = (left + right) / 2, cy = page.Y((top + bottom) / 2);
+      const double rx = (right - left) / 2, ry = (bottom - top) / 2;
       std::string& s = page.ops;
       AppendPoint(s, cx + rx, cy, " m\n");
       const double arcs[4][6] = {
@@ -328,14 +327,14 @@ class Writer {
   void operator()(const op::TextOut&) {}  // drawn by Draw, which knows the text's cell
 
  private:
-  template <typename Draw>
-  void ForPagesMeeting(long long from, long long to, Draw draw) {
+  template <typename Paint>
+  void ForPagesMeeting(long long from, long long to, Paint paint) {
     const int last = static_cast<int>(pages_.size()) - 1;
     const int first = std::max(0, FloorDiv(from, kReportPageHeight) - 1);
     const int end = std::min(last, FloorDiv(to, kReportPageHeight));
     for (int p = first; p <= end; ++p) {
       const long long top = static_cast<long long>(p) * kReportPageHeight;
-      if (to >= top && from <= top + kReportPageHeight) draw(pages_[static_cast<std::size_t>(p)]);
+      if (to >= top && from <= top + kReportPageHeight) paint(pages_[static_cast<std::size_t>(p)]);
     }
   }
 
@@ -627,7 +626,6 @@ class Writer {
   const Paper paper_;
   std::vector<PageContent> pages_;
   pdf::Fonts fonts_pdf_;
-  Pen pen_;
   Stroke stroke_ = StrokeOf(Pen{}, paper_.dot);
   Brush brush_;
   Font font_;
