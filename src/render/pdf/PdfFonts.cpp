@@ -5,6 +5,7 @@
 #include <hb.h>
 
 #include <QByteArray>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -86,24 +87,24 @@ std::string PostScriptName(hb_face_t* face, const QString& family, const QString
   return plain.empty() ? std::string("Font") : plain;
 }
 
-std::string ToUnicodeMap(const std::vector<char>& used, const std::vector<char32_t>& character) {
-  std::vector<std::uint32_t> glyphs;
-  for (std::uint32_t glyph = 0; glyph < used.size(); ++glyph)
-    if (used[glyph] && character[glyph] != 0) glyphs.push_back(glyph);
+// The map from codes of `bytes` bytes to the characters they show.
+std::string ToUnicodeMap(const std::vector<std::pair<std::uint32_t, char32_t>>& codes, int bytes) {
   std::string map =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+      "1 begincodespacerange\n";
+  map += bytes == 1 ? "<00> <FF>" : "<0000> <FFFF>";
+  map += "\nendcodespacerange\n";
   // At most 100 entries to a section.
-  for (std::size_t from = 0; from < glyphs.size(); from += 100) {
-    const std::size_t to = std::min(glyphs.size(), from + 100);
+  for (std::size_t from = 0; from < codes.size(); from += 100) {
+    const std::size_t to = std::min(codes.size(), from + 100);
     AppendInt(map, static_cast<long long>(to - from));
     map += " beginbfchar\n";
     for (std::size_t i = from; i < to; ++i) {
-      const char32_t c = character[glyphs[i]];
+      const char32_t c = codes[i].second;
       map += '<';
-      AppendHex(map, glyphs[i], 4);
+      AppendHex(map, codes[i].first, 2 * bytes);
       map += "> <";
       if (c < 0x10000) {
         AppendHex(map, c, 4);
@@ -140,7 +141,12 @@ Fonts::Face Fonts::Describe(const QRawFont& raw) {
   const QByteArray maxp = face.Table("maxp");
   const QByteArray post = face.Table("post");
   const QByteArray os2 = face.Table("OS/2");
-  face.postscriptOutlines = face.Table("glyf").isEmpty() && !face.Table("CFF ").isEmpty();
+  if (!face.Table("glyf").isEmpty())
+    face.outlines = Outlines::TrueType;
+  else if (!face.Table("CFF ").isEmpty())
+    face.outlines = Outlines::PostScript;
+  else
+    face.outlines = Outlines::Paths;
   const unsigned unitsPerEm = U16(head, 18);
   face.unitsPerEm = unitsPerEm >= 16 ? unitsPerEm : 1000;
   const double toThousandths = 1000 / face.unitsPerEm;
@@ -154,27 +160,34 @@ Fonts::Face Fonts::Describe(const QRawFont& raw) {
   face.italicAngle = S32(post, 4) / 65536.0;
   face.fixedPitch = S32(post, 12) != 0;
 
+  // Without a metrics table (a Type 1 face) each width is asked of the face when needed.
   const std::size_t glyphs = U16(maxp, 4);
   const std::size_t metrics = std::min<std::size_t>(U16(hhea, 34), hmtx.size() / 4);
-  face.widths.resize(glyphs);
-  if (metrics > 0) {
-    for (std::size_t g = 0; g < glyphs; ++g) {
-      const unsigned advance = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
-      // Kept to the thousandth the file writes, so the page places glyphs by the same widths.
-      face.widths[g] = std::round(advance * toThousandths * 1000) / 1000;
-    }
-  } else {
-    // No metrics table: the face's own advances at its size.
-    QList<quint32> all;
-    for (std::size_t g = 0; g < glyphs; ++g) all.append(static_cast<quint32>(g));
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics);
-    const double size = raw.pixelSize() > 0 ? raw.pixelSize() : 1;
-    for (std::size_t g = 0; g < glyphs; ++g)
-      face.widths[g] = std::round(advances[static_cast<qsizetype>(g)].x() / size * 1e6) / 1000;
+  face.widths.assign(glyphs, -1);
+  for (std::size_t g = 0; g < glyphs && metrics > 0; ++g) {
+    const unsigned advance = U16(hmtx, 4 * static_cast<qsizetype>(std::min(g, metrics - 1)));
+    // Kept to the thousandth the file writes, so the page places glyphs by the same widths.
+    face.widths[g] = std::round(advance * toThousandths * 1000) / 1000;
   }
   face.used.assign(glyphs, 0);
   face.character.assign(glyphs, 0);
   return face;
+}
+
+double Fonts::MeasureWidth(int face, std::uint32_t glyph) {
+  Face& f = faces_[face];
+  if (glyph >= f.widths.size()) f.widths.resize(glyph + 1, -1);
+  const QList<QPointF> advances =
+      f.raw.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
+  const double size = f.raw.pixelSize() > 0 ? f.raw.pixelSize() : 1;
+  const double width = advances.isEmpty() ? 0 : advances.front().x() / size * 1000;
+  return f.widths[glyph] = std::round(std::max(width, 0.0) * 1000) / 1000;
+}
+
+int Fonts::AddFont(int face, int first) {
+  fonts_.push_back({face, "F" + std::to_string(fonts_.size() + 1), first});
+  faces_[face].fonts.push_back(static_cast<int>(fonts_.size()) - 1);
+  return static_cast<int>(fonts_.size()) - 1;
 }
 
 int Fonts::FaceOf(const QRawFont& raw) {
@@ -191,20 +204,31 @@ int Fonts::FaceOf(const QRawFont& raw) {
   }
   faces_.push_back(Describe(raw));
   const int number = static_cast<int>(faces_.size()) - 1;
-  faces_.back().resource = "F" + std::to_string(number + 1);
+  if (faces_.back().outlines != Outlines::Paths) AddFont(number, 0);
   known_.emplace_back(raw, number);
   return number;
 }
 
-void Fonts::Use(int face, std::uint32_t glyph) {
+Fonts::Code Fonts::Use(int face, std::uint32_t glyph) {
   Face& f = faces_[face];
   if (glyph >= f.used.size()) {
-    // A glyph past the face's count: the face's tables were unreadable.
+    // A glyph past the face's count: a face without tables.
     f.used.resize(glyph + 1, 0);
     f.character.resize(glyph + 1, 0);
-    f.widths.resize(glyph + 1, 0);
   }
   f.used[glyph] = 1;
+  if (f.outlines != Outlines::Paths)
+    return {f.fonts.front(), static_cast<std::uint16_t>(glyph), true};
+  // A drawn font holds 256 glyphs, each a one-byte code.
+  if (glyph >= f.drawnPlace.size()) f.drawnPlace.resize(glyph + 1, -1);
+  int& place = f.drawnPlace[glyph];
+  if (place < 0) {
+    place = static_cast<int>(f.drawn.size());
+    f.drawn.push_back(glyph);
+    if (place % 256 == 0) AddFont(face, place);
+  }
+  return {f.fonts[static_cast<std::size_t>(place / 256)], static_cast<std::uint16_t>(place % 256),
+          false};
 }
 
 bool Fonts::HasCharacter(int face, std::uint32_t glyph) const {
@@ -221,15 +245,19 @@ void Fonts::SetCharacter(int face, std::uint32_t glyph, char32_t character) {
 
 bool Fonts::NeedsVersion16() const {
   return std::any_of(faces_.begin(), faces_.end(),
-                     [](const Face& f) { return f.postscriptOutlines; });
+                     [](const Face& f) { return f.outlines == Outlines::PostScript; });
 }
 
 std::string Fonts::Write(File& file) {
   std::string resources;
-  for (Face& face : faces_) {
+  for (const Font& font : fonts_) {
     const int number = file.Reserve();
-    WriteFace(file, face, number);
-    AppendName(resources, face.resource);
+    Face& face = faces_[static_cast<std::size_t>(font.face)];
+    if (face.outlines == Outlines::Paths)
+      WriteDrawnFont(file, face, font, number);
+    else
+      WriteFace(file, face, number);
+    AppendName(resources, font.name);
     resources += ' ';
     AppendInt(resources, number);
     resources += " 0 R ";
@@ -238,6 +266,7 @@ std::string Fonts::Write(File& file) {
 }
 
 void Fonts::WriteFace(File& file, Face& face, int number) {
+  const bool postscript = face.outlines == Outlines::PostScript;
   const int cidFont = file.Reserve(), descriptor = file.Reserve(), toUnicode = file.Reserve();
 
   // The subsetter reads the tables it is given, each from the face's copy;
@@ -247,9 +276,9 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
     const char* const* wanted;
     std::size_t count;
   };
-  Source tables{
-      face, face.postscriptOutlines ? kPostScriptTables : kTrueTypeTables,
-      face.postscriptOutlines ? std::size(kPostScriptTables) : std::size(kTrueTypeTables)};
+  Source tables{face, face.outlines == Outlines::PostScript ? kPostScriptTables : kTrueTypeTables,
+                face.outlines == Outlines::PostScript ? std::size(kPostScriptTables)
+                                                      : std::size(kTrueTypeTables)};
   HeldFace source(hb_face_create_for_tables(
       [](hb_face_t*, hb_tag_t tag, void* user) -> hb_blob_t* {
         Source& s = *static_cast<Source*>(user);
@@ -263,7 +292,8 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
       },
       &tables, nullptr));
   const std::string name =
-      SubsetTag(face.resource, face.used) + PostScriptName(source.p, face.family, face.style);
+      SubsetTag(fonts_[static_cast<std::size_t>(face.fonts.front())].name, face.used) +
+      PostScriptName(source.p, face.family, face.style);
 
   // The page content's codes are the face's glyph numbers. A TrueType subset
   // numbers its glyphs anew, and a map from code to new glyph goes with it;
@@ -276,12 +306,12 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
     for (std::uint32_t glyph = 0; glyph < face.used.size(); ++glyph)
       if (face.used[glyph]) hb_set_add(glyphs, last = glyph);
     unsigned flags = HB_SUBSET_FLAGS_NO_HINTING;
-    if (face.postscriptOutlines) flags |= HB_SUBSET_FLAGS_RETAIN_GIDS;
+    if (postscript) flags |= HB_SUBSET_FLAGS_RETAIN_GIDS;
     if (!face.used.empty() && face.used[0]) flags |= HB_SUBSET_FLAGS_NOTDEF_OUTLINE;
     hb_subset_input_set_flags(input.p, flags);
     if (hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(source.p, input.p)) {
       Held<hb_subset_plan_t, hb_subset_plan_destroy> held(plan);
-      if (!face.postscriptOutlines) {
+      if (!postscript) {
         const hb_map_t* renumbered = hb_subset_plan_old_to_new_glyph_mapping(plan);
         for (std::uint32_t code = 0; code <= last; ++code) {
           const hb_codepoint_t glyph = face.used[code] ? hb_map_get(renumbered, code) : 0;
@@ -308,8 +338,8 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
   type0 += " 0 R>>";
   file.Object(number, type0);
 
-  std::string cid = face.postscriptOutlines ? "<</Type /Font /Subtype /CIDFontType0 /BaseFont "
-                                            : "<</Type /Font /Subtype /CIDFontType2 /BaseFont ";
+  std::string cid = postscript ? "<</Type /Font /Subtype /CIDFontType0 /BaseFont "
+                               : "<</Type /Font /Subtype /CIDFontType2 /BaseFont ";
   AppendName(cid, name);
   cid +=
       " /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor ";
@@ -321,7 +351,7 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
     cid += " /CIDToGIDMap ";
     AppendInt(cid, cidToGid);
     cid += " 0 R";
-  } else if (!face.postscriptOutlines) {
+  } else if (!postscript) {
     cid += " /CIDToGIDMap /Identity";
   }
   cid += " /W [";
@@ -367,20 +397,101 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
   int fontFile = 0;
   if (!program.empty()) {
     fontFile = file.Reserve();
-    d += face.postscriptOutlines ? " /FontFile3 " : " /FontFile2 ";
+    d += postscript ? " /FontFile3 " : " /FontFile2 ";
     AppendInt(d, fontFile);
     d += " 0 R";
   }
   d += ">>";
   file.Object(descriptor, d);
   if (fontFile != 0) {
-    if (face.postscriptOutlines)
+    if (postscript)
       file.Stream(fontFile, program, " /Subtype /OpenType", false, kCompressFaces);
     else
       file.Stream(fontFile, program, {}, true, kCompressFaces);
   }
   if (cidToGid != 0) file.Stream(cidToGid, codeToGlyph);
-  file.Stream(toUnicode, ToUnicodeMap(face.used, face.character));
+  std::vector<std::pair<std::uint32_t, char32_t>> codes;
+  for (std::uint32_t glyph = 0; glyph < face.used.size(); ++glyph)
+    if (face.used[glyph] && face.character[glyph] != 0)
+      codes.emplace_back(glyph, face.character[glyph]);
+  file.Stream(toUnicode, ToUnicodeMap(codes, 2));
+}
+
+void Fonts::WriteDrawnFont(File& file, Face& face, const Font& font, int number) {
+  const std::size_t first = static_cast<std::size_t>(font.first);
+  const std::size_t count = std::min<std::size_t>(256, face.drawn.size() - first);
+  const int toUnicode = file.Reserve();
+  // Glyph space: thousandths of the em, y upward, from the face's paths at its size.
+  const double scale = 1000 / (face.raw.pixelSize() > 0 ? face.raw.pixelSize() : 1);
+  std::string procs, widths, differences;
+  double box[4] = {0, 0, 0, 0};
+  std::vector<std::pair<std::uint32_t, char32_t>> codes;
+  for (std::size_t code = 0; code < count; ++code) {
+    const std::uint32_t glyph = face.drawn[first + code];
+    if (face.character[glyph] != 0) codes.emplace_back(code, face.character[glyph]);
+    const double width = Width(font.face, glyph);
+    const QPainterPath path = face.raw.pathForGlyph(glyph);
+    const QRectF bounds = path.boundingRect();
+    const double glyphBox[4] = {bounds.left() * scale, -bounds.bottom() * scale,
+                                bounds.right() * scale, -bounds.top() * scale};
+    for (int i = 0; i < 4; ++i)
+      box[i] = code == 0 ? glyphBox[i]
+                         : (i < 2 ? std::min(box[i], glyphBox[i]) : std::max(box[i], glyphBox[i]));
+    // Uncoloured (d1): the glyph takes the text's colour.
+    std::string proc;
+    AppendNumber(proc, width);
+    proc += " 0";
+    for (const double v : glyphBox) {
+      proc += ' ';
+      AppendNumber(proc, v);
+    }
+    proc += " d1\n";
+    for (int i = 0; i < path.elementCount(); ++i) {
+      const QPainterPath::Element e = path.elementAt(i);
+      const auto point = [&](const QPainterPath::Element& p) {
+        AppendNumber(proc, p.x * scale);
+        proc += ' ';
+        AppendNumber(proc, -p.y * scale);
+        proc += ' ';
+      };
+      if (e.isCurveTo() && i + 2 < path.elementCount()) {
+        point(e);
+        point(path.elementAt(i + 1));
+        point(path.elementAt(i + 2));
+        proc += "c\n";
+        i += 2;
+      } else {
+        point(e);
+        proc += e.isMoveTo() ? "m\n" : "l\n";
+      }
+    }
+    if (path.elementCount() > 0) proc += path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n";
+    const int object = file.Reserve();
+    file.Stream(object, proc);
+    procs += "/g";
+    AppendInt(procs, static_cast<long long>(code));
+    procs += ' ';
+    AppendInt(procs, object);
+    procs += " 0 R ";
+    differences += " /g";
+    AppendInt(differences, static_cast<long long>(code));
+    if (code > 0) widths += ' ';
+    AppendNumber(widths, width);
+  }
+  std::string dictionary = "<</Type /Font /Subtype /Type3 /FontBBox [";
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) dictionary += ' ';
+    AppendNumber(dictionary, box[i]);
+  }
+  dictionary += "] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs <<" + procs +
+                ">> /Encoding <</Type /Encoding /Differences [0" + differences +
+                "]>> /FirstChar 0 /LastChar ";
+  AppendInt(dictionary, static_cast<long long>(count) - 1);
+  dictionary += " /Widths [" + widths + "] /Resources <<>> /ToUnicode ";
+  AppendInt(dictionary, toUnicode);
+  dictionary += " 0 R>>";
+  file.Object(number, dictionary);
+  file.Stream(toUnicode, ToUnicodeMap(codes, 1));
 }
 
 }  // namespace pdf

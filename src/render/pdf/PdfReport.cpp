@@ -143,7 +143,7 @@ struct PageContent {
   std::optional<Color> stroke, fill;
   double width = 1;
   std::string dash = "[] 0 d\n";
-  int face = -1;
+  int font = -1;
   double size = 0;
 
   void SetStroke(const Stroke& s) {
@@ -406,86 +406,88 @@ class Writer {
       AppendPoint(out, originX, originY, " Tm\n");
     }
 
+    // The glyphs from the last Td on go out as strings: one, or an array
+    // with a move between two where a glyph is not where the widths put it.
     double lineX = 0, lineY = 0;  // where the last Td put the line
-    bool unmapped = false;
+    double penX = 0, penY = 0;    // where the widths put the next glyph
+    bool started = false, open = false, adjusted = false, unmapped = false;
+    std::string& shown = shown_;
+    const auto close = [&] {
+      if (!open && !adjusted) return;
+      if (adjusted) {
+        out += '[';
+        out += shown;
+        out += ")] TJ\n";
+      } else {
+        out += shown;
+        out += ") Tj\n";
+      }
+      shown.clear();
+      open = adjusted = false;
+    };
     for (const QGlyphRun& run : shaped.glyphs) {
       const QRawFont raw = run.rawFont();
       const int face = FaceOf(raw);
       const double size = raw.pixelSize() * m.scale;
-      if (page.face != face || page.size != size) {
-        pdf::AppendName(out, fonts_pdf_.ResourceName(face));
-        out += ' ';
-        AppendNumber(out, size, 4);
-        out += " Tf\n";
-        page.face = face, page.size = size;
-      }
+      const double tolerance = kPlacementTolerance / 1000 * size;
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
-      const double tolerance = kPlacementTolerance / 1000 * size;
-      // The glyphs from the last Td on: a string, or an array of strings
-      // with a move between two where a glyph is not where the widths put it.
-      std::string& shown = shown_;
-      bool open = false, adjusted = false;
-      double penX = 0, penY = 0;
-      const auto close = [&] {
-        if (!open) return;
-        if (adjusted) {
-          out += '[';
-          out += shown;
-          out += ")] TJ\n";
-        } else {
-          out += shown;
-          out += ") Tj\n";
-        }
-        shown.clear();
-        open = adjusted = false;
-      };
       for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
         const double x = positions[i].x() * m.scale, y = -positions[i].y() * m.scale;
-        if (!open || std::abs(y - penY) > tolerance) {
+        const std::uint32_t glyph = glyphs[i];
+        const pdf::Fonts::Code code = fonts_pdf_.Use(face, glyph);
+        if (!started || std::abs(y - penY) > tolerance) {
           close();
           if (x != lineX || y != lineY) {
             AppendPoint(out, x - lineX, y - lineY, " Td\n");
             lineX = x, lineY = y;
           }
-          shown = "(";
-          open = true;
           penX = x, penY = y;
-        } else if (std::abs(x - penX) > tolerance) {
-          shown += ") ";
+          started = true;
+        }
+        if (page.font != code.font || page.size != size) {
+          close();
+          pdf::AppendName(out, fonts_pdf_.ResourceName(code.font));
+          out += ' ';
+          AppendNumber(out, size, 4);
+          out += " Tf\n";
+          page.font = code.font, page.size = size;
+        }
+        if (std::abs(x - penX) > tolerance) {
+          if (open) shown += ") ";
           AppendNumber(shown, -(x - penX) * 1000 / size, 2);
           shown += " (";
-          adjusted = true;
+          open = adjusted = true;
           penX = x;
+        } else if (!open) {
+          shown += '(';
+          open = true;
         }
-        const std::uint32_t glyph = glyphs[i];
-        AppendCode(shown, glyph);
-        fonts_pdf_.Use(face, glyph);
+        if (code.wide) AppendByte(shown, static_cast<char>(code.code >> 8));
+        AppendByte(shown, static_cast<char>(code.code & 0xFF));
         unmapped = unmapped || !fonts_pdf_.HasCharacter(face, glyph);
         penX += fonts_pdf_.Width(face, glyph) / 1000 * size;
       }
-      close();
     }
+    close();
     out += "ET\n";
     if (unmapped) MapCharacters(shaped, t.text);
   }
 
-  // A glyph's two-byte code in a literal string.
-  static void AppendCode(std::string& out, std::uint32_t glyph) {
-    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFF)}) {
-      switch (byte) {
-        case '(':
-        case ')':
-        case '\\':
-          out += '\\';
-          out += byte;
-          break;
-        case '\r':  // a reader takes a bare carriage return for a line end
-          out += "\\r";
-          break;
-        default:
-          out += byte;
-      }
+  // A byte of a code in a literal string.
+  static void AppendByte(std::string& out, char byte) {
+    switch (byte) {
+      case '(':
+      case ')':
+      case '\\':
+        out += '\\';
+        out += byte;
+        break;
+      case '\r':  // a reader takes a bare carriage return for a line end
+        out += "\\r";
+        break;
+      default:
+        out += byte;
     }
   }
 
