@@ -276,9 +276,8 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
     const char* const* wanted;
     std::size_t count;
   };
-  Source tables{face, face.outlines == Outlines::PostScript ? kPostScriptTables : kTrueTypeTables,
-                face.outlines == Outlines::PostScript ? std::size(kPostScriptTables)
-                                                      : std::size(kTrueTypeTables)};
+  Source tables{face, postscript ? kPostScriptTables : kTrueTypeTables,
+                postscript ? std::size(kPostScriptTables) : std::size(kTrueTypeTables)};
   HeldFace source(hb_face_create_for_tables(
       [](hb_face_t*, hb_tag_t tag, void* user) -> hb_blob_t* {
         Source& s = *static_cast<Source*>(user);
@@ -364,7 +363,7 @@ void Fonts::WriteFace(File& file, Face& face, int number) {
     cid += " [";
     for (bool first = true; glyph < face.used.size() && face.used[glyph]; ++glyph, first = false) {
       if (!first) cid += ' ';
-      AppendNumber(cid, face.widths[glyph]);
+      AppendNumber(cid, glyph < face.widths.size() ? std::max(face.widths[glyph], 0.0) : 0);
     }
     cid += "] ";
   }
