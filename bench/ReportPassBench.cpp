@@ -48,7 +48,7 @@ BENCHMARK(BM_RepeatedPass)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 // One export of the default all-blocks report, as velmor-report writes it
 // (the pass included; a new file each time).
-void Export(benchmark::State& state, ExportFormat format) {
+void Export(benchmark::State& state, ExportFormat format, PdfEngine engine = PdfEngine::Velmor) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("report.") + ExtensionOf(format));
   ReportSettings settings;
@@ -57,15 +57,18 @@ void Export(benchmark::State& state, ExportFormat format) {
   RecordReport(doc, settings);  // fonts known, as for every report but the first
   for (auto _ : state) {
     QString error;
-    if (!ExportReport(RecordReport(doc, settings), doc, format, path, &error))
+    if (!ExportReport(RecordReport(doc, settings), doc, format, path, &error, QString(), engine))
       state.SkipWithError(qPrintable(error));
   }
 }
 void BM_ExportText(benchmark::State& state) { Export(state, ExportFormat::Text); }
 void BM_ExportPdf(benchmark::State& state) { Export(state, ExportFormat::Pdf); }
+// The same with Qt's PDF engine, which the program's own writer replaced.
+void BM_ExportPdfQt(benchmark::State& state) { Export(state, ExportFormat::Pdf, PdfEngine::Qt); }
 void BM_ExportPng(benchmark::State& state) { Export(state, ExportFormat::Png); }
 BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdfQt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
 
 void BM_WriteProjectFile(benchmark::State& state) {

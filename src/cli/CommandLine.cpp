@@ -2,7 +2,8 @@
 
 const char kSynopsis[] =
     "usage: velmor-report [PROJECT.vlm|- ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
-    "                     [--force] [--format pdf|svg|png|txt|json] [--check] [--help]\n";
+    "                     [--force] [--format pdf|svg|png|txt|json] [--pdf-engine velmor|qt]\n"
+    "                     [--check] [--help]\n";
 
 const char kUsageDetails[] =
     "Writes the calculation report of each project (none: a new project with the defaults;\n"
@@ -18,6 +19,8 @@ const char kUsageDetails[] =
     "  --save FILE     writes the project to FILE as the Save command does; refused for a\n"
     "                  project read only in part (a warning says so) unless --force\n"
     "  --force         --save even a project read only in part\n"
+    "  --pdf-engine E  velmor (the default): the program's own PDF writer; qt: Qt's\n"
+    "                  PDF engine, for comparison\n"
     "  --check         prints one line per project: its number of checks, the governing\n"
     "                  one with its utilisation, and whether it passed; no report is\n"
     "                  written unless -o is given\n"
@@ -30,7 +33,8 @@ namespace {
 
 bool TakesValue(const QString& option) {
   return option == QLatin1String("-o") || option == QLatin1String("--select") ||
-         option == QLatin1String("--save") || option == QLatin1String("--format");
+         option == QLatin1String("--save") || option == QLatin1String("--format") ||
+         option == QLatin1String("--pdf-engine");
 }
 
 bool Fail(QString* error, const QString& reason) {
@@ -51,6 +55,12 @@ bool SetOption(CommandLine& line, const QString& option, const QString& value, Q
       return Fail(
           error,
           QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
+  } else if (option == QLatin1String("--pdf-engine")) {
+    const std::optional<PdfEngine> engine = PdfEngineNamed(value);
+    if (!engine)
+      return Fail(error,
+                  QStringLiteral("--pdf-engine: \"%1\" is not one of velmor, qt").arg(value));
+    line.pdfEngine = *engine;
   } else {
     line.select = ParseReportSelection(value, error);
     if (!line.select) return false;

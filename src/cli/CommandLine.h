@@ -17,6 +17,8 @@ struct CommandLine {
   bool check = false;                     // --check
   bool force = false;                     // --force: --save even a project read in part
   bool help = false;
+
+  PdfEngine pdfEngine = PdfEngine::Velmor;  // --pdf-engine
 };
 
 // Returns nothing on a usage error, with a one-line reason in `error`.

@@ -121,7 +121,8 @@ int main(int argc, char* argv[]) {
       }
     } else if (!plan->files.isEmpty() &&
                !ExportReport(report, shown, plan->format, plan->files[i], &error,
-                             line->projects.isEmpty() ? QString() : line->projects[i])) {
+                             line->projects.isEmpty() ? QString() : line->projects[i],
+                             line->pdfEngine)) {
       Say(error);
       return kFileError;
     }

@@ -14,6 +14,7 @@
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
 #include "render/SafeOutput.h"
+#include "render/pdf/PdfReport.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
 
@@ -170,7 +171,11 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, bool made, const c
 }  // namespace
 
 bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const QString& path, QString* error) {
+               std::optional<std::time_t> creationTime, const QString& path, QString* error,
+               PdfEngine engine) {
+  if (engine == PdfEngine::Velmor)
+    return WriteFileSafely(
+        path, WriteReportPdf(list, {title, QStringLiteral("VELMOR 1.0"), creationTime}), error);
   bool ok = false;
   const QByteArray pdf = PdfBytes(list, title, creationTime, ok);
   return WriteBytes(path, pdf, ok, "PDF", error);
@@ -197,13 +202,14 @@ QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
 }
 
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                  const QString& path, QString* error, const QString& projectFile) {
+                  const QString& path, QString* error, const QString& projectFile,
+                  PdfEngine pdfEngine) {
   const QString title = ExportTitle(doc, projectFile);
   switch (format) {
     case ExportFormat::Pdf:
       return ExportPdf(report.list, title,
                        report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, path,
-                       error);
+                       error, pdfEngine);
     case ExportFormat::Text:
       return WriteFileSafely(path, ExportText(report.list), error);
     case ExportFormat::Json:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/RecordReport.h"
+#include "render/pdf/PdfReport.h"
 #include "report/TextCells.h"
 
 enum class ExportFormat { Pdf, Svg, Png, Text, Json };
@@ -35,18 +36,21 @@ QStringList StalePages(const QString& path, ExportFormat format, int pageCount);
 // stale pages of a longer earlier export go only after that.
 // `projectFile`, when given, names the project's file in the document title.
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                  const QString& path, QString* error, const QString& projectFile = QString());
+                  const QString& path, QString* error, const QString& projectFile = QString(),
+                  PdfEngine pdfEngine = PdfEngine::Velmor);
 
 // The title of an exported document: the job title, and the project file's
 // name in brackets when there is one.
 QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile);
 
 // The whole report as a PDF: one A4 portrait page per report page, titled with
-// the job title. With a creation time the file is the same bytes in every run,
-// provided the process called QHashSeed::setDeterministicGlobalSeed() first
-// (Qt orders the embedded fonts by a hash).
+// the job title. With a creation time the file is the same bytes in every run
+// (with Qt's engine, provided the process called
+// QHashSeed::setDeterministicGlobalSeed() first: Qt orders the embedded fonts
+// by a hash).
 bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const QString& path, QString* error);
+               std::optional<std::time_t> creationTime, const QString& path, QString* error,
+               PdfEngine engine = PdfEngine::Velmor);
 bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
                    const QString& title, const QString& path, QString* error);
 // About 150 dpi on A4 paper, white background.

@@ -24,5 +24,10 @@ struct Player {
 
 void Replay(const DisplayList& list, ReportCanvas& canvas) {
   const Player player{canvas};
-  for (const DrawOp& operation : list.ops) std::visit(player, operation);
+  auto mark = list.blocks.begin();
+  for (std::size_t i = 0; i < list.ops.size(); ++i) {
+    for (; mark != list.blocks.end() && mark->op <= i; ++mark) canvas.MarkBlock(mark->name);
+    std::visit(player, list.ops[i]);
+  }
+  for (; mark != list.blocks.end(); ++mark) canvas.MarkBlock(mark->name);
 }

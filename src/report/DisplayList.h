@@ -30,10 +30,19 @@ using DrawOp = std::variant<op::SelectPen, op::SelectBrush, op::SelectFont, op::
                             op::SetBkColor, op::MoveTo, op::LineTo, op::Rectangle, op::Ellipse,
                             op::TextOut>;
 
+// Where a report block starts: its name and the index of its first operation.
+struct BlockMark {
+  std::string name;
+  std::size_t op = 0;
+  friend bool operator==(const BlockMark&, const BlockMark&) = default;
+};
+
 struct DisplayList {
   std::vector<DrawOp> ops;
+  std::vector<BlockMark> blocks;  // in the order of their operations
   int pageCount = 1;
 };
 
-// Draws the recorded operations onto `canvas` in their order.
+// Draws the recorded operations onto `canvas` in their order, marking the
+// blocks where they start.
 void Replay(const DisplayList& list, ReportCanvas& canvas);

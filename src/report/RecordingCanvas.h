@@ -27,6 +27,9 @@ class RecordingCanvas : public ReportCanvas {
   Pen GetCurrentPen() const override { return pen_; }
   void BeginLine(int lineY) override { line_ = lineY; }
   void EndLine() override { line_.reset(); }
+  void MarkBlock(std::string_view name) override {
+    list_.blocks.push_back({std::string(name), list_.ops.size()});
+  }
 
  private:
   TextMeasurer& measurer_;

@@ -70,4 +70,7 @@ class ReportCanvas {
   // a recording canvas cares; drawing backends ignore it.
   virtual void BeginLine(int /*lineY*/) {}
   virtual void EndLine() {}
+  // A report block (its name as --select knows it) starts with what is drawn
+  // next. Only a recording canvas cares: a PDF's outline is made from it.
+  virtual void MarkBlock(std::string_view /*name*/) {}
 };

@@ -92,6 +92,7 @@ void ReportPass::PrintBlocks() {
   for (const Block& block : blocks) {
     if (block.flag != 1) continue;
     BeginBlock(block.name);
+    canvas_->MarkBlock(block.name);
     block.print(*this);
   }
   BeginBlock("summary");

@@ -58,6 +58,8 @@ TEST_F(VelmorReport, UsageErrorsExitTwoWithTheUsageAndWriteNothing) {
       {"a.vlm", "b.vlm", "--save", "x.vlm"},
       {"--format", "pdf", "-o", "-"},
       {"a/p.vlm", "b/p.vlm", "-o", "out/"},
+      {"--pdf-engine", "cairo", "-o", "x.pdf"},
+      {"--pdf-engine", "Qt", "-o", "x.pdf"},
   };
   for (const QStringList& args : cases) {
     const ToolRun run = Run(args);
@@ -129,6 +131,32 @@ TEST_F(VelmorReport, PdfIsTheSameBytesInEveryRun) {
   ASSERT_EQ(Run({"-o", "a.pdf"}).exitCode, 0);
   ASSERT_EQ(Run({"-o", "b.pdf"}).exitCode, 0);
   EXPECT_EQ(ReadAll(Path("a.pdf")), ReadAll(Path("b.pdf")));
+}
+
+TEST_F(VelmorReport, QtsPdfEngineStaysSelectable) {
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  struct Case {
+    QStringList args;
+    const char* producer;
+  };
+  const Case cases[] = {
+      {{"-o", "own.pdf"}, "VELMOR 1.0"},
+      {{"--pdf-engine", "velmor", "-o", "own.pdf"}, "VELMOR 1.0"},
+      {{"--pdf-engine=qt", "-o", "qt.pdf"}, "Qt "},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run(QStringList{"--select", "all"} + c.args).exitCode, 0)
+        << c.args.join(' ').toStdString();
+    QProcess info;
+    info.start(pdfinfo, {Path(c.args.last())});
+    info.waitForFinished();
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Producer:\\s+") + c.producer)))
+        << c.args.join(' ').toStdString() << "\n"
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+8\n")));
+  }
 }
 
 TEST_F(VelmorReport, PngWritesNumberedPages) {

@@ -1,6 +1,7 @@
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "support/PassRunner.h"
 
@@ -28,7 +29,8 @@ TEST(ReportPass, NewProjectDrawsOnePageWithFrameLetterheadAndFooter) {
   int frames = 0;
   for (const DrawOp& o : r.list.ops)
     if (const auto* rect = std::get_if<op::Rectangle>(&o))
-      if (rect->left == 25 && rect->top == 120 && rect->right == 850 && rect->bottom == 1100) ++frames;
+      if (rect->left == 25 && rect->top == 120 && rect->right == 850 && rect->bottom == 1100)
+        ++frames;
   EXPECT_EQ(frames, 1);
 }
 
@@ -79,4 +81,57 @@ TEST(ReportPass, UserTextIsNeverAFormat) {
   const std::string text = RecordPass(doc).Text();
   EXPECT_NE(text.find("TÖÖ: \t%s%n%x\tINSENER\n"), std::string::npos);
   EXPECT_NE(text.find("Arvutas: 100% %d\t"), std::string::npos);
+}
+
+namespace {
+
+// The first text drawn at or after each block's mark.
+std::vector<std::string> FirstTextOfEachBlock(const DisplayList& list) {
+  std::vector<std::string> texts;
+  for (const BlockMark& mark : list.blocks) {
+    std::string first;
+    for (std::size_t i = mark.op; i < list.ops.size() && first.empty(); ++i)
+      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i])) first = t->text;
+    texts.push_back(first);
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST(ReportPass, MarksEachPrintedBlockAtItsHeading) {
+  struct Case {
+    CVELMORDoc doc;
+    std::vector<std::string> names, headings;
+  };
+  CVELMORDoc some;
+  some.m_showCracks = some.m_showStirrups = 1;
+  const Case cases[] = {
+      {AllBlocks(),
+       {"concrete", "steel", "bending", "cracks", "shear", "deflection", "stirrups", "required"},
+       {"BETOON", "ARMATUUR", "PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS",
+        "PAINDEELEMENDI PRAGUDE ARVUTUS", "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS",
+        "TALA LÄBIPAINDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS",
+        "VAJALIKU PAINDEARMATUURI ARVUTUS"}},
+      {some,
+       {"cracks", "stirrups"},
+       {"PAINDEELEMENDI PRAGUDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS"}},
+      {CVELMORDoc{}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const RecordedPass r = RecordPass(c.doc);
+    std::vector<std::string> names;
+    for (const BlockMark& mark : r.list.blocks) names.push_back(mark.name);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(FirstTextOfEachBlock(r.list), c.headings);
+  }
+}
+
+TEST(DisplayList, AReplayKeepsTheBlockMarksAtTheirOperations) {
+  const RecordedPass r = RecordPass(AllBlocks());
+  FixedMetrics metrics;
+  RecordingCanvas copy(metrics);
+  Replay(r.list, copy);
+  EXPECT_EQ(copy.List().ops.size(), r.list.ops.size());
+  EXPECT_EQ(copy.List().blocks, r.list.blocks);
 }
