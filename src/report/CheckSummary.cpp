@@ -41,6 +41,13 @@ std::string UtilisationText(const CheckRecord& check) {
   return std::isnan(eta) ? "—" : FormatValue("%.2f", eta);
 }
 
+std::string GoverningCheckText(const std::vector<CheckRecord>& checks) {
+  const CheckRecord* governing = GoverningCheck(checks);
+  if (governing == nullptr) return {};
+  return CheckNameText(governing->name) + " η = " + UtilisationText(*governing) +
+         (AllChecksPassed(checks) ? "  Korras!" : "  Ei rahulda!");
+}
+
 std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks) {
   std::string line =
       project + ": " + std::to_string(checks.size()) + (checks.size() == 1 ? " check" : " checks");

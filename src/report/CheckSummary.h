@@ -18,6 +18,10 @@ bool AllChecksPassed(const std::vector<CheckRecord>& checks);
 // η with two decimals, or "—" where there is nothing to compare with.
 std::string UtilisationText(const CheckRecord& check);
 
+// The governing check for a status line: "w k  η = 0.93  Korras!"; empty
+// without checks.
+std::string GoverningCheckText(const std::vector<CheckRecord>& checks);
+
 // One line for a script: "beam.vlm: 9 checks, governing w_k η = 0.93, passed".
 std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks);
 

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "report/CheckSummary.h"
 #include "ui/AboutDlg.h"
 #include "ui/ApplicationLook.h"
 #include "ui/CChildFrame.h"
@@ -283,10 +284,24 @@ void CMainFrame::FollowActiveView() {
   // The slider and the per cent show the zoom of the active window, however
   // it was set.
   disconnect(m_zoomFollow);
+  disconnect(m_verdictFollow);
   CVELMORView* view = ActiveView();
+  ShowVerdict(view);
   if (!view) return;
+  m_verdictFollow = connect(view, &CVELMORView::ReportRecorded, this, [this, view] {
+    if (view == ActiveView()) ShowVerdict(view);
+  });
   m_zoomFollow = connect(view, &CZoomView::ZoomChanged, this, &CMainFrame::ShowZoom);
   ShowZoom(view->Zoom());
+}
+
+void CMainFrame::ShowVerdict(const CVELMORView* view) {
+  if (!m_verdictLabel) return;
+  const std::vector<CheckRecord> none;
+  const std::vector<CheckRecord>& checks = view ? view->Checks() : none;
+  m_verdictLabel->setText(QString::fromStdString(GoverningCheckText(checks)));
+  m_verdictLabel->setStyleSheet(AllChecksPassed(checks) ? QString()
+                                                        : QStringLiteral("color: red;"));
 }
 
 void CMainFrame::ShowZoom(float zoom) {

@@ -43,6 +43,8 @@ class CMainFrame : public QMainWindow {
   QSlider* ZoomSlider() const { return m_slider; }
   // The zoom in per cent beside the slider.
   QLabel* ZoomLabel() const { return m_zoomLabel; }
+  // The governing check of the active project, red when the section fails.
+  QLabel* VerdictLabel() const { return m_verdictLabel; }
 
   // Shows the window as the user left it; maximised the first time.
   void ShowAsLeft();
@@ -74,6 +76,7 @@ class CMainFrame : public QMainWindow {
   void ApplySliderZoom();
   void FollowActiveView();
   void ShowZoom(float zoom);
+  void ShowVerdict(const CVELMORView* view);
   void UpdateCaption();
   void OnApplicationLook(int id);
   void SaveBarState();
@@ -89,6 +92,8 @@ class CMainFrame : public QMainWindow {
   QSlider* m_slider = nullptr;
   QLabel* m_zoomLabel = nullptr;
   QMetaObject::Connection m_zoomFollow;
+  QLabel* m_verdictLabel = nullptr;
+  QMetaObject::Connection m_verdictFollow;
   QMetaObject::Connection m_nameFollow;
   bool m_firstRun = true;  // no window state stored yet
   QToolButton* m_documentButton = nullptr;

@@ -62,7 +62,10 @@ void CVELMORView::RecordReport() {
   // the clock (or SOURCE_DATE_EPOCH) for the footer.
   ReportSettings settings;
   ReadReportSettings(settings, nullptr);
-  m_report = ::RecordReport(m_document->doc, settings).list;
+  RecordedReport recorded = ::RecordReport(m_document->doc, settings);
+  m_report = std::move(recorded.list);
+  m_checks = std::move(recorded.pass.checks);
+  emit ReportRecorded();
 }
 
 QSize CVELMORView::DocumentSize() const {

@@ -5,7 +5,9 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <vector>
 
+#include "calc/CheckRecord.h"
 #include "report/DisplayList.h"
 #include "ui/CZoomView.h"
 #include "ui/ProjectDocument.h"
@@ -41,6 +43,8 @@ class CVELMORView : public CZoomView {
 
   // The recorded report of the last pass.
   const DisplayList& Report() const { return m_report; }
+  // The check records of the last pass, in report order.
+  const std::vector<CheckRecord>& Checks() const { return m_checks; }
   int PageCount() const { return m_report.pageCount; }
 
   // The drag state of the zoom rectangle, in report units.
@@ -49,6 +53,8 @@ class CVELMORView : public CZoomView {
 
  signals:
   void TitleChanged();
+  // A new pass was recorded: the report and its checks changed.
+  void ReportRecorded();
 
  protected:
   void OnDraw(QPainter& painter, const QRect& area) override;
@@ -69,6 +75,7 @@ class CVELMORView : public CZoomView {
 
   std::shared_ptr<ProjectDocument> m_document;
   DisplayList m_report;
+  std::vector<CheckRecord> m_checks;
   QString m_path;
   QString m_title;
 

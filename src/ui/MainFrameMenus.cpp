@@ -253,6 +253,8 @@ QToolBar* CMainFrame::AddUserToolBar(const QString& name, const QList<int>& comm
 void CMainFrame::CreateStatusBar() {
   statusBar()->showMessage(tr("Ready"));
   statusBar()->installEventFilter(this);
+  m_verdictLabel = new QLabel(this);
+  statusBar()->addPermanentWidget(m_verdictLabel);
   // Qt cannot read the lock keys' state; the panes are kept for their place.
   for (const char* key : {"CAP", "NUM", "SCRL"}) {
     auto* label = new QLabel(QString::fromLatin1(key), this);

@@ -179,3 +179,40 @@ TEST(SummaryJson, CarriesEveryRecordAndTheProjectVerdict) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SummaryBlock, TheDefaultProjectsChecksInReportOrder) {
+  // The default beam (b_w 600, h 900, d 838, C30/37, B500, 6 Ø24 + 4 Ø12,
+  // Ø10 stirrups with two legs), every block selected:
+  //   6.1        M_Rd by equilibrium, x = 107.2 mm: 936.4 kNm against 500 kNm
+  //   9.2.1.1(1) A_s,min = 0.26·2.896/500·600·838 = 757.3 mm²
+  //   9.2.1.1(3) A_s,max = 0.04·600·900 = 21600 mm²
+  //   7.2(5)     σ_s = 189.8 MPa ≤ 0.8·500 = 400 MPa
+  //   7.3.1(5)   w_k = 0.222 mm ≤ 0.3 mm
+  //   7.4.1(4)   w = 19.8 mm ≤ 12000/250 = 48 mm
+  //   (6.9)      V_Rd,max = 600·754.2·0.528·20/(2.5 + 0.4) = 1647.8 kN
+  //   (6.8)      V_Rd,s = 157.08·754.2·434.78·2.5/s: 613.2 kN at 210 mm, 444.0 kN at 290 mm
+  //   6.1        A_s,req = 1415.6 mm² against 2714.3 mm²
+  const std::vector<std::string> expected = {
+      "KONTROLLIDE KOKKUVÕTE",
+      "Kontroll\tEVS-EN 1992-1-1\tE d\tR d\tη\tOtsus",
+      "M Rd\t6.1\t500.0 kNm\t936.4 kNm\t0.53\tKorras!",
+      "A s,min\t9.2.1.1(1)\t757.3 mm²\t2714.3 mm²\t0.28\tKorras!",
+      "A s,max\t9.2.1.1(3)\t2714.3 mm²\t21600.0 mm²\t0.13\tKorras!",
+      "A' s,max\t9.2.1.1(3)\t452.4 mm²\t21600.0 mm²\t0.02\tKorras!",
+      "σ s\t7.2(5)\t189.8 MPa\t400.0 MPa\t0.47\tKorras!",
+      "w k\t7.3.1(5)\t0.222 mm\t0.300 mm\t0.74\tKorras!",
+      "w \t7.4.1(4)\t19.8 mm\t48.0 mm\t0.41\tKorras!",
+      "V Rd,max 1\t6.2.3(3)\t600.0 kN\t1647.8 kN\t0.36\tKorras!",
+      "V Rd,s 1\t6.2.3(3)\t600.0 kN\t613.2 kN\t0.98\tKorras!",
+      "V Rd,max 2\t6.2.3(3)\t400.0 kN\t1647.8 kN\t0.24\tKorras!",
+      "V Rd,s 2\t6.2.3(3)\t400.0 kN\t444.0 kN\t0.90\tKorras!",
+      "A s,req\t6.1\t1415.6 mm²\t2714.3 mm²\t0.52\tKorras!",
+      "",
+      "Määrav kontroll: V Rd,s 1,  η = 0.98     Ristlõige rahuldab kõiki kontrolle.  Korras!",
+  };
+  EXPECT_EQ(SummaryLines(RecordPass(AllBlocks())), expected);
+}
+
+}  // namespace
