@@ -1,9 +1,11 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
+
 const char kSynopsis[] =
     "usage: velmor-report [PROJECT.vlm|- ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
     "                     [--force] [--format pdf|svg|png|txt|json] [--pdf-engine velmor|qt]\n"
-    "                     [--check] [--help]\n";
+    "                     [--check] [-j N] [--help]\n";
 
 const char kUsageDetails[] =
     "Writes the calculation report of each project (none: a new project with the defaults;\n"
@@ -24,6 +26,8 @@ const char kUsageDetails[] =
     "  --check         prints one line per project: its number of checks, the governing\n"
     "                  one with its utilisation, and whether it passed; no report is\n"
     "                  written unless -o is given\n"
+    "  -j N, --jobs N  makes the reports on N threads (default: one for each core); the\n"
+    "                  files and messages are the same as with -j 1, in the same order\n"
     "An output never replaces an input project; a device or FIFO (/dev/null, /dev/stdout)\n"
     "is written straight through.\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error (an\n"
@@ -34,7 +38,8 @@ namespace {
 bool TakesValue(const QString& option) {
   return option == QLatin1String("-o") || option == QLatin1String("--select") ||
          option == QLatin1String("--save") || option == QLatin1String("--format") ||
-         option == QLatin1String("--pdf-engine");
+         option == QLatin1String("--pdf-engine") || option == QLatin1String("-j") ||
+         option == QLatin1String("--jobs");
 }
 
 bool Fail(QString* error, const QString& reason) {
@@ -55,6 +60,17 @@ bool SetOption(CommandLine& line, const QString& option, const QString& value, Q
       return Fail(
           error,
           QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
+  } else if (option == QLatin1String("-j") || option == QLatin1String("--jobs")) {
+    bool number = false;
+    const int jobs = value.toInt(&number);
+    // Digits only: no sign, space or other base.
+    const bool digits =
+        std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    if (!number || !digits || jobs < 1)
+      return Fail(
+          error,
+          QStringLiteral("%1: \"%2\" is not a number of threads (1 or more)").arg(option, value));
+    line.jobs = jobs;
   } else if (option == QLatin1String("--pdf-engine")) {
     const std::optional<PdfEngine> engine = PdfEngineNamed(value);
     if (!engine)
@@ -98,19 +114,27 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* er
     // "--select=all" as well as "--select all".
     const qsizetype equals =
         arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
-    const QString option = equals < 0 ? arg : arg.left(equals);
+    QString option = equals < 0 ? arg : arg.left(equals);
+    QString value;
+    bool hasValue = equals >= 0;
+    if (hasValue) value = arg.mid(equals + 1);
+    // "-j4" as well as "-j 4".
+    if (arg.startsWith(QLatin1String("-j")) && arg.size() > 2 &&
+        !arg.startsWith(QLatin1String("--"))) {
+      option = QStringLiteral("-j");
+      value = arg.mid(2);
+      hasValue = true;
+    }
     if (!TakesValue(option)) {
       Fail(error, QStringLiteral("unknown option \"%1\"").arg(arg));
       return std::nullopt;
     }
-    QString value;
-    if (equals >= 0) {
-      value = arg.mid(equals + 1);
-    } else if (i + 1 < args.size()) {
+    if (!hasValue) {
+      if (i + 1 >= args.size()) {
+        Fail(error, QStringLiteral("%1 needs a value").arg(option));
+        return std::nullopt;
+      }
       value = args[++i];
-    } else {
-      Fail(error, QStringLiteral("%1 needs a value").arg(option));
-      return std::nullopt;
     }
     if (!SetOption(line, option, value, error)) return std::nullopt;
   }

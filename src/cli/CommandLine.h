@@ -19,6 +19,7 @@ struct CommandLine {
   bool help = false;
 
   PdfEngine pdfEngine = PdfEngine::Velmor;  // --pdf-engine
+  std::optional<int> jobs;                  // -j: worker threads, at least 1; unset: one a core
 };
 
 // Returns nothing on a usage error, with a one-line reason in `error`.

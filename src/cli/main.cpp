@@ -2,14 +2,18 @@
 // projects as text, PDF, SVG, PNG or JSON, with no display needed.
 #include <QGuiApplication>
 #include <QHashFunctions>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/OrderedBatch.h"
 #include "cli/OutputPlan.h"
 #include "render/Export.h"
 #include "render/ProjectFileIO.h"
+#include "render/SafeOutput.h"
 #include "report/CheckSummary.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
@@ -98,35 +102,74 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  bool allPassed = true;
-  for (std::size_t i = 0; i < projects.size(); ++i) {
-    CVELMORDoc shown = projects[i];
+  // Each project's report is made on a worker (its files written beside
+  // their targets), then taken here in project order: its --check line, its
+  // text on standard output, its files put in place. The first failure ends
+  // the run there, as with one worker: no later file is replaced.
+  struct Made {
+    std::string checkLine;               // with --check
+    bool passed = true;                  // every check passed
+    std::string standardOutput;          // the report, when it goes to standard output
+    std::unique_ptr<OutputFiles> files;  // staged, to be committed
+    int pageCount = 0;
+    bool staged = true;
+    QString error;  // why staging failed
+  };
+  const auto make = [&](QtFonts& fonts, int i) {
+    Made made;
+    CVELMORDoc shown = projects[static_cast<size_t>(i)];
     if (line->select) ApplyReportSelection(*line->select, shown);
-    const RecordedReport report = RecordReport(shown, settings);
+    const RecordedReport report = RecordReport(shown, settings, fonts);
     if (line->check) {
       const QString name =
           line->projects.isEmpty() ? QStringLiteral("new project") : line->projects[i];
-      allPassed = allPassed && AllChecksPassed(report.pass.checks);
-      if (!WriteStandardOutput(CheckLine(name.toStdString(), report.pass.checks) + "\n")) {
+      made.passed = AllChecksPassed(report.pass.checks);
+      made.checkLine = CheckLine(name.toStdString(), report.pass.checks) + "\n";
+    }
+    if (plan->toStandardOutput) {
+      made.standardOutput = plan->format == ExportFormat::Json ? ExportJson(shown, report.pass)
+                                                               : ExportText(report.list);
+    } else if (!plan->files.isEmpty()) {
+      made.files = std::make_unique<OutputFiles>();
+      made.staged = StageReport(
+          report, shown, plan->format, plan->files[i], *made.files, &made.error,
+          line->projects.isEmpty() ? QString() : line->projects[i], line->pdfEngine, fonts);
+      made.pageCount = report.list.pageCount;
+    }
+    return made;
+  };
+  bool allPassed = true;
+  bool failed = false;
+  const auto take = [&](int i, Made&& made) {
+    if (line->check) {
+      allPassed = allPassed && made.passed;
+      if (!WriteStandardOutput(made.checkLine)) {
         Say(QStringLiteral("standard output: write error"));
-        return kFileError;
+        return !(failed = true);
       }
     }
     if (plan->toStandardOutput) {
-      const std::string bytes = plan->format == ExportFormat::Json ? ExportJson(shown, report.pass)
-                                                                   : ExportText(report.list);
-      if (!WriteStandardOutput(bytes)) {
+      if (!WriteStandardOutput(made.standardOutput)) {
         Say(QStringLiteral("standard output: write error"));
-        return kFileError;
+        return !(failed = true);
       }
-    } else if (!plan->files.isEmpty() &&
-               !ExportReport(report, shown, plan->format, plan->files[i], &error,
-                             line->projects.isEmpty() ? QString() : line->projects[i],
-                             line->pdfEngine)) {
-      Say(error);
-      return kFileError;
+    } else if (made.files) {
+      // The pages of an earlier, longer export go once the new ones are in place.
+      if (made.staged &&
+          !made.files->Commit(StalePages(plan->files[i], plan->format, made.pageCount))) {
+        made.staged = false;
+        made.error = made.files->Error();
+      }
+      if (!made.staged) {
+        Say(made.error);
+        return !(failed = true);
+      }
     }
-  }
+    return true;
+  };
+  const int workers = line->jobs.value_or(QThread::idealThreadCount());
+  RunInOrder<QtFonts>(static_cast<int>(projects.size()), workers, make, take);
+  if (failed) return kFileError;
 
   if (line->save && !SaveProjectToPath(*line->save, projects.front(), SaveForm::Save, &error)) {
     Say(error);

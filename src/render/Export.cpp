@@ -97,7 +97,7 @@ QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount)
 namespace {
 
 QByteArray PdfBytes(const DisplayList& list, const QString& title,
-                    std::optional<std::time_t> creationTime, bool& ok) {
+                    std::optional<std::time_t> creationTime, QtFonts& fonts, bool& ok) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -115,7 +115,7 @@ QByteArray PdfBytes(const DisplayList& list, const QString& title,
     const std::vector<CellPaint> cells = PlanTextCells(list);
     for (int page = 0; page < list.pageCount; ++page) {
       if (page > 0) writer.newPage();
-      PaintReportPage(painter, list, cells, page, paper);
+      PaintReportPage(painter, list, cells, page, paper, fonts);
     }
     ok = painter.end();
   }
@@ -123,7 +123,7 @@ QByteArray PdfBytes(const DisplayList& list, const QString& title,
 }
 
 QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                        const QString& title, bool& ok) {
+                        const QString& title, QtFonts& fonts, bool& ok) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   const QRectF area(0, 0, kReportPageWidth, kReportPageHeight);
@@ -138,20 +138,20 @@ QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& c
   ok = painter.begin(&generator);
   if (!ok) return {};
   painter.fillRect(area, Qt::white);
-  PaintReportPage(painter, list, cells, page, area);
+  PaintReportPage(painter, list, cells, page, area, fonts);
   ok = painter.end();
   return buffer.data();
 }
 
 QByteArray PngPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                        bool& ok) {
+                        QtFonts& fonts, bool& ok) {
   QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
   image.setDotsPerMeterX(kPngDotsPerMetre);
   image.setDotsPerMeterY(kPngDotsPerMetre);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PaintReportPage(painter, list, cells, page, QRectF(image.rect()));
+    PaintReportPage(painter, list, cells, page, QRectF(image.rect()), fonts);
   }
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -168,30 +168,49 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, bool made, const c
   return WriteFileSafely(path, View(bytes), error);
 }
 
+bool Add(OutputFiles& output, const QString& path, std::string_view bytes, QString* error) {
+  if (output.Add(path, bytes)) return true;
+  if (error) *error = output.Error();
+  return false;
+}
+
+// The PDF's bytes; false when the engine could not make them.
+bool MakePdf(const DisplayList& list, const QString& title, std::optional<std::time_t> creationTime,
+             PdfEngine engine, QtFonts& fonts, std::string& pdf) {
+  if (engine == PdfEngine::Velmor) {
+    pdf = WriteReportPdf(list, {title, QStringLiteral("VELMOR 1.0"), creationTime}, fonts);
+    return true;
+  }
+  bool ok = false;
+  const QByteArray bytes = PdfBytes(list, title, creationTime, fonts, ok);
+  pdf.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+  return ok;
+}
+
 }  // namespace
 
 bool ExportPdf(const DisplayList& list, const QString& title,
                std::optional<std::time_t> creationTime, const QString& path, QString* error,
-               PdfEngine engine) {
-  if (engine == PdfEngine::Velmor)
-    return WriteFileSafely(
-        path, WriteReportPdf(list, {title, QStringLiteral("VELMOR 1.0"), creationTime}), error);
-  bool ok = false;
-  const QByteArray pdf = PdfBytes(list, title, creationTime, ok);
-  return WriteBytes(path, pdf, ok, "PDF", error);
+               PdfEngine engine, QtFonts& fonts) {
+  std::string pdf;
+  if (!MakePdf(list, title, creationTime, engine, fonts, pdf)) {
+    if (error) *error = Failure(path, QStringLiteral("could not make the PDF"));
+    return false;
+  }
+  return WriteFileSafely(path, pdf, error);
 }
 
 bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& title, const QString& path, QString* error) {
+                   const QString& title, const QString& path, QString* error, QtFonts& fonts) {
   bool ok = false;
-  const QByteArray svg = SvgPageBytes(list, cells, page, title, ok);
+  const QByteArray svg = SvgPageBytes(list, cells, page, title, fonts, ok);
   return WriteBytes(path, svg, ok, "SVG page", error);
 }
 
 bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& path, QString* error) {
+                   const QString& path, QString* error, QtFonts& fonts) {
   bool ok = false;
-  const QByteArray png = PngPageBytes(list, cells, page, ok);
+  const QByteArray png = PngPageBytes(list, cells, page, fonts, ok);
   return WriteBytes(path, png, ok, "PNG page", error);
 }
 
@@ -203,41 +222,52 @@ QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
 
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
                   const QString& path, QString* error, const QString& projectFile,
-                  PdfEngine pdfEngine) {
+                  PdfEngine pdfEngine, QtFonts& fonts) {
+  OutputFiles output;
+  if (!StageReport(report, doc, format, path, output, error, projectFile, pdfEngine, fonts))
+    return false;
+  if (!output.Commit(StalePages(path, format, report.list.pageCount))) {
+    if (error) *error = output.Error();
+    return false;
+  }
+  return true;
+}
+
+bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
+                 const QString& path, OutputFiles& output, QString* error,
+                 const QString& projectFile, PdfEngine pdfEngine, QtFonts& fonts) {
   const QString title = ExportTitle(doc, projectFile);
   switch (format) {
-    case ExportFormat::Pdf:
-      return ExportPdf(report.list, title,
-                       report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, path,
-                       error, pdfEngine);
+    case ExportFormat::Pdf: {
+      std::string pdf;
+      if (!MakePdf(report.list, title,
+                   report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt, pdfEngine,
+                   fonts, pdf)) {
+        if (error) *error = Failure(path, QStringLiteral("could not make the PDF"));
+        return false;
+      }
+      return Add(output, path, pdf, error);
+    }
     case ExportFormat::Text:
-      return WriteFileSafely(path, ExportText(report.list), error);
+      return Add(output, path, ExportText(report.list), error);
     case ExportFormat::Json:
-      return WriteFileSafely(path, ExportJson(doc, report.pass), error);
+      return Add(output, path, ExportJson(doc, report.pass), error);
     case ExportFormat::Svg:
     case ExportFormat::Png: {
       // All pages or none: each page goes to a temporary file, and they
       // replace the old pages only once every one was written.
       const QStringList files = ExportFiles(path, format, report.list.pageCount);
       const std::vector<CellPaint> cells = PlanTextCells(report.list);
-      OutputFiles output;
       for (int page = 0; page < files.size(); ++page) {
         bool ok = false;
         const QByteArray bytes = format == ExportFormat::Svg
-                                     ? SvgPageBytes(report.list, cells, page, title, ok)
-                                     : PngPageBytes(report.list, cells, page, ok);
+                                     ? SvgPageBytes(report.list, cells, page, title, fonts, ok)
+                                     : PngPageBytes(report.list, cells, page, fonts, ok);
         if (!ok) {
           if (error) *error = Failure(files[page], QStringLiteral("could not make the page"));
           return false;
         }
-        if (!output.Add(files[page], View(bytes))) {
-          if (error) *error = output.Error();
-          return false;
-        }
-      }
-      if (!output.Commit(StalePages(path, format, report.list.pageCount))) {
-        if (error) *error = output.Error();
-        return false;
+        if (!Add(output, files[page], View(bytes), error)) return false;
       }
       return true;
     }

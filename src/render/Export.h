@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/RecordReport.h"
+#include "render/SafeOutput.h"
 #include "render/pdf/PdfReport.h"
 #include "report/TextCells.h"
 
@@ -35,9 +36,21 @@ QStringList StalePages(const QString& path, ExportFormat format, int pageCount);
 // SVG and PNG pages are all written before any replaces its old page; the
 // stale pages of a longer earlier export go only after that.
 // `projectFile`, when given, names the project's file in the document title.
+// `fonts` is the cache the report was recorded with (a thread of its own
+// passes its own).
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
                   const QString& path, QString* error, const QString& projectFile = QString(),
-                  PdfEngine pdfEngine = PdfEngine::Velmor);
+                  PdfEngine pdfEngine = PdfEngine::Velmor, QtFonts& fonts = SharedQtFonts());
+
+// ExportReport's first half: writes every file of the export to its temporary
+// in `output` and stops there. Committing `output` with
+// StalePages(path, format, report.list.pageCount) finishes the export;
+// dropping it leaves every file as it was. On failure `error` has the reason
+// and `output` is only to be dropped.
+bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
+                 const QString& path, OutputFiles& output, QString* error,
+                 const QString& projectFile = QString(), PdfEngine pdfEngine = PdfEngine::Velmor,
+                 QtFonts& fonts = SharedQtFonts());
 
 // The title of an exported document: the job title, and the project file's
 // name in brackets when there is one.
@@ -50,9 +63,10 @@ QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile);
 // by a hash).
 bool ExportPdf(const DisplayList& list, const QString& title,
                std::optional<std::time_t> creationTime, const QString& path, QString* error,
-               PdfEngine engine = PdfEngine::Velmor);
+               PdfEngine engine = PdfEngine::Velmor, QtFonts& fonts = SharedQtFonts());
 bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& title, const QString& path, QString* error);
+                   const QString& title, const QString& path, QString* error,
+                   QtFonts& fonts = SharedQtFonts());
 // About 150 dpi on A4 paper, white background.
 bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& path, QString* error);
+                   const QString& path, QString* error, QtFonts& fonts = SharedQtFonts());

@@ -72,7 +72,8 @@ class PageBandCanvas : public ReportCanvas {
 }  // namespace
 
 void PaintReportPage(QPainter& painter, const DisplayList& list,
-                     const std::vector<CellPaint>& cells, int page, const QRectF& target) {
+                     const std::vector<CellPaint>& cells, int page, const QRectF& target,
+                     QtFonts& fonts) {
   const double scale =
       std::min(target.width() / kReportPageWidth, target.height() / kReportPageHeight);
   const double left = target.left() + (target.width() - kReportPageWidth * scale) / 2;
@@ -82,14 +83,13 @@ void PaintReportPage(QPainter& painter, const DisplayList& list,
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setClipRect(
-      QRectF(left, paperTop, kReportPageWidth * scale, kReportPageHeight * scale),
-      Qt::IntersectClip);
+  painter.setClipRect(QRectF(left, paperTop, kReportPageWidth * scale, kReportPageHeight * scale),
+                      Qt::IntersectClip);
   painter.translate(left, paperTop);
   painter.scale(scale, scale);
   painter.translate(0, -top);
   {
-    QtReportCanvas canvas(painter);
+    QtReportCanvas canvas(painter, fonts);
     PageBandCanvas band(canvas, top, top + kReportPageHeight, cells);
     Replay(list, band);
   }

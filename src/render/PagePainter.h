@@ -5,9 +5,9 @@
 
 #include <QPainter>
 #include <QRectF>
-
 #include <vector>
 
+#include "render/QtReportCanvas.h"
 #include "report/DisplayList.h"
 #include "report/TextCells.h"
 
@@ -20,6 +20,7 @@ constexpr int kReportPageHeight = 1229;
 // taller than the page, as on A4 paper, or a narrow printable area), and
 // draws the operations that meet that page, each text as `cells` (planned once
 // for all the list's pages) says. Draws no background: the caller fills the
-// target first.
+// target first. `fonts` draws the texts; a thread of its own passes its own cache.
 void PaintReportPage(QPainter& painter, const DisplayList& list,
-                     const std::vector<CellPaint>& cells, int page, const QRectF& target);
+                     const std::vector<CellPaint>& cells, int page, const QRectF& target,
+                     QtFonts& fonts = SharedQtFonts());
