@@ -46,8 +46,9 @@ void ExpectSoundReport(const CVELMORDoc& doc, const std::string& what) {
   for (const char* heading : kHeadings)
     EXPECT_NE(text.find(heading), std::string::npos) << what << ": no " << heading;
   // The stirrup block prints whenever the stirrups exist.
-  if (doc.m_stirrupLegs != 0 && doc.m_stirrupDia != 0)
+  if (doc.m_stirrupLegs != 0 && doc.m_stirrupDia != 0) {
     EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS"), std::string::npos) << what;
+  }
 }
 
 }  // namespace
