@@ -239,7 +239,11 @@ bool CMainFrame::HandleFrameCommand(int id) {
 CMainFrame::~CMainFrame() {
   // The project windows close after our members are gone; they must not
   // reach back into the menus while they do.
-  disconnect(m_mdi, nullptr, this, nullptr);
+  // The input panel and the undo actions follow the area too: none of them
+  // may hear of a window activated while the frame is half gone.
+  m_mdi->disconnect();
+  disconnect(m_verdictFollow);
+  disconnect(m_zoomFollow);
   for (CChildFrame* frame : ProjectWindows()) disconnect(frame, nullptr, this, nullptr);
   if (QWidget* bar = findChild<QStatusBar*>()) bar->removeEventFilter(this);
 }
