@@ -113,27 +113,6 @@ QMenu* SubmenuTitled(const QMenu* menu, const QString& title) {
     if (action->menu() && action->menu()->title() == title) return action->menu();
   return nullptr;
 }
-
-// The access key of a menu text: the letter after a single '&'.
-QChar AccessKey(const QString& text) {
-  for (int i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != QLatin1Char('&')) continue;
-    if (text[i + 1] == QLatin1Char('&')) {
-      ++i;
-      continue;
-    }
-    return text[i + 1].toLower();
-  }
-  return {};
-}
-
-// Every menu and submenu under `menu`, itself first.
-void CollectMenus(QMenu* menu, QList<QMenu*>& out) {
-  out << menu;
-  for (QAction* action : menu->actions())
-    if (action->menu()) CollectMenus(action->menu(), out);
-}
-
 }  // namespace
 
 class CommandTableTest : public QObject {

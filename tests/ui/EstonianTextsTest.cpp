@@ -9,29 +9,6 @@
 #include "UiTestSupport.h"
 #include "ui/CMainFrame.h"
 
-namespace {
-
-// The access key of a menu text: the letter after a single '&'.
-QChar AccessKey(const QString& text) {
-  for (int i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != QLatin1Char('&')) continue;
-    if (text[i + 1] == QLatin1Char('&')) {
-      ++i;
-      continue;
-    }
-    return text[i + 1].toLower();
-  }
-  return {};
-}
-
-void CollectMenus(QMenu* menu, QList<QMenu*>& out) {
-  out << menu;
-  for (QAction* action : menu->actions())
-    if (action->menu()) CollectMenus(action->menu(), out);
-}
-
-}  // namespace
-
 class EstonianTextsTest : public QObject {
   Q_OBJECT
  private slots:

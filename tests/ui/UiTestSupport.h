@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -40,4 +41,24 @@ inline void ResetSettingsAndPrompts() {
     QTest::qFail(qPrintable(QStringLiteral("unexpected error message: ") + message), __FILE__,
                  __LINE__);
   };
+}
+
+// The access key of a menu text: the letter after a single '&'.
+inline QChar AccessKey(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+// Every menu and submenu under `menu`, itself first.
+inline void CollectMenus(QMenu* menu, QList<QMenu*>& out) {
+  out << menu;
+  for (QAction* action : menu->actions())
+    if (action->menu()) CollectMenus(action->menu(), out);
 }
