@@ -9,8 +9,10 @@
 // Prints "name value" lines: frames, p50, p90, max (ms), frames over 16.7 ms.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -46,9 +48,19 @@ std::vector<double> Frames(CVELMORView& view, Step step) {
   QElapsedTimer clock;
   clock.start();
   qint64 due = clock.nsecsElapsed() + kFrameNs;
+  // The window sleeps until just before a step is due, as it does between
+  // a person's scroll events, and keeps handling events to the moment.
+  QEventLoop idle;
+  QTimer wake;
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.setSingleShot(true);
+  QObject::connect(&wake, &QTimer::timeout, &idle, &QEventLoop::quit);
   for (;;) {
-    while (clock.nsecsElapsed() < due)
-      QApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (const qint64 sleepMs = (due - clock.nsecsElapsed()) / 1'000'000 - 1; sleepMs > 0) {
+      wake.start(int(sleepMs));
+      idle.exec();
+    }
+    while (clock.nsecsElapsed() < due) QApplication::processEvents(QEventLoop::AllEvents);
     if (!step()) break;
     view.viewport()->repaint();
     frames.push_back(double(clock.nsecsElapsed() - due) / 1e6);
@@ -63,8 +75,7 @@ void Print(const char* name, std::vector<double> frames) {
   const long over =
       std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.7; });
   std::printf("%s-frames %zu\n%s-p50-ms %.2f\n%s-p90-ms %.2f\n%s-max-ms %.2f\n%s-over-16.7 %ld\n",
-              name, frames.size(), name, at(0.5), name, at(0.9), name, frames.back(), name,
-              over);
+              name, frames.size(), name, at(0.5), name, at(0.9), name, frames.back(), name, over);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -36,6 +37,10 @@ constexpr Color kDragRectColor{133, 142, 144};
 CVELMORView::CVELMORView(std::shared_ptr<ProjectDocument> document, QWidget* parent)
     : CZoomView(parent), m_document(std::move(document)) {
   setFrameShape(QFrame::NoFrame);
+  // Zero: a tile at a time whenever no event waits.
+  m_drawAhead.setInterval(0);
+  m_drawAhead.setSingleShot(true);
+  connect(&m_drawAhead, &QTimer::timeout, this, &CVELMORView::DrawAhead);
   connect(m_document.get(), &ProjectDocument::Changed, this, &CVELMORView::OnInitialUpdate);
   OnInitialUpdate();
 }
@@ -65,6 +70,7 @@ void CVELMORView::RecordReport() {
   RecordedReport recorded = ::RecordReport(m_document->doc, settings);
   m_report = std::move(recorded.list);
   m_checks = std::move(recorded.pass.checks);
+  m_tiles.ReportChanged();
   emit ReportRecorded();
 }
 
@@ -75,17 +81,57 @@ QSize CVELMORView::DocumentSize() const {
 
 int CVELMORView::PageHeight() const { return kReportPageHeight; }
 
+void CVELMORView::DrawCanvas(QPainter& painter, const QRect& shown) {
+  const double ratio = viewport()->devicePixelRatioF();
+  if (!ReportTileCache::Supports(ratio)) {
+    CZoomView::DrawCanvas(painter, shown);
+    return;
+  }
+  // Tiles in the format of the surface they are copied to copy fastest.
+  const QPaintDevice* device = painter.paintEngine()->paintDevice();
+  const QImage::Format format = device->devType() == QInternal::Image
+                                    ? static_cast<const QImage*>(device)->format()
+                                    : QImage::Format_RGB32;
+  m_tiles.SetScale(Scale(), ratio, format);
+  m_tiles.Paint(painter, shown);
+  if (m_dragging == 1) {
+    painter.scale(Scale(), Scale());
+    QtReportCanvas canvas(painter, SharedQtFonts());
+    DrawDragRect(canvas);
+  }
+  m_drawAhead.start();
+}
+
 void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {
-  PaintReportArea(painter, m_report, area, [this](ReportCanvas& canvas) {
-    if (m_dragging != 1) return;
-    const Pen old =
-        canvas.SelectPen({PenStyle::Solid, canvas.GetCurrentPen().width, kDragRectColor});
-    const Brush oldBrush = canvas.SelectBrush({true, kWhite});
-    canvas.Rectangle(int(m_dragRect.left()), int(m_dragRect.top()), int(m_dragRect.right()),
-                     int(m_dragRect.bottom()));
-    canvas.SelectBrush(oldBrush);
-    canvas.SelectPen(old);
-  });
+  PaintReportArea(painter, m_report, area, [this](ReportCanvas& canvas) { DrawDragRect(canvas); });
+}
+
+void CVELMORView::DrawDragRect(ReportCanvas& canvas) const {
+  if (m_dragging != 1) return;
+  const Pen old = canvas.SelectPen({PenStyle::Solid, canvas.GetCurrentPen().width, kDragRectColor});
+  const Brush oldBrush = canvas.SelectBrush({true, kWhite});
+  canvas.Rectangle(int(m_dragRect.left()), int(m_dragRect.top()), int(m_dragRect.right()),
+                   int(m_dragRect.bottom()));
+  canvas.SelectBrush(oldBrush);
+  canvas.SelectPen(old);
+}
+
+void CVELMORView::DrawAhead() {
+  if (!isVisible()) return;
+  // The window's part of the canvas, a window's height above and below it
+  // and a tile to each side: where scrolling goes next.
+  const QSize client = viewport()->size();
+  const QRect shown(ScrollPosition() - QPoint(CanvasLeft(), 0), client);
+  const QRect ahead = shown.adjusted(-ReportTileCache::kTile, -client.height(),
+                                     ReportTileCache::kTile, client.height());
+  if (m_tiles.DrawAhead(ahead)) m_drawAhead.start();
+}
+
+void CVELMORView::hideEvent(QHideEvent* event) {
+  // A hidden window keeps no pictures of its report.
+  m_drawAhead.stop();
+  m_tiles.Clear();
+  CZoomView::hideEvent(event);
 }
 
 void CVELMORView::RunDialog(int commandId) {

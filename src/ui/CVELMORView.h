@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "report/DisplayList.h"
 #include "ui/CZoomView.h"
 #include "ui/ProjectDocument.h"
+#include "ui/ReportTileCache.h"
 
 class CVELMORView : public CZoomView {
   Q_OBJECT
@@ -51,12 +53,16 @@ class CVELMORView : public CZoomView {
   bool IsDragging() const { return m_dragging == 1; }
   QRectF DragRect() const { return m_dragRect; }
 
+  // The drawn tiles the window paints from.
+  const ReportTileCache& Tiles() const { return m_tiles; }
+
  signals:
   void TitleChanged();
   // A new pass was recorded: the report and its checks changed.
   void ReportRecorded();
 
  protected:
+  void DrawCanvas(QPainter& painter, const QRect& shown) override;
   void OnDraw(QPainter& painter, const QRect& area) override;
   QSize DocumentSize() const override;
   int PageHeight() const override;
@@ -65,6 +71,7 @@ class CVELMORView : public CZoomView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void RecordReport();
@@ -72,10 +79,15 @@ class CVELMORView : public CZoomView {
   void OnFilePrintPreview();
   void OnFileExport(int commandId);
   void OnEditCopy();
+  void DrawDragRect(ReportCanvas& canvas) const;
+  // Draws one tile near the shown part of the canvas while the window idles.
+  void DrawAhead();
 
   std::shared_ptr<ProjectDocument> m_document;
   DisplayList m_report;
   std::vector<CheckRecord> m_checks;
+  ReportTileCache m_tiles{m_report};
+  QTimer m_drawAhead;
   QString m_path;
   QString m_title;
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -204,21 +205,30 @@ void CZoomView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect exposed = event->rect();
   const QPoint origin = QPoint(CanvasLeft(), 0) - ScrollPosition();
-  const QRect canvas(origin, m_zoomedSize);
-  // Around the pages the desk; the report itself is paper, white whatever
-  // the application look.
-  painter.fillRect(exposed, palette().color(QPalette::Dark));
-  painter.fillRect(exposed.intersected(canvas), Qt::white);
-  painter.setClipRect(exposed.intersected(canvas));
+  const QRect shown = exposed.intersected(QRect(origin, m_zoomedSize));
+  // Around the pages the desk.
+  for (const QRect& desk : QRegion(exposed).subtracted(shown))
+    painter.fillRect(desk, palette().color(QPalette::Dark));
+  if (shown.isEmpty()) return;
+  painter.setClipRect(shown);
   painter.translate(origin);
+  DrawCanvas(painter, shown.translated(-origin));
+}
+
+void CZoomView::DrawCanvas(QPainter& painter, const QRect& shown) {
+  // The report itself is paper, white whatever the application look.
+  painter.fillRect(shown, Qt::white);
   painter.scale(Scale(), Scale());
-  // The exposed pixels in report units, grown by one unit on every side.
-  const QRect area = painter.transform()
-                         .inverted()
-                         .mapRect(QRectF(exposed))
-                         .toAlignedRect()
-                         .adjusted(-1, -1, 1, 1);
-  OnDraw(painter, area);
+  OnDraw(painter, ReportArea(shown));
+}
+
+QRect CZoomView::ReportArea(const QRect& pixels) const {
+  // Grown by one unit on every side.
+  const double scale = Scale();
+  return QRectF(pixels.x() / scale, pixels.y() / scale, pixels.width() / scale,
+                pixels.height() / scale)
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
 }
 
 void CZoomView::resizeEvent(QResizeEvent* event) {

@@ -10,19 +10,16 @@
 
 namespace {
 
-// Forwards state operations always and drawing operations only when their
-// bounds meet the area. A skipped LineTo still moves the pen position.
+// Forwards state operations always and drawing operations only when what
+// they may paint meets the area. A skipped LineTo still moves the pen position.
 struct ClippedPlayer {
   ReportCanvas& dc;
   QRect area;
   QPoint position;
   Font font;
 
-  bool Meets(int left, int top, int right, int bottom) const {
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                 QPoint(std::max(left, right), std::max(top, bottom)))
-        .adjusted(-2, -2, 2, 2)
-        .intersects(area);
+  bool Meets(const DrawOp& operation) const {
+    return PaintedBounds(operation, position, font).intersects(area);
   }
   void operator()(const op::SelectPen& o) { dc.SelectPen(o.pen); }
   void operator()(const op::SelectBrush& o) { dc.SelectBrush(o.brush); }
@@ -37,30 +34,50 @@ struct ClippedPlayer {
     dc.MoveTo(o.x, o.y);
   }
   void operator()(const op::LineTo& o) {
-    if (Meets(position.x(), position.y(), o.x, o.y))
+    if (Meets(o))
       dc.LineTo(o.x, o.y);
     else
       dc.MoveTo(o.x, o.y);
     position = {o.x, o.y};
   }
   void operator()(const op::Rectangle& o) {
-    if (Meets(o.left, o.top, o.right, o.bottom)) dc.Rectangle(o.left, o.top, o.right, o.bottom);
+    if (Meets(o)) dc.Rectangle(o.left, o.top, o.right, o.bottom);
   }
   void operator()(const op::Ellipse& o) {
-    if (Meets(o.left, o.top, o.right, o.bottom)) dc.Ellipse(o.left, o.top, o.right, o.bottom);
+    if (Meets(o)) dc.Ellipse(o.left, o.top, o.right, o.bottom);
   }
   void operator()(const op::TextOut& o) {
-    // Rotated text runs away from its cell; draw it whatever the area.
-    const bool meets = font.escapement != 0 ||
-                       Meets(o.x, o.y, o.x + o.width, o.y + std::max(o.height, font.height));
-    if (!meets) return;
+    if (!Meets(o)) return;
     dc.BeginLine(o.lineY);
     dc.TextOut(o.x, o.y, o.text);
     dc.EndLine();
   }
 };
 
+// The rectangle through two corners given in any order, grown by the room a
+// pen or a glyph may take beyond its geometry.
+QRect Reach(int left, int top, int right, int bottom) {
+  return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+               QPoint(std::max(left, right), std::max(top, bottom)))
+      .adjusted(-2, -2, 2, 2);
+}
+
 }  // namespace
+
+QRect PaintedBounds(const DrawOp& operation, QPoint position, const Font& font) {
+  if (const auto* o = std::get_if<op::LineTo>(&operation))
+    return Reach(position.x(), position.y(), o->x, o->y);
+  if (const auto* o = std::get_if<op::Rectangle>(&operation))
+    return Reach(o->left, o->top, o->right, o->bottom);
+  if (const auto* o = std::get_if<op::Ellipse>(&operation))
+    return Reach(o->left, o->top, o->right, o->bottom);
+  if (const auto* o = std::get_if<op::TextOut>(&operation)) {
+    // Rotated text runs away from its cell: it may paint anywhere.
+    if (font.escapement != 0) return kAnywhere;
+    return Reach(o->x, o->y, o->x + o->width, o->y + std::max(o->height, font.height));
+  }
+  return {};
+}
 
 void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& area,
                      const std::function<void(ReportCanvas&)>& overlay) {

@@ -8,6 +8,14 @@
 
 #include "report/DisplayList.h"
 
+// Where a drawing operation may paint, in report units: its geometry grown
+// by what a pen or a glyph takes beyond it; kAnywhere for rotated text, an
+// empty rectangle for an operation that only changes the drawing state.
+// `position` is the pen's position before the operation, `font` the font in
+// force.
+inline constexpr QRect kAnywhere(QPoint(-(1 << 29), -(1 << 29)), QPoint(1 << 29, 1 << 29));
+QRect PaintedBounds(const DrawOp& operation, QPoint position, const Font& font);
+
 // Replays the operations of `list` that meet `area` (report units) onto the
 // painter, whose transform already maps report units to the device.
 // `overlay` is drawn last on the same canvas (the zoom rectangle).

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstdlib>
 
 #include "ui/CVELMORApp.h"
+#include "ui/ReportPainting.h"
 #include "ui/Settings.h"
 #include "ui/UserPrompts.h"
 
@@ -61,4 +65,46 @@ inline void CollectMenus(QMenu* menu, QList<QMenu*>& out) {
   out << menu;
   for (QAction* action : menu->actions())
     if (action->menu()) CollectMenus(action->menu(), out);
+}
+
+// `area` of a report's canvas at `scale` (pixels from its top-left corner)
+// drawn straight from the report, as a window without drawn tiles paints it.
+inline QImage DrawnReport(const DisplayList& list, double scale, const QRect& area) {
+  QImage image(area.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.translate(-area.topLeft());
+  painter.scale(scale, scale);
+  const QRectF report(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale);
+  PaintReportArea(painter, list, report.toAlignedRect().adjusted(-1, -1, 1, 1));
+  return image;
+}
+
+// The pixels of `a` with no pixel of like colour in `b` at most one pixel
+// away (no channel more than 96 apart), and the other way round. Qt starts a
+// dash pattern where a line's clip starts, rounds a clipped line's ends, and
+// places a glyph left of the device's edge to another 1/64 pixel, so drawing
+// one area in pieces can move a dash or a line's end by a pixel and shade a
+// glyph's edge another grey; a changed text, line or colour leaves pixels no
+// neighbour explains.
+inline int UnmatchedPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + b.width() * b.height();
+  const auto alike = [](QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) <= 96 && std::abs(qGreen(p) - qGreen(q)) <= 96 &&
+           std::abs(qBlue(p) - qBlue(q)) <= 96;
+  };
+  const auto unmatched = [&alike](const QImage& from, const QImage& in) {
+    int count = 0;
+    for (int y = 0; y < from.height(); ++y)
+      for (int x = 0; x < from.width(); ++x) {
+        const QRgb colour = from.pixel(x, y);
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+          for (int dx = -1; dx <= 1 && !found; ++dx)
+            found = in.valid(x + dx, y + dy) && alike(in.pixel(x + dx, y + dy), colour);
+        count += !found;
+      }
+    return count;
+  };
+  return unmatched(a, b) + unmatched(b, a);
 }

@@ -7,20 +7,13 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "render/RecordReport.h"
+#include "support/PassRunner.h"
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
 
 namespace {
-
-// A project with every report block selected: a report of several pages.
-CVELMORDoc AllBlocks() {
-  CVELMORDoc doc;
-  doc.m_showAll = doc.m_showConcrete = doc.m_showSteel = doc.m_showBending = 1;
-  doc.m_showCracks = doc.m_showShearConcrete = doc.m_showStirrups = 1;
-  doc.m_showRequiredSteel = doc.m_showDeflection = 1;
-  return doc;
-}
 
 std::shared_ptr<ProjectDocument> Project(const CVELMORDoc& doc) {
   auto document = std::make_shared<ProjectDocument>();
@@ -349,6 +342,52 @@ class ZoomViewTest : public QObject {
     QCOMPARE(view.Zoom(), 2.0f);
     QCOMPARE(view.ZoomedSize(), QSize(1800, 2 * view.PageCount() * 1229));
     QVERIFY(view.SharedDocument()->IsModified());
+  }
+
+  void TheWindowShowsEachPassAndZoom() {
+    // At 5× the window holds a part of one page: the moment's first printed
+    // value, which the edit below changes.
+    ShownView shown(AllBlocks());
+    CVELMORView& view = shown.view;
+    view.ZoomCentered(5.0f);
+    const DisplayList before = view.Report();
+    CVELMORDoc edited = view.Document();
+    edited.m_MEd = 640;
+    const DisplayList after = RecordReport(edited, ReportSettings{}).list;
+    // The first text the edit changes.
+    const op::TextOut* changed = nullptr;
+    for (std::size_t i = 0; i < before.ops.size() && i < after.ops.size() && !changed; ++i) {
+      const auto* was = std::get_if<op::TextOut>(&before.ops[i]);
+      const auto* is = std::get_if<op::TextOut>(&after.ops[i]);
+      if (was && is && was->text != is->text) changed = was;
+    }
+    QVERIFY(changed);
+    const op::TextOut& text = *changed;
+    view.ScrollTo(QPoint(int(text.x * view.Scale()) - 100, int(text.y * view.Scale()) - 100));
+
+    // What the window shows, and what the report draws there.
+    const auto shows = [&view] {
+      return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto draws = [&view] {
+      const QRect area(view.ScrollPosition() - QPoint(view.CanvasLeft(), 0),
+                       view.viewport()->size());
+      return DrawnReport(view.Report(), view.Scale(), area);
+    };
+    const QImage old = shows();
+    QVERIFY(view.Tiles().TileCount() > 0);
+    QCOMPARE(UnmatchedPixels(old, draws()), 0);
+
+    view.SharedDocument()->Edit(QStringLiteral("M Ed"), edited);
+    const QImage now = shows();
+    QVERIFY(UnmatchedPixels(now, old) > 100);
+    QCOMPARE(UnmatchedPixels(now, draws()), 0);
+
+    view.ZoomCentered(4.0f);
+    QCOMPARE(UnmatchedPixels(shows(), draws()), 0);
+
+    view.hide();
+    QCOMPARE(view.Tiles().TileCount(), 0);
   }
 };
 
