@@ -1,5 +1,7 @@
 // Painting the visible part of a project window's report, as the screen
-// does: the real view, a 1280 × 1024 viewport, rendered offscreen.
+// does: the real view, a 1280 × 1024 viewport, rendered offscreen. A frame
+// that shows what the frame before showed is copied from the window's drawn
+// tiles; BM_PaintViewNewZoom draws them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +57,25 @@ BENCHMARK(BM_PaintView)
     ->ArgNames({"zoom%", "middle"})
     ->ArgsProduct({{20, 100, 500}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The first frame at a new zoom, every tile in sight drawn afresh: the zoom
+// steps by a hundredth between frames, so no tile is kept. range(0): zoom in
+// hundredths, at the report's middle.
+void BM_PaintViewNewZoom(benchmark::State& state) {
+  CVELMORView& view = View();
+  QImage image(kViewport, QImage::Format_ARGB32_Premultiplied);
+  int frame = 0;
+  for (auto _ : state) {
+    view.SetZoom(float(state.range(0) - frame++ % 2) / 100);
+    view.UpdateZoomedSizes();
+    const double reportHeight = view.PageCount() * kReportPageHeight * view.Scale();
+    view.ScrollTo({0, int(reportHeight / 2) - kViewport.height() / 2});
+    view.viewport()->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PaintViewNewZoom)->ArgName("zoom%")->Arg(100)->Arg(500)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <algorithm>
+#include <utility>
 
 #include "render/PagePainter.h"
 #include "render/QtReportCanvas.h"
@@ -10,44 +11,63 @@
 
 namespace {
 
-// Forwards state operations always and drawing operations only when what
-// they may paint meets the area. A skipped LineTo still moves the pen position.
+// Forwards the drawing operations whose paint meets the area, each after the
+// state operations that came before it: the state is handed to the canvas
+// only when something is drawn, so an area that meets a few operations of a
+// long report costs little more than a walk through the list.
 struct ClippedPlayer {
+  ClippedPlayer(ReportCanvas& canvas, const QRect& paintedArea) : dc(canvas), area(paintedArea) {}
+
   ReportCanvas& dc;
   QRect area;
   QPoint position;
-  Font font;
+  const Font* font = &kDefaultFont;
+  // The state set since the canvas last drew; null where nothing changed.
+  const Pen* pen = nullptr;
+  const Brush* brush = nullptr;
+  const Font* pendingFont = nullptr;
+  const Color* text = nullptr;
+  const Color* ground = nullptr;
+
+  static inline const Font kDefaultFont{};
 
   bool Meets(const DrawOp& operation) const {
-    return PaintedBounds(operation, position, font).intersects(area);
+    return PaintedBounds(operation, position, *font).intersects(area);
   }
-  void operator()(const op::SelectPen& o) { dc.SelectPen(o.pen); }
-  void operator()(const op::SelectBrush& o) { dc.SelectBrush(o.brush); }
-  void operator()(const op::SelectFont& o) {
-    font = o.font;
-    dc.SelectFont(o.font);
+  void Flush() {
+    if (pen) dc.SelectPen(*std::exchange(pen, nullptr));
+    if (brush) dc.SelectBrush(*std::exchange(brush, nullptr));
+    if (pendingFont) dc.SelectFont(*std::exchange(pendingFont, nullptr));
+    if (text) dc.SetTextColor(*std::exchange(text, nullptr));
+    if (ground) dc.SetBkColor(*std::exchange(ground, nullptr));
   }
-  void operator()(const op::SetTextColor& o) { dc.SetTextColor(o.color); }
-  void operator()(const op::SetBkColor& o) { dc.SetBkColor(o.color); }
-  void operator()(const op::MoveTo& o) {
-    position = {o.x, o.y};
-    dc.MoveTo(o.x, o.y);
-  }
+  void operator()(const op::SelectPen& o) { pen = &o.pen; }
+  void operator()(const op::SelectBrush& o) { brush = &o.brush; }
+  void operator()(const op::SelectFont& o) { font = pendingFont = &o.font; }
+  void operator()(const op::SetTextColor& o) { text = &o.color; }
+  void operator()(const op::SetBkColor& o) { ground = &o.color; }
+  void operator()(const op::MoveTo& o) { position = {o.x, o.y}; }
   void operator()(const op::LineTo& o) {
-    if (Meets(o))
+    if (Meets(o)) {
+      Flush();
+      dc.MoveTo(position.x(), position.y());
       dc.LineTo(o.x, o.y);
-    else
-      dc.MoveTo(o.x, o.y);
+    }
     position = {o.x, o.y};
   }
   void operator()(const op::Rectangle& o) {
-    if (Meets(o)) dc.Rectangle(o.left, o.top, o.right, o.bottom);
+    if (!Meets(o)) return;
+    Flush();
+    dc.Rectangle(o.left, o.top, o.right, o.bottom);
   }
   void operator()(const op::Ellipse& o) {
-    if (Meets(o)) dc.Ellipse(o.left, o.top, o.right, o.bottom);
+    if (!Meets(o)) return;
+    Flush();
+    dc.Ellipse(o.left, o.top, o.right, o.bottom);
   }
   void operator()(const op::TextOut& o) {
     if (!Meets(o)) return;
+    Flush();
     dc.BeginLine(o.lineY);
     dc.TextOut(o.x, o.y, o.text);
     dc.EndLine();
@@ -85,8 +105,9 @@ void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& ar
   painter.setClipRect(area.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
   {
     QtReportCanvas canvas(painter, SharedQtFonts());
-    ClippedPlayer player{canvas, area, {}, {}};
+    ClippedPlayer player{canvas, area};
     for (const DrawOp& operation : list.ops) std::visit(player, operation);
+    player.Flush();
     if (overlay) overlay(canvas);
   }
   painter.restore();
