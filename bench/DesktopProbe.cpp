@@ -98,25 +98,32 @@ int main(int argc, char** argv) {
     return app.exec();  // never returns normally: the first paint ends the process
   }
   if (mode == "exit") {
-    // As main() starts the program.
-    FirstPaintApplication app(argc, argv);
-    CVELMORApp::SetIdentity();
-    CVELMORApp::InstallTranslations();
-    CVELMORApp velmor;
-    velmor.InitInstance({});
-    // A moment after the first paint, when the window has settled as it has
-    // for a user, File › Exit; nothing is unsaved.
-    app.onFirstPaint = [&velmor] {
-      QTimer::singleShot(300, velmor.MainFrame(), [&velmor] {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("exit-command-us %lld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
-        std::fflush(stdout);
-        velmor.MainFrame()->Command(cmd::kExit);
-      });
-    };
-    return app.exec();
+    // As main() runs the program.
+    int code = 0;
+    bool quickly = false;
+    {
+      FirstPaintApplication app(argc, argv);
+      CVELMORApp::SetIdentity();
+      CVELMORApp::InstallTranslations();
+      CVELMORApp velmor;
+      velmor.InitInstance({});
+      // A moment after the first paint, when the window has settled as it
+      // has for a user, File › Exit; nothing is unsaved.
+      app.onFirstPaint = [&velmor] {
+        QTimer::singleShot(300, velmor.MainFrame(), [&velmor] {
+          timespec now{};
+          clock_gettime(CLOCK_REALTIME, &now);
+          std::printf("exit-command-us %lld\n",
+                      static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+          std::fflush(stdout);
+          velmor.MainFrame()->Command(cmd::kExit);
+        });
+      };
+      code = velmor.Run();
+      quickly = velmor.EndsQuickly();
+    }
+    if (quickly) CVELMORApp::EndProcess(code);
+    return code;
   }
   if (mode == "windows" && argc > 2) {
     QApplication app(argc, argv);
