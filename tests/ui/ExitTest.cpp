@@ -36,6 +36,7 @@ int RunProgram(int argc, char** argv) {
   const QString path = QString::fromLocal8Bit(argv[3]);
   int code = 0;
   bool quickly = false;
+  int questions = 0;
   {
     QApplication application(argc, argv);
     CVELMORApp::SetIdentity();
@@ -43,7 +44,6 @@ int RunProgram(int argc, char** argv) {
     app.InitInstance({});
     CMainFrame* frame = app.MainFrame();
     if (scenario == "save") {
-      int questions = 0;
       Overrides().askToSave = [&questions](const QString&) {
         std::printf("asked\n");
         return ++questions == 1 ? SaveAnswer::Cancel : SaveAnswer::Save;
