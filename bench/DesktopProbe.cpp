@@ -8,6 +8,7 @@
 //                              showing the default project with every block
 // Offscreen, with settings kept apart from the user's. Prints "name value" lines.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
@@ -27,6 +28,7 @@
 #include "ui/CVELMORApp.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -98,6 +100,12 @@ int main(int argc, char** argv) {
     return app.exec();  // never returns normally: the first paint ends the process
   }
   if (mode == "exit") {
+    // The Exit writes the window state: into settings of this mode's own,
+    // emptied at each start, so that every run starts as the program's
+    // first and no other mode sees them.
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::homePath() + "/.qttest/velmor_probe_exit"));
+    AppSettings()->clear();
     // As main() runs the program.
     int code = 0;
     bool quickly = false;
