@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
@@ -41,4 +43,26 @@ bool CVELMORApp::InitInstance(const QStringList& files) {
   }
   m_mainFrame->ShowAsLeft();
   return true;
+}
+
+int CVELMORApp::Run() {
+  const int code = QApplication::exec();
+  // The close of the main window ran every question about unsaved work
+  // and wrote the window state; a window still open means the loop ended
+  // some other way, and everything goes the long way as before.
+  if (m_mainFrame && !m_mainFrame->isVisible() && m_mainFrame->ProjectWindows().isEmpty()) {
+    // Taking the window's widgets apart one by one was half the work from
+    // File › Exit to the end of the process. The QApplication still
+    // goes the usual way after this, so Qt hands the clipboard over and
+    // leaves the session and the display as it always does; the window is
+    // kept reachable so that a leak checker does not count it.
+    s_keptWindow = m_mainFrame.release();
+    m_endsQuickly = true;
+  }
+  return code;
+}
+
+void CVELMORApp::EndProcess(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

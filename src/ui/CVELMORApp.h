@@ -19,6 +19,21 @@ class CVELMORApp : public QObject {
   bool InitInstance(const QStringList& files);
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
 
+  // Runs the program until its main window closes; returns the exit code.
+  // When the window closed the usual way — every project window gone, each
+  // having asked about unsaved work first, and the window state written to
+  // the settings — nothing of the user's is left in it, and the window is
+  // kept for the end of the process instead of being taken apart widget by
+  // widget.
+  int Run();
+  // Whether Run kept the window: the process may then end with EndProcess
+  // once the QApplication is gone.
+  bool EndsQuickly() const { return m_endsQuickly; }
+  // Ends the process with `code` after flushing the standard streams,
+  // without running the destructors of static objects or unloading the
+  // libraries: every file is written and closed by then.
+  [[noreturn]] static void EndProcess(int code);
+
   // Names the application for the settings and the desktop.
   static void SetIdentity();
   // Shows the program's own messages in Estonian (unless built in English).
@@ -27,4 +42,6 @@ class CVELMORApp : public QObject {
 
  private:
   std::unique_ptr<CMainFrame> m_mainFrame;
+  bool m_endsQuickly = false;
+  static inline CMainFrame* s_keptWindow = nullptr;  // see Run
 };

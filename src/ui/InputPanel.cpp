@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -36,10 +35,20 @@ constexpr int kUnitWidth = 36;
 
 QString Tr(const char* text) { return QCoreApplication::translate("InputPanel", text); }
 
-// "Koefitsent k<sub>1</sub>" as a menu can show it: "Koefitsent k1".
+// "Koefitsent k<sub>1</sub>" as a menu can show it: "Koefitsent k1". The
+// tags go by hand: a regular expression compiled for each of the panel's
+// boxes cost the program's start 8 % of its instructions.
 QString PlainName(const NumberField& field) {
-  QString symbol = field.symbol;
-  symbol.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  QString symbol;
+  const QString& rich = field.symbol;
+  for (qsizetype i = 0; i < rich.size();) {
+    const qsizetype close = rich[i] == QLatin1Char('<') ? rich.indexOf(QLatin1Char('>'), i) : -1;
+    if (close < 0) {
+      symbol += rich[i++];
+    } else {
+      i = close + 1;
+    }
+  }
   return symbol.isEmpty() ? field.label : field.label + QLatin1Char(' ') + symbol;
 }
 

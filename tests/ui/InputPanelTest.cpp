@@ -97,6 +97,26 @@ class InputPanelTest : public QObject {
     QVERIFY(dock->isVisible());
   }
 
+  // A box's tooltip names its field as plain text: the symbol without its tags.
+  void TooltipsNameTheFieldWithoutMarkup_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("one tag") << QStringLiteral("fckBox") << QStringLiteral("Survetugevus fck");
+    QTest::newRow("comma inside") << QStringLiteral("fykBox")
+                                  << QStringLiteral("Pikiarmatuuri voolupiir fyk,a");
+    QTest::newRow("Greek, tag") << QStringLiteral("gammaCBox") << QStringLiteral("Osavarutegur γc");
+    QTest::newRow("no tag") << QStringLiteral("unitWeightBox") << QStringLiteral("Mahukaal γ");
+    QTest::newRow("no symbol") << QStringLiteral("coverBottomBox")
+                               << QStringLiteral("Kaitsekiht all");
+  }
+  void TooltipsNameTheFieldWithoutMarkup() {
+    QFETCH(QString, key);
+    QFETCH(QString, tooltip);
+    InputPanel panel(nullptr);
+    QVERIFY(panel.Box(key));
+    QCOMPARE(panel.Box(key)->toolTip(), tooltip);
+  }
+
   // Acceptance: a panel edit updates the report at once and Ctrl+Z takes the
   // whole typed value back in one step.
   void TypingUpdatesTheReportAndCtrlZTakesItBack() {
