@@ -1,7 +1,7 @@
 // Painting the visible part of a project window's report, as the screen
 // does: the real view, a 1280 × 1024 viewport, rendered offscreen. A frame
 // that shows what the frame before showed is copied from the window's drawn
-// tiles; BM_PaintViewNewZoom draws them.
+// tiles; BM_PaintViewNewZoom paints a frame that has none.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +23,9 @@ CVELMORView& View() {
     auto document = std::make_shared<ProjectDocument>();
     document->doc = AllBlocks();
     auto* v = new CVELMORView(document);
+    // Bars that come and go with the zoom would change the viewport.
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     v->resize(kViewport);
     v->show();  // offscreen: lays out the scroll bars and the viewport
     QApplication::processEvents();
@@ -46,7 +49,11 @@ void BM_PaintView(benchmark::State& state) {
     state.SkipWithError("the view does not have the viewport or scroll position asked for");
     return;
   }
-  QImage image(kViewport, QImage::Format_ARGB32_Premultiplied);
+  // In the window's own format (offscreen, as on X11), which its tiles take.
+  QImage image(kViewport, QImage::Format_RGB32);
+  // The window has drawn its tiles while it idled, as on screen.
+  view.viewport()->render(&image);
+  while (view.DrawingAhead()) QApplication::processEvents();
   for (auto _ : state) {
     view.viewport()->render(&image);
     benchmark::DoNotOptimize(image.constBits());
@@ -58,12 +65,12 @@ BENCHMARK(BM_PaintView)
     ->ArgsProduct({{20, 100, 500}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The first frame at a new zoom, every tile in sight drawn afresh: the zoom
-// steps by a hundredth between frames, so no tile is kept. range(0): zoom in
+// The first frame at a new zoom, before any tile is drawn: the zoom steps by
+// a hundredth between frames, so no tile is kept. range(0): zoom in
 // hundredths, at the report's middle.
 void BM_PaintViewNewZoom(benchmark::State& state) {
   CVELMORView& view = View();
-  QImage image(kViewport, QImage::Format_ARGB32_Premultiplied);
+  QImage image(kViewport, QImage::Format_RGB32);
   int frame = 0;
   for (auto _ : state) {
     view.SetZoom(float(state.range(0) - frame++ % 2) / 100);

@@ -93,13 +93,20 @@ void CVELMORView::DrawCanvas(QPainter& painter, const QRect& shown) {
                                     ? static_cast<const QImage*>(device)->format()
                                     : QImage::Format_RGB32;
   m_tiles.SetScale(Scale(), ratio, format);
+  // Tiles cover more than the window: where most are lacking (a new zoom,
+  // a pass that changed most of what is in sight) drawing the window itself
+  // is quicker, and the tiles follow while the window idles.
+  m_drawAhead.start();
+  if (m_tiles.HeldShare(shown) < 0.5) {
+    CZoomView::DrawCanvas(painter, shown);
+    return;
+  }
   m_tiles.Paint(painter, shown);
   if (m_dragging == 1) {
     painter.scale(Scale(), Scale());
     QtReportCanvas canvas(painter, SharedQtFonts());
     DrawDragRect(canvas);
   }
-  m_drawAhead.start();
 }
 
 void CVELMORView::OnDraw(QPainter& painter, const QRect& area) {

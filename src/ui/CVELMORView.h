@@ -53,8 +53,10 @@ class CVELMORView : public CZoomView {
   bool IsDragging() const { return m_dragging == 1; }
   QRectF DragRect() const { return m_dragRect; }
 
-  // The drawn tiles the window paints from.
+  // The drawn tiles the window paints from, and whether it is still
+  // drawing the tiles about the part in sight.
   const ReportTileCache& Tiles() const { return m_tiles; }
+  bool DrawingAhead() const { return m_drawAhead.isActive(); }
 
  signals:
   void TitleChanged();

@@ -183,24 +183,37 @@ void ReportTileCache::ReportChanged() {
 
 void ReportTileCache::Clear() { m_tiles.clear(); }
 
-void ReportTileCache::Draw(int column, int row) {
-  const int side = int(std::lround((kTile + 2 * kMargin) * m_ratio));
-  QImage image(side, side, m_format);
+void ReportTileCache::Draw(const QRect& span) {
+  // One replay for the whole span, margins included, cut into its tiles.
+  const QRectF drawn(span.left() * kTile - kMargin, span.top() * kTile - kMargin,
+                     span.width() * kTile + 2 * kMargin, span.height() * kTile + 2 * kMargin);
+  QImage image((drawn.size() * m_ratio).toSize(), m_format);
   image.setDevicePixelRatio(m_ratio);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    const QRectF drawn(column * kTile - kMargin, row * kTile - kMargin, kTile + 2 * kMargin,
-                       kTile + 2 * kMargin);
     painter.translate(-drawn.topLeft());
     painter.scale(m_scale, m_scale);
     const QRectF area(drawn.topLeft() / m_scale, drawn.size() / m_scale);
     PaintReportArea(painter, m_list, area.toAlignedRect().adjusted(-1, -1, 1, 1));
   }
-  Tile& tile = m_tiles[row * Columns() + column];
-  tile.image = std::move(image);
-  tile.fingerprint = FingerprintOf(column, row);
-  tile.used = ++g_clock;
+  const int side = int(std::lround((kTile + 2 * kMargin) * m_ratio));
+  const int columns = Columns();
+  for (int row = span.top(); row <= span.bottom(); ++row)
+    for (int column = span.left(); column <= span.right(); ++column) {
+      const int key = row * columns + column;
+      if (m_tiles.contains(key)) continue;
+      Tile& tile = m_tiles[key];
+      if (span.width() == 1 && span.height() == 1) {
+        tile.image = image;
+      } else {
+        const QPoint at = QPoint(column - span.left(), row - span.top()) * (kTile * m_ratio);
+        tile.image = image.copy(QRect(at, QSize(side, side)));
+        tile.image.setDevicePixelRatio(m_ratio);
+      }
+      tile.fingerprint = FingerprintOf(column, row);
+      tile.used = ++g_clock;
+    }
 }
 
 void ReportTileCache::Paint(QPainter& painter, const QRect& area) {
@@ -208,16 +221,18 @@ void ReportTileCache::Paint(QPainter& painter, const QRect& area) {
   m_lastPaint = ++g_clock;
   const QRect span = TileSpan(area);
   const int columns = Columns();
+  // The tiles in sight that are not held, drawn together.
+  QRect missing;
+  for (int row = span.top(); row <= span.bottom(); ++row)
+    for (int column = span.left(); column <= span.right(); ++column)
+      if (!m_tiles.contains(row * columns + column)) missing |= QRect(column, row, 1, 1);
+  if (!missing.isEmpty()) Draw(missing);
   const QRectF inner(QPointF(kMargin, kMargin) * m_ratio, QSizeF(kTile, kTile) * m_ratio);
   for (int row = span.top(); row <= span.bottom(); ++row)
     for (int column = span.left(); column <= span.right(); ++column) {
-      auto tile = m_tiles.find(row * columns + column);
-      if (tile == m_tiles.end()) {
-        Draw(column, row);
-        tile = m_tiles.find(row * columns + column);
-      }
-      tile->second.used = std::max(tile->second.used, m_lastPaint);
-      painter.drawImage(QPoint(column * kTile, row * kTile), tile->second.image, inner);
+      Tile& tile = m_tiles.at(row * columns + column);
+      tile.used = std::max(tile.used, m_lastPaint);
+      painter.drawImage(QPoint(column * kTile, row * kTile), tile.image, inner);
     }
   while (TotalBytes() > g_budget && EvictOldest(m_lastPaint)) {
   }
@@ -243,7 +258,7 @@ bool ReportTileCache::DrawAhead(const QRect& area) {
   if (nearest.x() < 0) return false;
   while (TotalBytes() + TileBytes() > g_budget)
     if (!EvictOldest(m_lastPaint)) return false;
-  Draw(nearest.x(), nearest.y());
+  Draw(QRect(nearest, QSize(1, 1)));
   return true;
 }
 
@@ -261,6 +276,18 @@ bool ReportTileCache::EvictOldest(std::uint64_t since) {
   if (!owner) return false;
   owner->m_tiles.erase(key);
   return true;
+}
+
+double ReportTileCache::HeldShare(const QRect& area) const {
+  if (m_scale <= 0) return 0;
+  const QRect span = TileSpan(area);
+  if (span.isEmpty()) return 1;
+  const int columns = Columns();
+  int held = 0;
+  for (int row = span.top(); row <= span.bottom(); ++row)
+    for (int column = span.left(); column <= span.right(); ++column)
+      held += m_tiles.contains(row * columns + column);
+  return double(held) / (double(span.width()) * span.height());
 }
 
 QImage ReportTileCache::TileAt(const QPoint& pixel) const {

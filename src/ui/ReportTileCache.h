@@ -63,6 +63,8 @@ class ReportTileCache {
   // frame; false when there is nothing to do.
   bool DrawAhead(const QRect& area);
 
+  // The share of the tiles meeting `area` that are held, 0 to 1.
+  double HeldShare(const QRect& area) const;
   int TileCount() const { return int(m_tiles.size()); }
   std::int64_t Bytes() const { return std::int64_t(m_tiles.size()) * TileBytes(); }
   // The image (margin included) of the tile holding canvas pixel `pixel`;
@@ -84,7 +86,8 @@ class ReportTileCache {
   QRect TileSpan(const QRectF& area) const;
   std::uint64_t FingerprintOf(int column, int row) const;
   void ComputeFingerprints();
-  void Draw(int column, int row);
+  // Draws the tiles of `span` (columns and rows) that are not held.
+  void Draw(const QRect& span);
   // Gives up the least recently used tile of any cache if it was last used
   // before `since`; false when there is none.
   static bool EvictOldest(std::uint64_t since);

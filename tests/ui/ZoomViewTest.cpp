@@ -374,8 +374,13 @@ class ZoomViewTest : public QObject {
                        view.viewport()->size());
       return DrawnReport(view.Report(), view.Scale(), area);
     };
+    // The first frame at a zoom is drawn straight; the tiles follow.
+    const QImage first = shows();
+    QCOMPARE(UnmatchedPixels(first, draws()), 0);
+    QTRY_VERIFY(!view.DrawingAhead());
+    QVERIFY(view.Tiles().HeldShare(QRect(view.ScrollPosition() - QPoint(view.CanvasLeft(), 0),
+                                         view.viewport()->size())) == 1);
     const QImage old = shows();
-    QVERIFY(view.Tiles().TileCount() > 0);
     QCOMPARE(UnmatchedPixels(old, draws()), 0);
 
     view.SharedDocument()->Edit(QStringLiteral("M Ed"), edited);
@@ -384,6 +389,8 @@ class ZoomViewTest : public QObject {
     QCOMPARE(UnmatchedPixels(now, draws()), 0);
 
     view.ZoomCentered(4.0f);
+    QCOMPARE(UnmatchedPixels(shows(), draws()), 0);
+    QTRY_VERIFY(!view.DrawingAhead());
     QCOMPARE(UnmatchedPixels(shows(), draws()), 0);
 
     view.hide();
