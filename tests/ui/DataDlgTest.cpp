@@ -361,7 +361,9 @@ class DataDlgTest : public QObject {
         "stirrup and the bars.");
     row("cover zero", 32790, "coverBottomBox", "0", "");
     row("moment negative: any sign", 32813, "MEdBox", "-300", "");
-    row("partial factor: not checked", 32790, "gammaCBox", "0", "");
+    row("partial factor zero", 32790, "gammaCBox", "0",
+        "Osavarutegur γ<sub>c</sub> must be greater than 0.");
+    row("partial factor of an accidental situation", 32790, "gammaCBox", "1,2", "");
   }
   void ImpossibleValuesAreRefused() {
     QFETCH(int, command);

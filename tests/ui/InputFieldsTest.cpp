@@ -42,6 +42,20 @@ class InputFieldsTest : public QObject {
     row("x3", -1, "");  // the diagram takes any abscissa and force
     row("v10", -25, "");
     row("tensionBars4", 2.5, "");
+    // A safety factor or α_cc of 0 makes a design strength infinite, and
+    // every resistance with it: the report would pass any section.
+    row("gammaCBox", 0, "Osavarutegur γ<sub>c</sub> must be greater than 0.");
+    row("gammaCBox", 1.2, "");
+    row("gammaSBox", -1.15, "Armatuuri osavarutegur γ<sub>a</sub> must be greater than 0.");
+    row("alphaCCBox", 0, "Koefitsent α<sub>cc</sub> must be greater than 0.");
+    row("alphaCCBox", 0.85, "");
+    // Negative counts and weights give negative areas and loads.
+    row("stirrupLegsBox", 0, "Rangi lõigete arv must be greater than 0.");
+    row("tensionBars4", -2, "Tõmbearmatuur, layer 4, n rauda must not be negative.");
+    row("unitWeightBox", -25, "Mahukaal γ must not be negative.");
+    row("unitWeightBox", 0, "");
+    // Creep takes the concrete's age as a power: it has to be positive.
+    row("ageBox", 0, "Betooni vanus raketisest vabastamisel t<sub>0</sub> must be greater than 0.");
   }
   void ValuesOutsideTheirRangeAreRefused() {
     QFETCH(QString, key);

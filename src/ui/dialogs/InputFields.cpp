@@ -29,24 +29,27 @@ std::vector<NumberField> MakeFields() {
 
   plain("fckBox", G::Concrete, "Survetugevus", "f<sub>ck</sub>", "MPa", &D::m_fck, R::Positive);
   plain("EcmBox", G::Concrete, "Elastsusmoodul", "E<sub>cm</sub>", "MPa", &D::m_Ecm, R::Positive);
-  plain("gammaCBox", G::Concrete, "Osavarutegur", "γ<sub>c</sub>", "", &D::m_gammaC);
-  plain("alphaCCBox", G::Concrete, "Koefitsent", "α<sub>cc</sub>", "", &D::m_alphaCC);
+  plain("gammaCBox", G::Concrete, "Osavarutegur", "γ<sub>c</sub>", "", &D::m_gammaC, R::Positive);
+  plain("alphaCCBox", G::Concrete, "Koefitsent", "α<sub>cc</sub>", "", &D::m_alphaCC, R::Positive);
   plain("coverBottomBox", G::Concrete, "Kaitsekiht all", "", "mm", &D::m_coverBottom,
         R::CoverBottom);
   plain("coverSideBox", G::Concrete, "Kaitsekiht küljel", "", "mm", &D::m_coverSide, R::CoverSide);
   plain("coverTopBox", G::Concrete, "Kaitsekiht üleval", "", "mm", &D::m_coverTop, R::CoverTop);
-  plain("unitWeightBox", G::Concrete, "Mahukaal", "γ", "kN/m<sup>3</sup>", &D::m_unitWeight);
+  plain("unitWeightBox", G::Concrete, "Mahukaal", "γ", "kN/m<sup>3</sup>", &D::m_unitWeight,
+        R::NotNegative);
 
   plain("fykBox", G::Reinforcement, "Pikiarmatuuri voolupiir", "f<sub>yk,a</sub>", "MPa", &D::m_fyk,
         R::Positive);
   plain("EsBox", G::Reinforcement, "Armatuuri elastsusmoodul", "E<sub>a</sub>", "MPa", &D::m_Es,
         R::Positive);
-  plain("gammaSBox", G::Reinforcement, "Armatuuri osavarutegur", "γ<sub>a</sub>", "", &D::m_gammaS);
+  plain("gammaSBox", G::Reinforcement, "Armatuuri osavarutegur", "γ<sub>a</sub>", "", &D::m_gammaS,
+        R::Positive);
   plain("fywkBox", G::Reinforcement, "Rangi voolupiir", "f<sub>yw</sub>", "MPa", &D::m_fywk,
         R::Positive);
   plain("stirrupDiaBox", G::Reinforcement, "Rangi diameeter", "Ø", "mm", &D::m_stirrupDia,
         R::Positive);
-  plain("stirrupLegsBox", G::Reinforcement, "Rangi lõigete arv", "", "", &D::m_stirrupLegs);
+  plain("stirrupLegsBox", G::Reinforcement, "Rangi lõigete arv", "", "", &D::m_stirrupLegs,
+        R::Positive);
   using Field = double ReinforcementLayer::*;
   const struct {
     const char* suffix;
@@ -55,7 +58,7 @@ std::vector<NumberField> MakeFields() {
     Field field;
     ValueRule rule;
   } columns[] = {{"Diameter", "Ø", "mm", &ReinforcementLayer::diameter, R::NotNegative},
-                 {"Bars", "n rauda", "", &ReinforcementLayer::barCount, R::Any},
+                 {"Bars", "n rauda", "", &ReinforcementLayer::barCount, R::NotNegative},
                  {"Gap", "puhas vahe", "mm", &ReinforcementLayer::clearGap, R::NotNegative}};
   for (const LayerTableInfo& table : LayerTables()) {
     const QString title = table.title.left(1) + table.title.mid(1).toLower();
@@ -104,7 +107,7 @@ std::vector<NumberField> MakeFields() {
   plain("VEdBox", G::Forces, "Põikjõud", "V<sub>Ed</sub>", "kN", &D::m_VEd);
 
   plain("ageBox", G::Deflection, "Betooni vanus raketisest vabastamisel", "t<sub>0</sub>", "päeva",
-        &D::m_ageAtStriking);
+        &D::m_ageAtStriking, R::Positive);
   plain("spanBox", G::Deflection, "Lihttala pikkus", "L", "m", &D::m_span, R::Positive);
   plain("liveLoadBox", G::Deflection, "Tala kasuskoormus", "", "kN/m", &D::m_liveLoad);
   plain("RHBox", G::Deflection, "Suhteline niiskus", "RH", "%", &D::m_RH, R::Humidity);
