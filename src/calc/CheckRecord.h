@@ -21,19 +21,23 @@ struct CheckRecord {
   std::string unit;  // "kNm", "mm²", "kN", "MPa", "mm"
   bool passed = false;
 
-  // η = E_d/R_d; not a number where there is nothing to compare with.
+  // η = E_d/R_d; not a number where there is nothing to compare with, or
+  // where either value is not a finite number.
   double Utilisation() const {
-    return R_d != 0 ? E_d / R_d : std::numeric_limits<double>::quiet_NaN();
+    return R_d != 0 && std::isfinite(R_d) && std::isfinite(E_d)
+               ? E_d / R_d
+               : std::numeric_limits<double>::quiet_NaN();
   }
 };
 
 // A check that passes when E_d ≤ R_d·(1 + relTolerance). The tolerance is for
-// values that are equal by construction and may differ in the last bits.
-inline CheckRecord MakeCheck(std::string block, std::string name, std::string clause,
-                             double E_d, double R_d, std::string unit,
-                             double relTolerance = 0) {
-  CheckRecord check{std::move(block), std::move(name), std::move(clause), E_d, R_d,
-                    std::move(unit), false};
-  check.passed = E_d <= R_d * (1 + relTolerance);
+// values that are equal by construction and may differ in the last bits. A
+// value that is not a finite number (a design strength divided by a zero
+// factor, say) proves nothing, so the check fails.
+inline CheckRecord MakeCheck(std::string block, std::string name, std::string clause, double E_d,
+                             double R_d, std::string unit, double relTolerance = 0) {
+  CheckRecord check{
+      std::move(block), std::move(name), std::move(clause), E_d, R_d, std::move(unit), false};
+  check.passed = std::isfinite(E_d) && std::isfinite(R_d) && E_d <= R_d * (1 + relTolerance);
   return check;
 }

@@ -426,9 +426,10 @@ TEST(RequiredSteel, ZeroDivisorsPrintNonFiniteValuesWithoutCrashing) {
       // M_f is not a number: the web case still prints, with its red verdict
       {"T-section without tension bars", noBarsT,
        "A s,valik  = 0.0 mm² <  A  s,vaja = nan mm²       Ei rahulda!"},
-      // d' = d = 838: A'_s = 512.37·10⁶/(0·σ_sc)
+      // d' = d = 838: A'_s = 512.37·10⁶/(0·σ_sc). An area that is not a
+      // finite number cannot be met: the row is red, like the tension row.
       {"d = d'", Project(3000, 782),
-       "A' s,valik  = 0.0 mm²  >  A'  s,vaja = -inf mm²        Korras!"},
+       "A' s,valik  = 0.0 mm² <  A'  s,vaja = -inf mm²       Ei rahulda!"},
   };
   for (const Degenerate& c : cases) {
     SCOPED_TRACE(c.name);

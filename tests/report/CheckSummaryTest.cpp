@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/BendingTestSupport.h"
 #include "report/CheckSummary.h"
@@ -118,6 +119,33 @@ TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
   EXPECT_TRUE(bending.passed);
   EXPECT_EQ(lines.back().rfind("Määrav kontroll: ", 0), 0u);
   EXPECT_NE(lines.back().find("Korras!"), std::string::npos);
+}
+
+// A value that is not a finite number proves nothing either way: it fails.
+TEST(CheckSummary, ANonFiniteValueFailsItsCheck) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(Check("finite", 5, 10).passed);
+  EXPECT_FALSE(Check("infinite capacity", 5, kInf).passed);
+  EXPECT_FALSE(Check("minus infinite demand", -kInf, 10).passed);
+  EXPECT_FALSE(Check("demand not a number", kNaN, 10).passed);
+  EXPECT_FALSE(Check("capacity not a number", 5, kNaN).passed);
+  // Nor is there a ratio to show: the check governs as a failure without one.
+  EXPECT_TRUE(std::isnan(Check("infinite capacity", 5, kInf).Utilisation()));
+  const std::vector<CheckRecord> checks = {Check("a", 9, 10), Check("b", 5, kInf)};
+  EXPECT_EQ(GoverningCheck(checks)->name, "b");
+}
+
+// γ_c = 0 makes f_cd = f_ck/γ_c infinite: C_Rd,c = 0.18/γ_c (6.2.2(1)) and
+// V_Rd,max (6.2.3(3)) follow it to infinity, a resistance no section has.
+// Such a project must not pass, whatever else its numbers say.
+TEST(SummaryBlock, AZeroSafetyFactorNeverPasses) {
+  CVELMORDoc doc;
+  doc.m_gammaC = 0;
+  const RecordedPass r = RecordPass(AllBlocks(doc));
+  ASSERT_FALSE(r.pass.checks.empty());
+  EXPECT_FALSE(AllChecksPassed(r.pass.checks));
+  EXPECT_NE(SummaryLines(r).back().find("Ei rahulda!"), std::string::npos);
 }
 
 TEST(SummaryBlock, AFailingSectionIsRedInItsRowAndInTheGoverningLine) {
