@@ -13,6 +13,8 @@
 #include <iterator>
 #include <limits>
 
+#include "ui/ReportPainting.h"
+
 namespace {
 
 // The zooms that Ctrl+wheel, Ctrl+plus/minus and the toolbar's end buttons
@@ -219,16 +221,7 @@ void CZoomView::DrawCanvas(QPainter& painter, const QRect& shown) {
   // The report itself is paper, white whatever the application look.
   painter.fillRect(shown, Qt::white);
   painter.scale(Scale(), Scale());
-  OnDraw(painter, ReportArea(shown));
-}
-
-QRect CZoomView::ReportArea(const QRect& pixels) const {
-  // Grown by one unit on every side.
-  const double scale = Scale();
-  return QRectF(pixels.x() / scale, pixels.y() / scale, pixels.width() / scale,
-                pixels.height() / scale)
-      .toAlignedRect()
-      .adjusted(-1, -1, 1, 1);
+  OnDraw(painter, ReportAreaUnder(shown, Scale()));
 }
 
 void CZoomView::resizeEvent(QResizeEvent* event) {

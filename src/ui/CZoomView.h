@@ -73,8 +73,6 @@ class CZoomView : public QAbstractScrollArea {
   virtual void DrawCanvas(QPainter& painter, const QRect& shown);
   // Draws the canvas in report units; `area` is the exposed part.
   virtual void OnDraw(QPainter& painter, const QRect& area) = 0;
-  // The report units under canvas pixels, rounded outwards, one unit more.
-  QRect ReportArea(const QRect& pixels) const;
   // The canvas size at zoom 1, in report units.
   virtual QSize DocumentSize() const = 0;
   // The height of one page of the canvas, in report units.

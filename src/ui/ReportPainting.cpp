@@ -99,6 +99,12 @@ QRect PaintedBounds(const DrawOp& operation, QPoint position, const Font& font) 
   return {};
 }
 
+QRect ReportAreaUnder(const QRectF& pixels, double scale) {
+  return QRectF(pixels.topLeft() / scale, pixels.size() / scale)
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
+}
+
 void PaintReportArea(QPainter& painter, const DisplayList& list, const QRect& area,
                      const std::function<void(ReportCanvas&)>& overlay) {
   painter.save();

@@ -16,6 +16,10 @@
 inline constexpr QRect kAnywhere(QPoint(-(1 << 29), -(1 << 29)), QPoint(1 << 29, 1 << 29));
 QRect PaintedBounds(const DrawOp& operation, QPoint position, const Font& font);
 
+// The report units under canvas pixels at `scale` pixels per unit, rounded
+// outwards and grown by one unit on every side: the area to replay for them.
+QRect ReportAreaUnder(const QRectF& pixels, double scale);
+
 // Replays the operations of `list` that meet `area` (report units) onto the
 // painter, whose transform already maps report units to the device.
 // `overlay` is drawn last on the same canvas (the zoom rectangle).

@@ -194,8 +194,7 @@ void ReportTileCache::Draw(const QRect& span) {
     QPainter painter(&image);
     painter.translate(-drawn.topLeft());
     painter.scale(m_scale, m_scale);
-    const QRectF area(drawn.topLeft() / m_scale, drawn.size() / m_scale);
-    PaintReportArea(painter, m_list, area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    PaintReportArea(painter, m_list, ReportAreaUnder(drawn, m_scale));
   }
   const int side = int(std::lround((kTile + 2 * kMargin) * m_ratio));
   const int columns = Columns();

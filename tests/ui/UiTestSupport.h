@@ -75,8 +75,7 @@ inline QImage DrawnReport(const DisplayList& list, double scale, const QRect& ar
   QPainter painter(&image);
   painter.translate(-area.topLeft());
   painter.scale(scale, scale);
-  const QRectF report(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale);
-  PaintReportArea(painter, list, report.toAlignedRect().adjusted(-1, -1, 1, 1));
+  PaintReportArea(painter, list, ReportAreaUnder(area, scale));
   return image;
 }
 
