@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
 double DesignYieldStrength(const CalcWorkspace& ws) { return ws.f_yk / ws.gamma_s; }
 
-// Stress of the tension steel of the section without compression steel:
-// elastic, capped at the design yield strength.
-double SteelStress(double eps, double E_s, double f_yd) {
+// Stress of a bar: elastic, bounded by the design yield strength in tension
+// and in compression (3.2.7(2) b).
+double BoundedSteelStress(double eps, double E_s, double f_yd) {
   const double sigma = eps * E_s;
-  return sigma > f_yd ? f_yd : sigma;
+  if (sigma > f_yd) return f_yd;
+  if (sigma < -f_yd) return -f_yd;
+  return sigma;
 }
 
 // Depth of the concrete compression resultant below the compressed face for
@@ -24,89 +27,88 @@ double LeverDepth(const BendingSection& s, double y) {
          (s.b_w * y + (s.b_f - s.b_w) * s.h_f);
 }
 
-// Stress of a bar in the equilibrium of the section: elastic, bounded by the
-// design yield strength in tension and in compression.
-double BoundedSteelStress(double eps, double E_s, double f_yd) {
-  const double sigma = eps * E_s;
-  if (sigma > f_yd) return f_yd;
-  if (sigma < -f_yd) return -f_yd;
-  return sigma;
+// Without bars at the compressed face and without axial force, a section
+// whose tension layers all yield has its neutral axis at x_0 in closed form.
+bool YieldsAtBlockWithoutFaceBars(const BendingSection& s, const SectionMaterials& m, double x_0,
+                                  double N_Ed) {
+  if (N_Ed != 0 || s.A_s2 != 0 || !(x_0 > 0) || s.layers.empty()) return false;
+  for (const BarLayer& layer : s.layers)
+    if (!(-StrainAt(m, s.h, x_0, layer.depth) * m.E_s >= m.f_yd)) return false;
+  return true;
 }
 
-// Area of a stress block of depth y over the flange and the web below it,
-// the shape LeverDepth takes.
-double BlockArea(const BendingSection& s, double y) {
-  if (y <= s.h_f) return s.b * y;
-  return s.b_w * y + (s.b_f - s.b_w) * s.h_f;
-}
-
-// Net compression of the section, N, with the neutral axis at depth x:
-// stress block η·f_cd over λ·x, plus the compression bars, less the tension
-// bars, their strains from ε_cu at the compressed face (3.1.7(3), 6.1(2)).
-// It rises with x, so its root is the neutral axis of the plastic state.
-double NetCompression(const CalcWorkspace& ws, const BendingSection& s, double f_cd, double f_yd,
-                      double x) {
-  const double concrete = ws.eta * f_cd * BlockArea(s, ws.lambda * x);
-  const double compression = s.A_s2 * BoundedSteelStress(ws.eps_cu * (x - s.d2) / x, ws.E_s, f_yd);
-  // Without tension bars d is not a number; the force is still none.
-  const double tension =
-      s.A_s != 0 ? s.A_s * BoundedSteelStress(ws.eps_cu * (s.d - x) / x, ws.E_s, f_yd) : 0;
-  return concrete + compression - tension;
-}
-
-// The root of NetCompression by bisection: bracketed from above by doubling,
-// halved down to the last bit. Finite for finite inputs; not a number only
-// when the forces themselves are not numbers.
-double EquilibriumDepth(const CalcWorkspace& ws, const BendingSection& s, double f_cd, double f_yd,
-                        double x_0) {
-  const auto net = [&](double x) { return NetCompression(ws, s, f_cd, f_yd, x); };
-  double hi = 1;
-  for (double depth : {s.d, s.d2, x_0})
-    if (std::isfinite(depth) && depth > hi) hi = depth;
-  for (int i = 0; i < 64 && !(net(hi) > 0); ++i) hi *= 2;
-  if (std::isnan(net(hi))) return std::numeric_limits<double>::quiet_NaN();
-  double lo = 0;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = 0.5 * (lo + hi);
-    if (mid <= lo || mid >= hi) break;
-    if (net(mid) > 0)
-      hi = mid;
-    else
-      lo = mid;
+// More than one stress to show: the layers of a table differ, or a layer
+// lies on the other side of the neutral axis than its table.
+bool IsLayered(const BendingSection& s, const StrainState& state) {
+  double faceStress = 0, tensionStress = 0;
+  bool faceSeen = false, tensionSeen = false;
+  for (size_t i = 0; i < s.layers.size(); ++i) {
+    const LayerStrain& ls = state.layers[i];
+    const bool atFace = s.AtFace(s.layers[i]);
+    if (atFace ? !(ls.strain > 0) : ls.strain > 0) return true;
+    double& stress = atFace ? faceStress : tensionStress;
+    bool& seen = atFace ? faceSeen : tensionSeen;
+    if (seen && ls.stress != stress) return true;
+    stress = ls.stress;
+    seen = true;
   }
-  return 0.5 * (lo + hi);
+  return false;
 }
 
-// The compression bars in the plastic state at neutral-axis depth x, with
-// the forces in balance: M_Rd about the tension steel (6.1).
-void WithCompressionSteel(const CalcWorkspace& ws, const BendingSection& s, double f_yd, double x,
-                          BendingState& st) {
-  st.A_s2 = s.A_s2;
-  st.x = x;
-  st.y = ws.lambda * x;
-  st.z_c = LeverDepth(s, st.y);
-  st.eps_s2 = (st.x - s.d2) * ws.eps_cu / st.x;
-  st.eps_s = ws.eps_cu * (s.d - st.x) / st.x;
-  st.sigma_s2 = BoundedSteelStress(st.eps_s2, ws.E_s, f_yd);
-  st.F_s2 = st.sigma_s2 * st.A_s2 / 1000;
-  st.sigma_s = BoundedSteelStress(st.eps_s, ws.E_s, f_yd);
-  st.F_s = st.sigma_s * s.A_s / 1000;
-  st.M_Rd = ((s.d - st.z_c) * st.F_s + (st.z_c - s.d2) * st.F_s2) / 1000;
+// The resultants of the bars in tension and of the bars in compression.
+void Resultants(const BendingSection& s, const StrainState& state, BendingState& st) {
+  double tensionMoment = 0, compressionMoment = 0;
+  st.F_t = st.F_sc = 0;
+  for (size_t i = 0; i < s.layers.size(); ++i) {
+    const double force = state.layers[i].force;
+    if (force < 0) {
+      st.F_t -= force;
+      tensionMoment -= force * s.layers[i].depth;
+    } else if (force > 0) {
+      st.F_sc += force;
+      compressionMoment += force * s.layers[i].depth;
+    }
+  }
+  st.d_t = st.F_t > 0 ? tensionMoment / st.F_t : 0;
+  st.d_sc = st.F_sc > 0 ? compressionMoment / st.F_sc : 0;
 }
 
-// Without compression steel the neutral axis is x_0, found with the tension
-// steel yielding; M_Rd about the concrete resultant (6.1).
-void WithoutCompressionSteel(const CalcWorkspace& ws, const BendingSection& s, double f_yd,
-                             BendingState& st) {
+// The state's values as the block prints them: each table lumped at its
+// centroid while its layers carry one stress, and M_Rd.
+void Describe(const BendingSection& s, const SectionMaterials& m, const StrainState& state,
+              BendingState& st) {
+  st.strain = state;
+  st.layered = IsLayered(s, state);
+  Resultants(s, state, st);
+  st.z_c = s.mirrored && st.y > s.bands[0].bottom ? state.z_c : LeverDepth(s, st.y);
+
   st.A_s2 = 0;
-  st.eps_s2 = st.sigma_s2 = st.F_s2 = 0;
-  st.y = st.y_0;
-  st.x = st.x_0;
-  st.eps_s = ws.eps_cu * (s.d - st.x) / st.x;
-  st.sigma_s = SteelStress(st.eps_s, ws.E_s, f_yd);
+  for (size_t i = 0; i < s.layers.size(); ++i)
+    if (s.AtFace(s.layers[i]) && state.layers[i].strain > 0) st.A_s2 += s.layers[i].area;
+  st.compressionSteelCounts = st.A_s2 > 0;
+  if (st.compressionSteelCounts) {
+    st.eps_s2 = StrainAt(m, s.h, st.x, s.d2);
+    st.sigma_s2 = BoundedSteelStress(st.eps_s2, m.E_s, m.f_yd);
+    st.F_s2 = st.sigma_s2 * st.A_s2 / 1000;
+  } else {
+    st.eps_s2 = st.sigma_s2 = st.F_s2 = 0;
+  }
+  st.eps_s = -StrainAt(m, s.h, st.x, s.d);
+  st.sigma_s = BoundedSteelStress(st.eps_s, m.E_s, m.f_yd);
   st.F_s = st.sigma_s * s.A_s / 1000;
-  st.z_c = LeverDepth(s, st.y);
-  st.M_Rd = (s.d - st.z_c) * st.F_s / 1000;
+
+  // 6.1: with the forces in balance and nothing lumped, the couple about
+  // the tension steel; otherwise the moment about the gross centroid. A
+  // section without concrete or without tension steel on this side has no
+  // resistance to show.
+  if (!(s.A_s > 0 && s.d > 0 && s.centroid > 0))
+    st.M_Rd = std::numeric_limits<double>::quiet_NaN();
+  else if (!st.equilibrium)
+    st.M_Rd = 0;
+  else if (st.N_Ed == 0 && !st.layered && st.x <= s.h)
+    st.M_Rd = ((s.d - st.z_c) * st.F_s + (st.z_c - s.d2) * st.F_s2) / 1000;
+  else
+    st.M_Rd = state.M;
 }
 
 // 9.2.1.1(1): b_t is the mean width of the tension zone; with the flange in
@@ -125,36 +127,11 @@ double TensionZoneWidth(const CalcWorkspace& ws, bool hogging) {
 
 }  // namespace
 
-BendingSection SaggingSection(const CalcWorkspace& ws) {
-  BendingSection s;
-  s.b = ws.b;
-  s.b_w = ws.b_w;
-  s.b_f = ws.b_f;
-  s.h_f = ws.h_f;
-  s.A_s = ws.A_s;
-  s.d = ws.d;
-  s.A_s2 = ws.A_s2_bars;
-  s.d2 = ws.d2;
-  return s;
-}
-
-BendingSection MirroredSection(const CalcWorkspace& ws) {
-  BendingSection s;
-  // Without a web the bottom face is the flange's.
-  s.b = s.b_w = ws.b_w != 0 ? ws.b_w : ws.b_f;
-  s.A_s = ws.A_s2_bars;
-  // Without top bars their depth is not a number, as d is without bottom bars.
-  s.d = ws.A_s2_bars > 0 ? ws.h - ws.d2 : std::numeric_limits<double>::quiet_NaN();
-  // Without bottom bars d2 is 0, as for a section without top bars.
-  s.A_s2 = ws.A_s;
-  s.d2 = ws.A_s > 0 ? ws.h - ws.d : 0;
-  return s;
-}
-
-BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s) {
-  const double f_yd = DesignYieldStrength(ws);
+BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s, double N_Ed) {
+  const SectionMaterials m = MaterialsOf(ws);
   BendingState st;
-  st.f_cd = ws.alpha_cc * ws.f_ck / ws.gamma_c;
+  st.f_cd = m.f_cd;
+  st.N_Ed = N_Ed;
   // Without compression steel, the tension steel yielding: the block's force
   // η·f_cd·A(y_0) equals A_s·f_yd.
   st.F_f = s.b_f * s.h_f * ws.eta * st.f_cd;
@@ -165,17 +142,21 @@ BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s) {
         s.A_s * ws.f_yk / (ws.eta * st.f_cd * s.b_w * ws.gamma_s) - s.b_f * s.h_f / s.b_w + s.h_f;
   st.x_0 = st.y_0 / ws.lambda;
 
-  // The compression bars count when the balanced neutral axis with them lies
-  // below them; bars at or below it would be in tension and are left out.
-  if (s.A_s2 != 0) {
-    const double x = EquilibriumDepth(ws, s, st.f_cd, f_yd, st.x_0);
-    st.compressionSteelCounts = x > s.d2;
-    if (st.compressionSteelCounts) {
-      WithCompressionSteel(ws, s, f_yd, x, st);
-      return st;
-    }
+  if (YieldsAtBlockWithoutFaceBars(s, m, st.x_0, N_Ed)) {
+    st.x = st.x_0;
+    st.y = st.y_0;
+    Describe(s, m, StateAtDepth(s, m, st.x), st);
+    return st;
   }
-  WithoutCompressionSteel(ws, s, f_yd, st);
+  // 6.1(2): the neutral axis at which the concrete and every layer balance
+  // N_Ed. Beyond the section's capacity in tension or compression there is
+  // none: the section is shown at that end and resists no moment.
+  std::optional<StrainState> state = SolveForAxialForce(s, m, N_Ed);
+  st.equilibrium = state.has_value();
+  if (!state) state = StateAt(s, m, N_Ed > 0 ? 1 : 0);
+  st.x = state->x;
+  st.y = state->blockDepth;
+  Describe(s, m, *state, st);
   return st;
 }
 
@@ -203,16 +184,27 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
   BendingResult r;
   r.hogging = ws.M_Ed < 0;
   r.section = r.hogging ? MirroredSection(ws) : SaggingSection(ws);
-  r.state = SolveBending(ws, r.section);
+  r.state = SolveBending(ws, r.section, ws.N_cp);
   r.f_yd = DesignYieldStrength(ws);
   r.lambda = ws.lambda;
   r.eta = ws.eta;
   r.eps_cu = ws.eps_cu;
   r.highStrength = ws.f_ck > 50;
   r.M_Ed = ws.M_Ed;
-  // 6.1: the section resists M_Ed when M_Rd ≥ |M_Ed|, on the side it bends.
+  // 6.1: the section resists M_Ed when M_Rd(N_Ed) ≥ |M_Ed|, on the side it bends.
   const double demand = r.hogging ? -ws.M_Ed : ws.M_Ed;
   r.resistance = MakeCheck("bending", "M_Rd", "6.1", demand, r.state.M_Rd, "kNm");
+
+  // N_cp is the section's N_Ed: the limits of the strain plane (6.1(5)).
+  const SectionMaterials m = MaterialsOf(ws);
+  r.centroid = r.section.centroid;
+  r.N_Rd_t = StateAt(r.section, m, 0).N;
+  r.N_Rd_c = StateAt(r.section, m, 1).N;
+  r.axial = ws.N_cp != 0;
+  if (ws.N_cp < 0)
+    r.axialForce = MakeCheck("bending", "N_Rd,t", "6.1", -ws.N_cp, -r.N_Rd_t, "kN");
+  else
+    r.axialForce = MakeCheck("bending", "N_Rd,c", "6.1(5)", ws.N_cp, r.N_Rd_c, "kN");
 
   // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d);
   // 9.2.1.1(3): either area at most 0.04·A_c.

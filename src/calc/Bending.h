@@ -1,17 +1,13 @@
-// Bending resistance of the section by the rectangular stress block.
+// Bending resistance of the section by the rectangular stress block, with
+// every bar layer at its own strain and the axial force in the equilibrium.
 #pragma once
 
+#include <vector>
+
+#include "calc/BendingSection.h"
 #include "calc/CalcWorkspace.h"
 #include "calc/CheckRecord.h"
-
-// The section a bending calculation works on, depths measured from the
-// compressed face. The compression zone is a flange b_f × h_f at that face
-// over a web b_w (no flange: b_f = h_f = 0); b is the width at the face.
-struct BendingSection {
-  double b = 0, b_w = 0, b_f = 0, h_f = 0;
-  double A_s = 0, d = 0;    // tension steel
-  double A_s2 = 0, d2 = 0;  // bars on the compressed side, as drawn
-};
+#include "calc/StrainCompatibility.h"
 
 // The plastic state of a section at its bending resistance.
 struct BendingState {
@@ -22,9 +18,19 @@ struct BendingState {
   double eps_s = 0, sigma_s = 0, F_s = 0;     // tension steel, kN
   double eps_s2 = 0, sigma_s2 = 0, F_s2 = 0;  // compression steel, compression positive
   double z_c = 0;                             // depth of the concrete resultant
-  double M_Rd = 0;                            // kNm
-  double A_s2 = 0;  // compression steel taken into account: 0 when it is not
+  double M_Rd = 0;                            // kNm, about the gross centroid
+  double A_s2 = 0;  // bars of the compressed face in compression: 0 when none are
   bool compressionSteelCounts = false;
+
+  // eps_s … F_s2 above lump each table at its centroid (d, d2), as printed
+  // while every layer of a table carries one stress. Layer by layer:
+  StrainState strain;       // the concrete and every layer of the section
+  bool layered = false;     // the layers of a table differ, or a layer lies on the other side of x
+  double F_t = 0, d_t = 0;  // resultant of the bars in tension, kN (positive), depth
+  double F_sc = 0, d_sc = 0;  // resultant of the bars in compression, kN, depth
+
+  double N_Ed = 0;          // kN, compression positive
+  bool equilibrium = true;  // the section carries N_Ed at all; M_Rd = 0 when not
 };
 
 // What the bending block prints.
@@ -38,7 +44,15 @@ struct BendingResult {
   double lambda = 0, eta = 0, eps_cu = 0;
   bool highStrength = false;  // f_ck above 50 MPa: λ, η and ε_cu3 of 3.1.7(3)
   double M_Ed = 0;            // kNm, as entered, with its sign
-  CheckRecord resistance;     // M_Rd against |M_Ed|
+  CheckRecord resistance;     // M_Rd(N_Ed) against |M_Ed|
+
+  // The axial force N_cp as N_Ed (6.1): what the section carries in pure
+  // tension and in uniform compression, and its check when N_Ed ≠ 0.
+  double centroid = 0;     // depth of the gross centroid below the compressed face
+  double N_Rd_t = 0;       // kN, negative: every bar yielding in tension
+  double N_Rd_c = 0;       // kN, the squash load at ε_c2
+  bool axial = false;      // N_Ed ≠ 0
+  CheckRecord axialForce;  // |N_Ed| against the capacity on its side
 
   // Amounts of longitudinal steel (9.2.1.1): the tension steel against its
   // minimum and the maximum, the compression bars against the maximum.
@@ -52,16 +66,9 @@ struct BendingResult {
   CheckRecord maximumCompression;   // A'_s against A_s,max
 };
 
-// The section as entered, bottom in tension (A_s2: the compression bars as
-// drawn, whatever the set-up decides about them).
-BendingSection SaggingSection(const CalcWorkspace& ws);
-// The same section turned upside down for a hogging moment: the compression
-// bars as the tension steel, the tension bars as the compression steel,
-// depths from the bottom face, and the web's bottom as the compression zone
-// (a top flange is in tension and carries nothing).
-BendingSection MirroredSection(const CalcWorkspace& ws);
-// The plastic state of `s` with the materials of `ws`.
-BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s);
+// The plastic state of `s` with the materials of `ws` under the axial force
+// N_Ed (kN, compression positive).
+BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s, double N_Ed = 0);
 
 // The plastic bending set-up of every pass; may set A_s2 to 0.
 void ComputeBendingSetup(CalcWorkspace& ws);

@@ -49,15 +49,18 @@ TEST(BendingSetup, PlasticResistanceOfTheSectionFamilies) {
       // x = 107.18, y = 85.744, z_c = 42.872, σ_s2 = 334.26, F_s2 = 151.22 kN;
       // M_Rd = (795.128·1180.15 - 13.128·151.22)/1000 = 936.38
       {"default", CVELMORDoc{}, true, 452.389, 85.744, 42.872, 936.38},
-      // d2 = 40 + 10 + 300 + 6 = 356 > x_0 = 98.346/0.8 = 122.93: bars ignored;
-      // y = 2714.34·500/(20·600·1.15) = 98.346; M_Rd = (838 - 49.17)·1180.15/1000
-      {"compression bars below x_0",
+      // d2 = 40 + 10 + 300 + 6 = 356 lies below the neutral axis, so the four
+      // Ø12 are tension steel (6.1(2)). Both yield: 0.8·x·600·20 =
+      // (2714.34 + 452.39)·434.78, x = 143.421, y = 114.736 (ε at 356 =
+      // 0.0035·212.58/143.42 = 0.00519 > 0.00217); M_Rd = (1180.15·(838 - 57.37)
+      // + 196.69·(356 - 57.37))/1000 = 980.00 (leaving them out gave 930.93)
+      {"compression bars below the neutral axis",
        [] {
          CVELMORDoc d;
          d.m_compression[1].clearGap = 300;
          return d;
        }(),
-       false, 0, 98.346, 49.173, 930.93},
+       false, 0, 114.736, 57.368, 980.00},
       // A_s·f_yd = 1180 kN < 1200·150·20 = 3600 kN: y = 1180150/(20·1200) = 49.173
       // ≤ h_f; d = 762 - 62 = 700; M_Rd = (700 - 24.586)·1180.15/1000 = 797.09
       {"block in the flange", WithoutCompressionBars(TSection(1200, 150, 300, 612)), false, 0,
@@ -121,15 +124,15 @@ TEST(BendingSetup, CompressionSteelBySolvingTheForceEquilibrium) {
       // 900·40) = 115.608; M_Rd = (722.392·2753.67 + 59.608·196.69)/1000
       {"T-section, block in the web", WithBars(14, 12, 4, TSection(1200, 40, 300, 860)), true,
        382.704, 434.78, 2000.95},
-      // d2 = 356: the balance without the bars puts x_0 = 122.93 above them, so
-      // they would be in tension and are left out; M_Rd = (838 - 49.17)·1180.15
+      // d2 = 356 lies below the neutral axis: the four Ø12 yield in tension,
+      // x = 3166.73·434.78/9600 = 143.421 (see PlasticResistanceOfTheSectionFamilies)
       {"bars below the neutral axis",
        [] {
          CVELMORDoc d;
          d.m_compression[1].clearGap = 300;
          return d;
        }(),
-       false, 122.932, 0, 930.93},
+       false, 143.421, 0, 980.00},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,7 +282,7 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
 
 TEST(BendingBlock, BranchRowsFollowTheSection) {
   {
-    SCOPED_TRACE("compression bars below x_0: NB line with 0.0, short M_Rd form");
+    SCOPED_TRACE("compression bars below x_0: NB line with 0.0, no compression-steel rows");
     CVELMORDoc doc;
     doc.m_compression[1].clearGap = 300;
     const RecordedPass r = RecordPass(BendingOnly(doc));
@@ -288,9 +291,8 @@ TEST(BendingBlock, BranchRowsFollowTheSection) {
         HasLine(lines, "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²"));
     EXPECT_TRUE(AllBold(LineWith(r.list, "NB! ")));
     EXPECT_TRUE(LinesWith(r.list, "Survepinge").empty());
-    EXPECT_TRUE(HasLine(lines, "M Rd  = F st ×(d - s z )"));
-    // (838 - 49.173)·1180.15/1000 = 930.9
-    EXPECT_TRUE(HasLine(lines, "M Rd  = 1180.15×(838.0  - 49.2) / 1000 = 930.9 kNm"));
+    // the bars below the neutral axis are tension steel: 980.0 (see above)
+    EXPECT_TRUE(HasLine(lines, "M Rd = 980.0 kNm  >  M Ed = 500.0 kNm        Korras!"));
   }
   {
     SCOPED_TRACE("block in the flange: short s_z form");
@@ -341,8 +343,8 @@ TEST(BendingBlock, VerdictComparesWithTheMomentOnItsSide) {
     const char* line;
   };
   const Case cases[] = {
-      // the top in tension: the four Ø12 carry 164.4 kNm (see HoggingMoment...)
-      {-2000, false, "M Rd = 164.4 kNm  <  M Ed = 2000.0 kNm       Ei rahulda!"},
+      // the top in tension: 174.6 kNm (see HoggingMoment...)
+      {-2000, false, "M Rd = 174.6 kNm  <  M Ed = 2000.0 kNm       Ei rahulda!"},
       {936.3, true, "M Rd = 936.4 kNm  >  M Ed = 936.3 kNm        Korras!"},  // 936.38 ≥ 936.3
       {936.4, false, "M Rd = 936.4 kNm  <  M Ed = 936.4 kNm       Ei rahulda!"},  // 936.38 < 936.4
       {1000, false, "M Rd = 936.4 kNm  <  M Ed = 1000.0 kNm       Ei rahulda!"},
@@ -375,9 +377,12 @@ TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
   tee.m_compression[1] = {20, 8, 0};
   tee.m_MEd = -700;
   const Case cases[] = {
-      // Four Ø12: A_s = 452.39 at d = 900 - 56 = 844; six Ø24 at d2 = 900 - 838 = 62
-      // lie below x_0 = 452.39·434.78/(0.8·20·600) = 20.489 and are left out;
-      // M_Rd = 196.69·(844 - 16.391/2)/1000 = 164.4 < 300
+      // Four Ø12: A_s = 452.39 at d = 900 - 56 = 844, yielding (196.69 kN); six
+      // Ø24 at d2 = 900 - 838 = 62 lie below the neutral axis and are in
+      // tension too, elastic: 9600x² + (2714.34·700 - 196691)·x -
+      // 2714.34·700·62 = 0 gives x = 53.205, y = 42.564, σ = 700·8.795/53.205 =
+      // 115.71 MPa (314.08 kN); M_Rd = (196.69·(844 - 21.28) + 314.08·(62 -
+      // 21.28))/1000 = 174.6 < 300 (leaving them out gave 164.4)
       {"default section, M_Ed = -300",
        defaultSection,
        {"Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M Ed  = -300.0 kNm",
@@ -385,12 +390,11 @@ TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
         "Tõmbearmatuuri pindala A s  = 452.39 mm²",
         "Ristlõike deformatsioonide ε 0 - joone asukoht ilma survearmatuurita x  = 20.489 mm",
         "NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As'  = 0.0 mm²",
-        "Plastne 0- joon  s  = 16.391 mm",
+        "Plastne 0- joon  s  = 42.564 mm",
         "Betooni survetsooni raskuskeskme kaugus ristlõike alt s z",
-        "Betooni survetsooni raskuskese alumisest servast s z  = 8.195 mm",
-        "M Rd  = 196.69×(844.0  - 8.2) / 1000 = 164.4 kNm",
-        "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M Rd  = 164.4 kNm",
-        "M Rd = 164.4 kNm  <  M Ed = 300.0 kNm       Ei rahulda!",
+        "Betooni survetsooni raskuskese alumisest servast s z  = 21.282 mm",
+        "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M Rd  = 174.6 kNm",
+        "M Rd = 174.6 kNm  <  M Ed = 300.0 kNm       Ei rahulda!",
         // 9.2.1.1 on the top bars: 0.26·2.8965/500·600·844 = 762.7; the bottom
         // bars are now the compression bars
         "A s  = 452.4 < A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 762.7 mm²"
