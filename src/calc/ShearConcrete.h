@@ -12,8 +12,13 @@ struct ShearConcreteAxial {
   double sigma_cp_max = 0;  // 0.2·f_cd
   double sigma_cp = 0;      // N_cp/A_c, bounded by sigma_cp_max
   bool bounded = false;     // N_cp/A_c lies above the bound
+
+  // The tension steel of M_Ed's sign: the top bars for a hogging moment,
+  // otherwise the bars anchored at the support; its depth and area (A_s1).
+  bool hogging = false;
+  double d = 0;  // mm
 };
 
 // Fills A_s1 … V_Rdc_slab of `ws`, the beam values and the slab variant, and
-// returns the axial stress they were computed with.
+// returns the axial stress and the tension steel they were computed with.
 ShearConcreteAxial ComputeShearConcrete(CalcWorkspace& ws);

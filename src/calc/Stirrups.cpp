@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/ShearDepth.h"
 #include "calc/ShearWidth.h"
 
 namespace {
@@ -13,17 +14,16 @@ constexpr int kEnvelopeWalkLimit = 11;
 
 }  // namespace
 
-Acw CoefficientAcw(double sigma_cp, double f_ck, double gamma_c) {
-  const double f_cd = f_ck / gamma_c;
-  if (sigma_cp >= 0 && sigma_cp <= 0.25 * f_cd)
-    return {sigma_cp * gamma_c / f_ck + 1, AcwRange::Low};
+Acw CoefficientAcw(double sigma_cp, double f_ck, double gamma_c, double alpha_cc) {
+  // 6.2.3(3) Note 3 with f_cd = α_cc·f_ck/γ_c: σ_cp/f_cd = σ_cp·γ_c/(α_cc·f_ck).
+  const double f_cd = alpha_cc * f_ck / gamma_c;
+  const double ratio = sigma_cp * gamma_c / (alpha_cc * f_ck);
+  if (sigma_cp >= 0 && sigma_cp <= 0.25 * f_cd) return {ratio + 1, AcwRange::Low};
   if (sigma_cp > 0.25 * f_cd && sigma_cp <= 0.5 * f_cd) return {1.25, AcwRange::Middle};
-  if (sigma_cp > 0.5 * f_cd && sigma_cp <= f_cd)
-    return {(1 - sigma_cp * gamma_c / f_ck) * 2.5, AcwRange::High};
+  if (sigma_cp > 0.5 * f_cd && sigma_cp <= f_cd) return {(1 - ratio) * 2.5, AcwRange::High};
   // A chord stressed beyond f_cd has nothing left for the strut: the High
   // expression turns negative there, and a negative α_cw would make no sense.
-  if (sigma_cp > f_cd)
-    return {std::fmax((1 - sigma_cp * gamma_c / f_ck) * 2.5, 0), AcwRange::AboveLimit};
+  if (sigma_cp > f_cd) return {std::fmax((1 - ratio) * 2.5, 0), AcwRange::AboveLimit};
   // Axial tension gives the chord no benefit: the value without axial force.
   return {1, AcwRange::Tension};
 }
@@ -37,8 +37,9 @@ double SmallerSpacing(double a, double b) { return std::isnan(a) || a < b ? a : 
 
 StirrupDetailing DetailingLimits(const CalcWorkspace& ws) {
   StirrupDetailing limits;
-  // 9.2.2(6) (9.6N) with vertical stirrups (α = 90°): s_l,max = 0.75·d.
-  limits.s_l_max = 0.75 * ws.d;
+  // 9.2.2(6) (9.6N) with vertical stirrups (α = 90°): s_l,max = 0.75·d, d
+  // of the tension steel.
+  limits.s_l_max = 0.75 * ShearDepth(ws);
   // 9.2.2(5) (9.5N) with the stirrups' own steel; ρ_w = A_sw/(s·b_w).
   limits.rho_w_min = 0.08 * std::sqrt(ws.f_ck) / ws.f_ywk;
   const double A_sw = ws.n_legs * ws.phi_w * ws.phi_w * kPi * 0.25;
@@ -51,16 +52,19 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number)
   StirrupRegion r;
   r.V_Ed_reg = V_Ed_reg;
   r.b_shear = ShearWidth(ws);
-  r.z = 0.9 * ws.d;
+  r.hogging = HoggingShear(ws);
+  r.d = ShearDepth(ws);
+  r.z = 0.9 * r.d;
   r.nu_1 = 0.6 * (1 - ws.f_ck / 250);
   r.A_sw = ws.n_legs * ws.phi_w * ws.phi_w * kPi * 0.25;
-  r.acw = CoefficientAcw(ws.sigma_cp, ws.f_ck, ws.gamma_c);
+  r.acw = CoefficientAcw(ws.sigma_cp, ws.f_ck, ws.gamma_c, ws.alpha_cc);
   // The strut crushes at V_Rd,max = α_cw·b_w·z·ν_1·f_cd·sin θ·cos θ (6.9), so
-  // V_Ed = V_Rd,max at sin 2θ = 2·V_Ed/(α_cw·ν_1·f_cd·b_w·z); f_cd = f_ck/γ_c.
-  const double f_cd = ws.f_ck / ws.gamma_c;
-  const double sin2theta =
-      2 * V_Ed_reg * 1000 / (r.acw.value * r.nu_1 * ws.f_ck / ws.gamma_c * r.b_shear * r.z);
-  if (sin2theta > 1) {
+  // V_Ed = V_Rd,max at sin 2θ = 2·V_Ed/(α_cw·ν_1·f_cd·b_w·z); f_cd =
+  // α_cc·f_ck/γ_c (3.1.6(1)).
+  r.f_cd = ws.alpha_cc * ws.f_ck / ws.gamma_c;
+  r.strutArgument = 2 * V_Ed_reg * 1000 /
+                    (r.acw.value * r.nu_1 * ws.alpha_cc * ws.f_ck / ws.gamma_c * r.b_shear * r.z);
+  if (r.strutArgument > 1) {
     // Not even the steepest strut allowed, θ = 45° (6.2.3(2): cot θ ≥ 1),
     // carries V_Ed. The stirrups are designed at that angle, and the crushing
     // check below fails.
@@ -70,7 +74,7 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number)
     r.cot_theta = 1;
     r.cot_theta_lim = 1;
   } else {
-    r.theta = 0.5 * std::asin(sin2theta);
+    r.theta = 0.5 * std::asin(r.strutArgument);
     r.theta_deg = r.theta * 180 / kPi;
     r.cot_theta = 1 / std::tan(r.theta);
     // The flattest strut that still carries V_Ed, but 6.2.3(2) allows none
@@ -78,7 +82,7 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number)
     r.cot_theta_lim = r.cot_theta < 2.5 ? r.cot_theta : 2.5;
   }
   // 6.2.3(3) (6.9) with α = 90°: 1/(cot θ + tan θ) = sin θ·cos θ, kN.
-  r.V_Rd_max = r.acw.value * r.b_shear * r.z * r.nu_1 * f_cd /
+  r.V_Rd_max = r.acw.value * r.b_shear * r.z * r.nu_1 * r.f_cd /
                (r.cot_theta_lim + 1 / r.cot_theta_lim) / 1000;
   // For 1 ≤ cot θ < 2.5, V_Rd,max equals V_Ed by construction, up to the last bits.
   const std::string region = std::to_string(number);
@@ -92,11 +96,17 @@ StirrupRegion DesignRegion(const CalcWorkspace& ws, double V_Ed_reg, int number)
   r.s_limit = SmallerSpacing(
       SmallerSpacing(SmallerSpacing(r.s_max, r.detailing.s_l_max), r.detailing.s_rho), kMaxSpacing);
   r.s_stirrup = ChooseSpacing(r.s_limit);
+  // A spacing that rounds down below 10 mm cannot be built: the stirrups are
+  // shown at 10 mm, where they carry less than V_Ed or break a detailing
+  // limit, and the region fails.
+  r.noSpacing = !(r.s_stirrup >= kMinSpacing);
+  if (r.noSpacing) r.s_stirrup = 0;
+  const double s = r.noSpacing ? kMinSpacing : r.s_stirrup;
   // 6.2.3(3) (6.8)
-  r.V_Rds = r.A_sw / r.s_stirrup * r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim / 1000;
-  // A spacing that rounds down to 0 mm cannot be built: such stirrups resist nothing.
-  r.stirrups = MakeCheck("stirrups", "V_Rd,s " + region, "6.2.3(3)", V_Ed_reg,
-                         r.s_stirrup > 0 ? r.V_Rds : 0, "kN");
+  r.V_Rds = r.A_sw / s * r.z * ws.f_ywk / ws.gamma_s * r.cot_theta_lim / 1000;
+  r.stirrups = MakeCheck("stirrups", "V_Rd,s " + region, "6.2.3(3)", V_Ed_reg, r.V_Rds, "kN");
+  if (r.noSpacing)
+    r.spacing = MakeCheck("stirrups", "s " + region, "6.2.3(3)", kMinSpacing, r.s_limit, "mm");
   return r;
 }
 

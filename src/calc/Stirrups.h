@@ -8,12 +8,13 @@
 
 // Which expression gave α_cw. The last two are our own choices for an axial
 // stress outside 0 … f_ck/γ_c, where the code gives no value.
+// f_cd = α_cc·f_ck/γ_c (3.1.6(1)).
 enum class AcwRange {
-  Low,         // 0 ≤ σ_cp ≤ 0.25·f_ck/γ_c
-  Middle,      // 0.25·f_ck/γ_c < σ_cp ≤ 0.5·f_ck/γ_c
-  High,        // 0.5·f_ck/γ_c < σ_cp ≤ f_ck/γ_c
+  Low,         // 0 ≤ σ_cp ≤ 0.25·f_cd
+  Middle,      // 0.25·f_cd < σ_cp ≤ 0.5·f_cd
+  High,        // 0.5·f_cd < σ_cp ≤ f_cd
   Tension,     // σ_cp < 0 (or not a number): α_cw = 1
-  AboveLimit,  // σ_cp > f_ck/γ_c: the High expression, but not below 0
+  AboveLimit,  // σ_cp > f_cd: the High expression, but not below 0
 };
 
 struct Acw {
@@ -21,7 +22,7 @@ struct Acw {
   AcwRange range = AcwRange::Low;
 };
 
-Acw CoefficientAcw(double sigma_cp, double f_ck, double gamma_c);
+Acw CoefficientAcw(double sigma_cp, double f_ck, double gamma_c, double alpha_cc);
 
 // The detailing limits of the stirrup spacing (mm), the same in every region.
 struct StirrupDetailing {
@@ -37,10 +38,14 @@ StirrupDetailing DetailingLimits(const CalcWorkspace& ws);
 struct StirrupRegion {
   double V_Ed_reg = 0;
   double b_shear = 0;
-  double z = 0;
+  bool hogging = false;  // M_Ed < 0: d of the top bars
+  double d = 0;          // of the tension steel
+  double z = 0;          // 0.9·d
+  double f_cd = 0;       // α_cc·f_ck/γ_c, in the strut
   double nu_1 = 0;
   double A_sw = 0;
   Acw acw;
+  double strutArgument = 0;  // 2·V_Ed/(α_cw·ν_1·f_cd·b_w·z) = sin 2θ; above 1 no angle carries V_Ed
   double theta = 0, theta_deg = 0;
   double cot_theta = 0, cot_theta_lim = 0;
   bool strutCrushes = false;  // no angle lets the strut carry V_Ed: θ = 45° is taken
@@ -50,13 +55,20 @@ struct StirrupRegion {
   StirrupDetailing detailing;
   double s_limit = 0;  // the smallest of s_max, the detailing limits and 600
   double s_stirrup = 0;
+  // No spacing of 10 mm or more does: s_stirrup is 0 and V_Rds what these
+  // stirrups carry at 10 mm, the closest spacing that can be built.
+  bool noSpacing = false;
   double V_Rds = 0;
   CheckRecord crushing;  // V_Ed ≤ V_Rd,max
   CheckRecord stirrups;  // V_Ed ≤ V_Rd,s
+  CheckRecord spacing;   // without a spacing: 10 mm ≤ s_limit, failing
 };
 
 // Rounded down to whole 10 mm, and never more than 600 mm.
 double ChooseSpacing(double s_max);
+
+// The closest spacing of stirrups that can be built, mm.
+constexpr double kMinSpacing = 10;
 
 // The smaller of two spacings; one that is not a number stays one, so the
 // report shows it rather than a limit that would hide it.

@@ -264,3 +264,29 @@ TEST(ShearConcrete, BoundedAxialStressIsStatedAndUsedInEveryResistanceRow) {
   doc.m_fck = 30;
   EXPECT_EQ(RecordPass(doc).Text().find("0,2×f cd"), std::string::npos);
 }
+
+TEST(ShearConcrete, HoggingMomentTakesTheTopBars) {
+  // 6.2.2(1): d and A_sl of the tension steel; M_Ed < 0 puts it on top. Four
+  // Ø25 with 30 mm to the stirrup: A_sl = 4·3.14159265·25²/4 = 1963.50 mm²,
+  // d = 900 - 92.5 = 807.5; ρ_l = 1963.50/(600·807.5) = 0.0040526, k = 1 +
+  // √(200/807.5) = 1.49767; V_Rd,c = 0.12·1.49767·(100·0.0040526·30)^⅓·600·
+  // 807.5/1000 = 200.22 kN; v_min = 0.035·1.49767^1.5·√30 = 0.35136 MPa.
+  CVELMORDoc doc;
+  doc.m_MEd = -700;
+  doc.m_compression[1] = {25, 4, 30};
+  CalcWorkspace ws = FillWorkingValues(doc);
+  const ShearConcreteAxial used = ComputeShearConcrete(ws);
+  EXPECT_TRUE(used.hogging);
+  EXPECT_DOUBLE_EQ(used.d, 807.5);
+  EXPECT_NEAR(ws.A_s1, 1963.495, 1e-3);
+  EXPECT_NEAR(ws.rho_1, 0.0040526, 1e-7);
+  EXPECT_NEAR(ws.k_shear, 1.497673, 1e-6);
+  EXPECT_NEAR(ws.V_Rdc_calc, 200.22, 0.01);
+  EXPECT_NEAR(ws.V_Rdc_min, 170.23, 0.01);  // 0.35136·600·807.5/1000
+
+  // A sagging moment keeps the anchored bottom bars and d = 838.
+  doc.m_MEd = 700;
+  ws = FillWorkingValues(doc);
+  EXPECT_FALSE(ComputeShearConcrete(ws).hogging);
+  EXPECT_NEAR(ws.A_s1, 1608.495, 1e-3);
+}

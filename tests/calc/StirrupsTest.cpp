@@ -80,26 +80,49 @@ TEST(Stirrups, SpacingIsRoundedDownToTenAndCappedAt600) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ChooseSpacing(c.s_max), c.s) << c.s_max;
 }
 
-TEST(Stirrups, SpacingBelowTenMillimetresGivesNoFiniteResistance) {
-  // Two legs of Ø2: A_sw = 2·π·2²/4 = 6.283 mm². V_Ed = 600 kN needs
-  // A_sw/s = 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm: s_max = 8.6 mm rounds to 0.
+TEST(Stirrups, NoSpacingOfTenMillimetresOrMoreFailsTheRegion) {
+  // (6.8): s = A_sw·z·f_ywd·cot θ/V_Ed with z = 0.9·838 = 754.2, f_ywd = 434.78.
+  // Below 10 mm no stirrups can be built: the region shows what they carry
+  // at 10 mm and fails, and prints no infinite resistance.
+  struct Case {
+    const char* name;
+    double phi_w, V_Ed;
+    double s_max, V_Rds;
+  } const cases[] = {
+      // two legs of Ø2: A_sw = 6.283 mm², cot θ = 2.5: A_sw/s = 600e3/(754.2·
+      // 434.78·2.5) = 0.7319, s_max = 8.585; at 10 mm 0.6283·754.2·434.78·2.5 = 515.08 kN
+      {"Ø2 at 600 kN", 2, 600, 8.585, 515.08},
+      // two legs of Ø6: A_sw = 56.549 mm²; the strut crushes (sin 2θ = 2·2600/
+      // 4778.61 = 1.088), cot θ = 1: A_sw/s = 7.929, s_max = 7.132; at 10 mm
+      // 5.6549·754.2·434.78·1 = 1854.31 kN
+      {"Ø6 at 2600 kN", 6, 2600, 7.132, 1854.31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalcWorkspace ws = DefaultSection();
+    ws.phi_w = c.phi_w;
+    const StirrupRegion r = DesignRegion(ws, c.V_Ed);
+    EXPECT_NEAR(r.s_max, c.s_max, 1e-3);
+    EXPECT_TRUE(r.noSpacing);
+    EXPECT_DOUBLE_EQ(r.s_stirrup, 0);
+    EXPECT_NEAR(r.V_Rds, c.V_Rds, 0.01);
+    EXPECT_FALSE(r.stirrups.passed);
+    EXPECT_NEAR(r.stirrups.Utilisation(), c.V_Ed / c.V_Rds, 1e-4);
+    EXPECT_EQ(r.spacing.name, "s 1");
+    EXPECT_DOUBLE_EQ(r.spacing.E_d, 10);
+    EXPECT_NEAR(r.spacing.R_d, c.s_max, 1e-3);
+    EXPECT_FALSE(r.spacing.passed);
+
+    CVELMORDoc doc;
+    doc.m_showStirrups = 1;
+    doc.m_stirrupDia = c.phi_w;
+    doc.m_shearV.fill(c.V_Ed);
+    EXPECT_EQ(RecordPass(doc).Text().find("inf"), std::string::npos);
+  }
+  // 10 mm itself can be built.
   CalcWorkspace ws = DefaultSection();
   ws.phi_w = 2;
-  const StirrupRegion r = DesignRegion(ws, 600);
-  EXPECT_FALSE(r.strutCrushes);
-  EXPECT_DOUBLE_EQ(r.cot_theta_lim, 2.5);
-  EXPECT_NEAR(r.s_max, 8.585, 1e-3);
-  EXPECT_DOUBLE_EQ(r.s_stirrup, 0);
-  EXPECT_FALSE(std::isfinite(r.V_Rds));
-  // No stirrups can be placed at 0 mm: they resist nothing.
-  EXPECT_DOUBLE_EQ(r.stirrups.R_d, 0);
-  EXPECT_FALSE(r.stirrups.passed);
-
-  CVELMORDoc doc;
-  doc.m_showStirrups = 1;
-  doc.m_stirrupDia = 2;
-  doc.m_shearV.fill(600);
-  EXPECT_NE(RecordPass(doc).Text().find("V Rd,s = inf kN"), std::string::npos);
+  EXPECT_FALSE(DesignRegion(ws, 515.08).noSpacing);
 }
 
 TEST(Stirrups, AcwByTheAxialStress) {
@@ -113,7 +136,7 @@ TEST(Stirrups, AcwByTheAxialStress) {
       {25, 0, AcwRange::AboveLimit}, {-2, 1, AcwRange::Tension},  {kNaN, 1, AcwRange::Tension},
   };
   for (const auto& c : cases) {
-    const Acw acw = CoefficientAcw(c.sigma_cp, 30, 1.5);
+    const Acw acw = CoefficientAcw(c.sigma_cp, 30, 1.5, 1);
     EXPECT_DOUBLE_EQ(acw.value, c.acw) << c.sigma_cp;
     EXPECT_EQ(acw.range, c.range) << c.sigma_cp;
   }
@@ -550,4 +573,81 @@ TEST(Stirrups, DefaultBeamNeverExceedsTheDetailingSpacings) {
   for (const ReportResult& result : r.pass.results)
     if (result.block == "stirrups" && result.name == "s_det") s_det = result.value;
   EXPECT_DOUBLE_EQ(s_det, 290);
+}
+
+TEST(Stirrups, TheStrutWorksWithTheDesignStrengthOfTheConcrete) {
+  // 3.1.6(1), 6.2.3(3): f_cd = α_cc·f_ck/γ_c in θ and V_Rd,max. With α_cc =
+  // 0.85, f_cd = 17 MPa: α_cw·b_w·z·ν_1·f_cd = 600·754.2·0.528·17 = 4061.82 kN.
+  struct Case {
+    double alpha_cc, V_Ed;
+    double argument;  // sin 2θ = 2·V_Ed/4061.82 (α_cc 0.85) or 2·V_Ed/4778.61 (1.0)
+    bool crushes;
+    double V_Rd_max;
+  } const cases[] = {
+      // 2·2200/4061.82 = 1.0833 > 1: θ = 45°, V_Rd,max = 4061.82/2 = 2030.91 < 2200
+      {0.85, 2200, 1.083258, true, 2030.910},
+      // with f_ck/γ_c alone 2·2200/4778.61 = 0.92077: the strut carries it
+      {1.0, 2200, 0.920770, false, 2200},
+      // 2·1500/4061.82 = 0.73859: θ = 23.806°, cot θ = 2.2667, V_Rd,max = V_Ed
+      {0.85, 1500, 0.738585, false, 1500},
+  };
+  for (const Case& c : cases) {
+    CalcWorkspace ws = DefaultSection();
+    ws.alpha_cc = c.alpha_cc;
+    const StirrupRegion r = DesignRegion(ws, c.V_Ed);
+    SCOPED_TRACE(c.V_Ed);
+    EXPECT_NEAR(r.f_cd, 20 * c.alpha_cc, 1e-12);
+    EXPECT_NEAR(r.strutArgument, c.argument, 1e-6);
+    EXPECT_EQ(r.strutCrushes, c.crushes);
+    EXPECT_NEAR(r.V_Rd_max, c.V_Rd_max, 1e-3);
+    EXPECT_EQ(r.crushing.passed, !c.crushes);
+  }
+  CalcWorkspace ws = DefaultSection();
+  ws.alpha_cc = 0.85;
+  EXPECT_NEAR(DesignRegion(ws, 1500).theta_deg, 23.8055, 1e-4);
+
+  // Note 3 of 6.2.3(3) with the same f_cd: σ_cp = 4.5 MPa lies below 0.25·20
+  // (α_cw = 1 + 4.5/20 = 1.225) but above 0.25·17 = 4.25 (α_cw = 1.25).
+  EXPECT_DOUBLE_EQ(CoefficientAcw(4.5, 30, 1.5, 1).value, 1.225);
+  EXPECT_EQ(CoefficientAcw(4.5, 30, 1.5, 0.85).range, AcwRange::Middle);
+  EXPECT_DOUBLE_EQ(CoefficientAcw(4.5, 30, 1.5, 0.85).value, 1.25);
+}
+
+TEST(Stirrups, HoggingShearTakesTheTopBars) {
+  // M_Ed < 0: d of the top bars, four Ø25 with 30 mm to the stirrup: d =
+  // 900 - (40 + 10 + 30 + 12.5) = 807.5 < 838, z = 726.75 (6.2.3(1)).
+  CVELMORDoc doc;
+  doc.m_MEd = -700;
+  doc.m_compression[1] = {25, 4, 30};
+  const CalcWorkspace ws = FillWorkingValues(doc);
+  struct Case {
+    double V_Ed;
+    double s_stirrup, V_Rds, V_Rd_max;
+    bool crushes;
+  } const cases[] = {
+      // sin 2θ = 1.2e6/(0.528·20·600·726.75) = 0.2606: cot θ = 2.5; A_sw/s =
+      // 600e3/(726.75·434.78·2.5) = 0.7595, s_max = 157.08/0.7595 = 206.8 → 200 mm,
+      // V_Rd,s = 0.7854·726.75·434.78·2.5/1000 = 620.42 kN
+      {600, 200, 620.42, 0, false},
+      // at 45° V_Rd,max = 600·726.75·0.528·20/2 = 2302.34 kN < 2350: the strut
+      // crushes, where the bottom bars' d (2389.31 kN) would have passed
+      {2350, 0, 0, 2302.344, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.V_Ed);
+    const StirrupRegion r = DesignRegion(ws, c.V_Ed);
+    EXPECT_TRUE(r.hogging);
+    EXPECT_DOUBLE_EQ(r.d, 807.5);
+    EXPECT_DOUBLE_EQ(r.z, 0.9 * 807.5);
+    EXPECT_EQ(r.strutCrushes, c.crushes);
+    EXPECT_EQ(r.crushing.passed, !c.crushes);
+    if (c.crushes) {
+      EXPECT_NEAR(r.V_Rd_max, c.V_Rd_max, 1e-3);
+    } else {
+      EXPECT_DOUBLE_EQ(r.s_stirrup, c.s_stirrup);
+      EXPECT_NEAR(r.V_Rds, c.V_Rds, 0.01);
+    }
+  }
+  // 9.2.2(6) with the same d: s_l,max = 0.75·807.5.
+  EXPECT_DOUBLE_EQ(DetailingLimits(ws).s_l_max, 605.625);
 }
