@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/StirrupLegs.h"
 #include "calc/Stirrups.h"
 #include "calc/WorkingValues.h"
 #include "support/PassRunner.h"
@@ -650,4 +651,36 @@ TEST(Stirrups, HoggingShearTakesTheTopBars) {
   }
   // 9.2.2(6) with the same d: s_l,max = 0.75·807.5.
   EXPECT_DOUBLE_EQ(DetailingLimits(ws).s_l_max, 605.625);
+}
+
+TEST(Stirrups, TransverseSpacingOfTheLegs) {
+  // 9.2.2(8) (9.8N): s_t = (b_w - 2·c_side - Ø_w)/(n_legs - 1) ≤ min(0.75·d;
+  // 600 mm); d = 838 gives 0.75·838 = 628.5, so 600 governs.
+  struct Case {
+    const char* name;
+    double b_w, legs;
+    double s_t, s_t_max;
+    bool passes;
+  } const cases[] = {
+      {"default web, two legs", 600, 2, 510, 600, true},      // 600 - 80 - 10
+      {"800 mm web, two legs", 800, 2, 710, 600, false},      // 800 - 80 - 10
+      {"800 mm web, three legs", 800, 3, 355, 600, true},     // 710/2
+      {"one leg: the clear width", 700, 1, 620, 600, false},  // 700 - 80
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVELMORDoc doc;
+    doc.m_bw = c.b_w;
+    doc.m_stirrupLegs = c.legs;
+    const LegSpacing r = ComputeLegSpacing(FillWorkingValues(doc));
+    EXPECT_DOUBLE_EQ(r.s_t, c.s_t);
+    EXPECT_DOUBLE_EQ(r.s_t_max, c.s_t_max);
+    EXPECT_EQ(r.check.passed, c.passes);
+    EXPECT_EQ(r.check.name, "s_t");
+    EXPECT_EQ(r.check.clause, "9.2.2(8)");
+  }
+  // A shallow beam: h = 500, d = 438, 0.75·438 = 328.5 < 600 governs.
+  CVELMORDoc shallow;
+  shallow.m_hw = 500;
+  EXPECT_DOUBLE_EQ(ComputeLegSpacing(FillWorkingValues(shallow)).s_t_max, 328.5);
 }
