@@ -205,6 +205,15 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
     r.axialForce = MakeCheck("bending", "N_Rd,t", "6.1", -ws.N_cp, -r.N_Rd_t, "kN");
   else
     r.axialForce = MakeCheck("bending", "N_Rd,c", "6.1(5)", ws.N_cp, r.N_Rd_c, "kN");
+  // Without axial force the bound of the other side is never above zero.
+  if (r.axial) {
+    const BendingSection other = r.hogging ? SaggingSection(ws) : MirroredSection(ws);
+    if (const std::optional<StrainState> state = SolveForAxialForce(other, m, ws.N_cp))
+      r.M_Rd_min = -state->M;
+  }
+  r.leastMoment = r.M_Rd_min > 0;
+  if (r.leastMoment)
+    r.minimumMoment = MakeCheck("bending", "M_Rd,min", "6.1", r.M_Rd_min, demand, "kNm");
 
   // 9.2.1.1(1) (9.1N): A_s,min = max(0.26·f_ctm/f_yk·b_t·d; 0.0013·b_t·d);
   // 9.2.1.1(3): either area at most 0.04·A_c.

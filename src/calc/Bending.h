@@ -53,6 +53,13 @@ struct BendingResult {
   double N_Rd_c = 0;       // kN, the squash load at ε_c2
   bool axial = false;      // N_Ed ≠ 0
   CheckRecord axialForce;  // |N_Ed| against the capacity on its side
+  // Under a large N_Ed the interaction curve can lie wholly on one side of
+  // M = 0: then M_Ed must also reach the curve's bound from the other side,
+  // the least moment of its own sign the section needs (kNm, this side's
+  // sign). Checked only where that bound is above zero.
+  double M_Rd_min = 0;
+  bool leastMoment = false;
+  CheckRecord minimumMoment;  // M_Rd,min against |M_Ed|
 
   // Amounts of longitudinal steel (9.2.1.1): the tension steel against its
   // minimum and the maximum, the compression bars against the maximum.

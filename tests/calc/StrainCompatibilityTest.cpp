@@ -142,6 +142,50 @@ TEST(AxialForce, TheResistanceAtTheAxialForceOfTheSection) {
     EXPECT_NEAR(r.axialForce.R_d, c.axialR_d, 0.01);
     EXPECT_EQ(r.axialForce.passed, c.axialPasses);
   }
+  // The whole section compressed (6.1(5), Figure 6.1): N_Ed = 11500 kN. With
+  // x ≥ h/0.8 the block covers all 600·900·20 = 10800 kN; the plane turns about
+  // ε_c2 = 0.002 at 3/7·900 = 385.71. The Ø12 at 56 yield (x below 4175) and
+  // carry 196.69 kN, so the Ø24 at 838 carry 503.31 kN: σ = 185.43 MPa, ε =
+  // 0.00092713 = 0.002·(x - 838)/(x - 385.71), x = 1228.9. About the centroid
+  // the block has no lever: M = (196.69·394 - 503.31·388)/1000 = -117.79 kNm,
+  // so no sagging moment is carried. Upside down, depths from the bottom:
+  // x' = 1068.78, ε = 0.002·(x' - y)/683.07 gives the Ø24 at 62 0.00295
+  // (yield, 1180.15 kN) and the Ø12 at 844 0.000658 (131.63 MPa, 59.55 kN);
+  // the block 0.8·x' = 855.03 deep carries 10260.31 kN: together 11500 kN.
+  // M = (10260.31·(450 - 427.51) + 1180.15·388 - 59.55·394)/1000 = 665.16 kNm
+  // of hogging. Between -665.16 and -117.79 a hogging M_Ed must also reach 117.79.
+  struct Squeezed {
+    double M_Ed, M_Rd;
+    bool leastMoment, passes;
+  } const squeezed[] = {
+      {100, -117.79, false, false},
+      {-50, 665.16, true, false},   // 50 < 117.79
+      {-300, 665.16, true, true},   // 117.79 ≤ 300 ≤ 665.16
+      {-700, 665.16, true, false},  // beyond the curve
+  };
+  for (const Squeezed& c : squeezed) {
+    SCOPED_TRACE(c.M_Ed);
+    CVELMORDoc doc;
+    doc.m_Ncp = 11500;
+    doc.m_MEd = c.M_Ed;
+    const BendingResult r = Bending(doc);
+    EXPECT_TRUE(r.state.equilibrium);
+    EXPECT_TRUE(r.axialForce.passed);
+    EXPECT_NEAR(r.state.M_Rd, c.M_Rd, 0.01);
+    EXPECT_EQ(r.leastMoment, c.leastMoment);
+    if (c.leastMoment) {
+      EXPECT_NEAR(r.M_Rd_min, 117.79, 0.01);
+      EXPECT_EQ(r.minimumMoment.name, "M_Rd,min");
+    }
+    EXPECT_EQ(r.resistance.passed && (!r.leastMoment || r.minimumMoment.passed), c.passes);
+  }
+  EXPECT_NEAR(Bending([] {
+                CVELMORDoc d;
+                d.m_Ncp = 11500;
+                return d;
+              }())
+                  .state.x,
+              1228.9, 0.1);
   // Without axial force there is no such check, and M_Rd is the couple.
   const BendingResult none = Bending(CVELMORDoc{});
   EXPECT_FALSE(none.axial);
