@@ -29,8 +29,24 @@ class BetDlgTest : public QObject {
     QCOMPARE(ConcreteClassTable[8].text, std::string_view("C50/60"));
     QCOMPARE(ConcreteClassTable[9].text, std::string_view("C50/60"));
     QCOMPARE(FindConcreteClass("C50/60"), &ConcreteClassTable[8]);
-    QCOMPARE(FindConcreteClass("C90/105")->Ecm, 43000.0);
     QVERIFY(!FindConcreteClass("C100/115"));
+  }
+
+  void TableAgreesWithTheStrengthClassesOfTheCode() {
+    // EN 1992-1-1 Table 3.1: f_ck (MPa) and E_cm (GPa) of each class.
+    const struct {
+      const char* text;
+      double fck, Ecm;
+    } classes[] = {{"C12/15", 12, 27}, {"C16/20", 16, 29}, {"C20/25", 20, 30}, {"C25/30", 25, 31},
+                   {"C30/37", 30, 33}, {"C35/45", 35, 34}, {"C40/50", 40, 35}, {"C45/55", 45, 36},
+                   {"C50/60", 50, 37}, {"C55/67", 55, 38}, {"C60/75", 60, 39}, {"C70/85", 70, 41},
+                   {"C80/95", 80, 42}, {"C90/105", 90, 44}};
+    for (const auto& c : classes) {
+      const ConcreteClass* entry = FindConcreteClass(c.text);
+      QVERIFY2(entry, c.text);
+      QCOMPARE(entry->fck, c.fck);
+      QCOMPARE(entry->Ecm, c.Ecm * 1000);
+    }
   }
 
   void DefaultProjectOpensOnC30() {
@@ -55,7 +71,7 @@ class BetDlgTest : public QObject {
     QTest::newRow("C70/85") << 12 << "70"
                             << "41000";
     QTest::newRow("C90/105") << 14 << "90"
-                             << "43000";
+                             << "44000";
   }
   void ChoosingAClassSetsStrengthAndModulus() {
     QFETCH(int, position);

@@ -15,7 +15,7 @@ const std::array<ConcreteClass, 15> ConcreteClassTable = {{
     {"C60/75", 60, 39000},
     {"C70/85", 70, 41000},
     {"C80/95", 80, 42000},
-    {"C90/105", 90, 43000},
+    {"C90/105", 90, 44000},
 }};
 
 const ConcreteClass* FindConcreteClass(std::string_view text) {

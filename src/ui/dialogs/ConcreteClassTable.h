@@ -1,5 +1,6 @@
-// The concrete strength classes offered by the concrete dialog. The project
-// stores the position of the chosen entry (m_concreteClass).
+// The concrete strength classes offered by the concrete dialog, with f_ck and
+// E_cm of EN 1992-1-1 Table 3.1. The project stores the position of the
+// chosen entry (m_concreteClass).
 #pragma once
 
 #include <array>
