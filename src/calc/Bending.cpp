@@ -37,6 +37,48 @@ bool YieldsAtBlockWithoutFaceBars(const BendingSection& s, const SectionMaterial
   return true;
 }
 
+// Area of a stress block of depth y over the flange and the web below it,
+// the shape LeverDepth takes.
+double BlockArea(const BendingSection& s, double y) {
+  if (y <= s.h_f) return s.b * y;
+  return s.b_w * y + (s.b_f - s.b_w) * s.h_f;
+}
+
+// Net compression, N, with each table lumped at its centroid: the stress
+// block η·f_cd over λ·x plus the bars at d2 less the bars at d, their
+// strains from ε_cu at the compressed face (3.1.7(3), 6.1(2)).
+double LumpedNetCompression(const BendingSection& s, const SectionMaterials& m, double x) {
+  const double concrete = m.eta * m.f_cd * BlockArea(s, m.lambda * x);
+  const double compression = s.A_s2 * BoundedSteelStress(m.eps_cu * (x - s.d2) / x, m.E_s, m.f_yd);
+  // Without tension bars d is not a number; the force is still none.
+  const double tension =
+      s.A_s != 0 ? s.A_s * BoundedSteelStress(m.eps_cu * (s.d - x) / x, m.E_s, m.f_yd) : 0;
+  return concrete + compression - tension;
+}
+
+// The root of LumpedNetCompression by bisection: bracketed from above by
+// doubling, halved down to the last bit. While every layer of a table
+// carries one stress it is the neutral axis of the layered section too, and
+// the bending block has always been printed from it.
+double LumpedEquilibriumDepth(const BendingSection& s, const SectionMaterials& m, double x_0) {
+  const auto net = [&](double x) { return LumpedNetCompression(s, m, x); };
+  double hi = 1;
+  for (double depth : {s.d, s.d2, x_0})
+    if (std::isfinite(depth) && depth > hi) hi = depth;
+  for (int i = 0; i < 64 && !(net(hi) > 0); ++i) hi *= 2;
+  if (std::isnan(net(hi))) return std::numeric_limits<double>::quiet_NaN();
+  double lo = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi) break;
+    if (net(mid) > 0)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
 // More than one stress to show: the layers of a table differ, or a layer
 // lies on the other side of the neutral axis than its table.
 bool IsLayered(const BendingSection& s, const StrainState& state) {
@@ -147,6 +189,18 @@ BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s, doub
     st.y = st.y_0;
     Describe(s, m, StateAtDepth(s, m, st.x), st);
     return st;
+  }
+  if (N_Ed == 0 && s.A_s2 != 0) {
+    const double x = LumpedEquilibriumDepth(s, m, st.x_0);
+    if (x > s.d2 && x <= s.h) {
+      const StrainState state = StateAtDepth(s, m, x);
+      if (!IsLayered(s, state)) {
+        st.x = x;
+        st.y = state.blockDepth;
+        Describe(s, m, state, st);
+        return st;
+      }
+    }
   }
   // 6.1(2): the neutral axis at which the concrete and every layer balance
   // N_Ed. Beyond the section's capacity in tension or compression there is
