@@ -46,3 +46,26 @@ TEST(InteractionDiagram, PassesThroughTheHandWorkedStates) {
   noTop.m_compression[1].barCount = 0;
   EXPECT_TRUE(ComputeInteractionDiagram(FillWorkingValues(noTop)).hogging.empty());
 }
+
+TEST(InteractionDiagram, EndsOfATSection) {
+  // T 1200/150 on a 300 × 612 web, six Ø24 at d = 700, four Ø12 at 56. The
+  // gross centroid lies (1200·150·75 + 300·612·456)/363600 = 267.39 below the
+  // top. Uniform ε_c2 = 0.002: 363600·20 + 3166.73·400 = 8538.69 kN, and the
+  // uniform block has no lever about the centroid: M = (1085.73·(267.39 - 700)
+  // + 180.96·(267.39 - 56))/1000 = -431.45 kNm. Every bar at f_yd in tension:
+  // -1376.84 kN, M = (1180.15·432.61 - 196.69·211.39)/1000 = 468.97 kNm.
+  CVELMORDoc doc;
+  doc.m_bf = 1200;
+  doc.m_hf = 150;
+  doc.m_bw = 300;
+  doc.m_hw = 612;
+  const InteractionDiagram diagram = ComputeInteractionDiagram(FillWorkingValues(doc));
+  EXPECT_NEAR(diagram.N_Rd_c, 8538.69, 0.01);
+  EXPECT_NEAR(diagram.sagging.back().M, -431.45, 0.01);
+  EXPECT_NEAR(diagram.hogging.front().M, -431.45, 0.01);
+  EXPECT_NEAR(diagram.N_Rd_t, -1376.84, 0.01);
+  EXPECT_NEAR(diagram.sagging.front().M, 468.97, 0.01);
+  // Along each side the axial force only grows from tension to compression.
+  for (size_t i = 1; i < diagram.sagging.size(); ++i)
+    EXPECT_GE(diagram.sagging[i].N, diagram.sagging[i - 1].N - 1e-6) << i;
+}
