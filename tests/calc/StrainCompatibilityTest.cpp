@@ -191,3 +191,29 @@ TEST(AxialForce, TheResistanceAtTheAxialForceOfTheSection) {
   EXPECT_FALSE(none.axial);
   EXPECT_NEAR(none.state.M_Rd, 936.38, 0.01);
 }
+
+TEST(StrainCompatibility, PivotOfTheCompressedSectionFollowsTheClass) {
+  // Table 3.1: ε_c2 = 2.0‰ up to C50/60, 2.0 + 0.085·(f_ck - 50)^0.53 ‰ above
+  // (2.2, 2.4, 2.6‰ in the table); the plane turns about it at (1 -
+  // ε_c2/ε_cu2)·h, 3/7·h up to C50/60. With x = 2h the face strain is
+  // ε_c2·2h/(2h - 3h/7) = 1.2727·ε_c2.
+  struct Case {
+    double f_ck, eps_c2;
+  } const cases[] = {{30, 0.002}, {50, 0.002}, {55, 0.0021995}, {70, 0.0024159}, {90, 0.0026005}};
+  for (const Case& c : cases) {
+    CVELMORDoc doc;
+    doc.m_fck = c.f_ck;
+    const CalcWorkspace ws = FillWorkingValues(doc);
+    const SectionMaterials m = MaterialsOf(ws);
+    EXPECT_NEAR(m.eps_c2, c.eps_c2, 1e-7) << c.f_ck;
+    // the pivot keeps ε_c2 wherever x lies beyond h
+    const double pivot = (1 - m.eps_c2 / m.eps_cu) * 900;
+    EXPECT_NEAR(StrainAt(m, 900, 1500, pivot), m.eps_c2, 1e-15) << c.f_ck;
+    EXPECT_NEAR(StrainAt(m, 900, 4000, pivot), m.eps_c2, 1e-15) << c.f_ck;
+  }
+  const SectionMaterials m = MaterialsOf(FillWorkingValues(CVELMORDoc{}));
+  EXPECT_NEAR(StrainAt(m, 900, 1800, 0), 0.002 * 1800 / (1800 - 900 * 3.0 / 7), 1e-15);
+  // continuous at x = h: ε_cu at the face from either side
+  EXPECT_NEAR(StrainAt(m, 900, 900, 0), 0.0035, 1e-15);
+  EXPECT_NEAR(StrainAt(m, 900, 900 * (1 + 1e-12), 0), 0.0035, 1e-12);
+}
