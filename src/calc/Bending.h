@@ -77,7 +77,5 @@ struct BendingResult {
 // N_Ed (kN, compression positive).
 BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s, double N_Ed = 0);
 
-// The plastic bending set-up of every pass; may set A_s2 to 0.
-void ComputeBendingSetup(CalcWorkspace& ws);
 // The values and the verdict of the bending block; needs the set-up.
 BendingResult ComputeBending(const CalcWorkspace& ws);

@@ -12,13 +12,28 @@ struct ShearConcreteAxial {
   double sigma_cp_max = 0;  // 0.2·f_cd
   double sigma_cp = 0;      // N_cp/A_c, bounded by sigma_cp_max
   bool bounded = false;     // N_cp/A_c lies above the bound
-
-  // The tension steel of M_Ed's sign: the top bars for a hogging moment,
-  // otherwise the bars anchored at the support; its depth and area (A_s1).
-  bool hogging = false;
-  double d = 0;  // mm
 };
 
-// Fills A_s1 … V_Rdc_slab of `ws`, the beam values and the slab variant, and
-// returns the axial stress and the tension steel they were computed with.
-ShearConcreteAxial ComputeShearConcrete(CalcWorkspace& ws);
+// V_Rd,c of the beam and of the slab variant (kN, MPa, mm²), and the axial
+// stress they were computed with.
+struct ShearConcreteResult {
+  ShearConcreteAxial axial;
+  // The tension steel of M_Ed's sign: the top bars for a hogging moment,
+  // otherwise the bars anchored at the support; its depth and area.
+  bool hogging = false;
+  double d = 0;        // mm
+  double A_s1 = 0;     // mm²
+  double b_shear = 0;  // width that carries shear, mm
+  double C_Rdc = 0;
+  double k_shear = 0;                         // size factor
+  double k1_shear = 0;                        // factor of sigma_cp
+  double rho_1 = 0;                           // ratio of the anchored steel
+  double V_Rdc_calc = 0;                      // kN
+  double v_min = 0;                           // MPa, beam
+  double V_Rdc_min = 0;                       // kN
+  double V_Rdc = 0;                           // kN
+  double v_min_slab = 0;                      // MPa, slab with transverse load distribution
+  double V_Rdc_min_slab = 0, V_Rdc_slab = 0;  // kN
+};
+
+ShearConcreteResult ComputeShearConcrete(const CalcWorkspace& ws);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/BarFit.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 TEST(BarFit, ClearDistanceOfTheBarsOfEachLayer) {
   // 8.2(2): clear distance ≥ max(1·Ø; 20 mm) (d_g + 5 mm unknown). The bars

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/Calculate.h"
 #include "calc/InteractionDiagram.h"
-#include "calc/WorkingValues.h"
 
 TEST(InteractionDiagram, PassesThroughTheHandWorkedStates) {
   // The default section (see AxialForce): pure tension -1376.84 kN with

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/Calculate.h"
 #include "calc/SectionValidity.h"
-#include "calc/WorkingValues.h"
 
 TEST(SectionValidity, FaultsInWordsWithTheirNumbers) {
   struct Case {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc/Bending.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 namespace {
 
