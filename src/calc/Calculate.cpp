@@ -8,8 +8,19 @@ void Add(std::vector<CheckRecord>& checks, const CheckRecord& check) { checks.pu
 
 // The checks of each unit, in the order its block prints their verdicts. A
 // unit's new check goes into its result struct and into its list here.
+// The clear distances of the bars are checked, and printed, only where they
+// are too small: a project whose bars fit keeps its report as it was.
+void AddBarFitChecks(std::vector<CheckRecord>& checks, const BarFit& fit) {
+  for (const LayerFit& layer : fit.layers) {
+    if (layer.across && !layer.acrossCheck.passed) Add(checks, layer.acrossCheck);
+    if (layer.between && !layer.betweenCheck.passed) Add(checks, layer.betweenCheck);
+  }
+}
+
 void AddBendingChecks(std::vector<CheckRecord>& checks, const BendingResult& r) {
+  if (r.axial) Add(checks, r.axialForce);
   Add(checks, r.resistance);
+  if (r.leastMoment) Add(checks, r.minimumMoment);
   Add(checks, r.minimum);
   Add(checks, r.maximum);
   if (r.compressionBars) Add(checks, r.maximumCompression);
@@ -26,11 +37,17 @@ void AddDeflectionChecks(std::vector<CheckRecord>& checks, const DeflectionValue
   Add(checks, v.limit);
 }
 
-void AddStirrupChecks(std::vector<CheckRecord>& checks, const StirrupDesign& design) {
+// The legs' spacing across the web, like the bars' clear distances, only
+// where it is too wide.
+void AddStirrupChecks(std::vector<CheckRecord>& checks, const StirrupDesign& design,
+                      const LegSpacing& legs) {
   for (int i = 0; i < design.count; ++i) {
-    Add(checks, design.regions[i].crushing);
-    Add(checks, design.regions[i].stirrups);
+    const StirrupRegion& region = design.regions[i];
+    Add(checks, region.crushing);
+    if (region.noSpacing) Add(checks, region.spacing);
+    Add(checks, region.stirrups);
   }
+  if (design.count > 0 && !legs.check.passed) Add(checks, legs.check);
 }
 
 void AddRequiredSteelChecks(std::vector<CheckRecord>& checks, const RequiredSteelResult& r) {
@@ -58,19 +75,31 @@ Results Calculate(const CVELMORDoc& doc) {
   Results r;
   r.ws = FillWorkingValues(doc);
   const CalcWorkspace& ws = r.ws;
+  r.validity = CheckSectionValidity(ws);
+  r.barFit = ComputeBarFit(ws);
   r.bending = ComputeBending(ws);
+  if (ws.N_cp != 0 && r.validity.Possible()) r.interaction = ComputeInteractionDiagram(ws);
   r.cracks = ComputeCrackBlock(ws);
   r.shear = ComputeShearConcrete(ws);
   r.deflection = ComputeDeflection(ws);
   // A beam without stirrups has no regions to design.
-  if (ws.n_legs != 0 && ws.phi_w != 0) r.stirrups = ComputeStirrups(ws);
+  if (ws.n_legs != 0 && ws.phi_w != 0) {
+    r.stirrups = ComputeStirrups(ws);
+    r.legs = ComputeLegSpacing(ws);
+  }
   r.required = ComputeRequiredSteel(ws);
 
-  // In the report's order: bending, cracks, deflection, stirrups, required steel.
+  // In the report's order: steel, bending, cracks, deflection, stirrups,
+  // required steel.
+  AddBarFitChecks(r.checks, r.barFit);
   AddBendingChecks(r.checks, r.bending);
   AddCrackChecks(r.checks, r.cracks);
   AddDeflectionChecks(r.checks, r.deflection);
-  AddStirrupChecks(r.checks, r.stirrups);
+  AddStirrupChecks(r.checks, r.stirrups, r.legs);
   AddRequiredSteelChecks(r.checks, r.required);
+  // A section that cannot exist resists nothing: whatever the numbers say,
+  // every check fails and none has a utilisation.
+  if (!r.validity.Possible())
+    for (CheckRecord& check : r.checks) VoidCheck(check);
   return r;
 }

@@ -5,23 +5,31 @@
 
 #include <vector>
 
+#include "calc/BarFit.h"
 #include "calc/Bending.h"
 #include "calc/CalcWorkspace.h"
 #include "calc/CheckRecord.h"
 #include "calc/CrackWidth.h"
 #include "calc/Deflection.h"
+#include "calc/InteractionDiagram.h"
 #include "calc/RequiredSteel.h"
+#include "calc/SectionValidity.h"
 #include "calc/ShearConcrete.h"
+#include "calc/StirrupLegs.h"
 #include "calc/Stirrups.h"
 #include "model/VelmorDoc.h"
 
 struct Results {
-  CalcWorkspace ws;  // the working values every unit reads
+  CalcWorkspace ws;          // the working values every unit reads
+  SectionValidity validity;  // a section that cannot exist passes nothing
+  BarFit barFit;             // the steel block's rows of the bars' clear distances
   BendingResult bending;
+  InteractionDiagram interaction;  // drawn and exported when N_Ed ≠ 0
   CrackBlockValues cracks;
   ShearConcreteResult shear;
   DeflectionValues deflection;
   StirrupDesign stirrups;  // no regions when the beam has no stirrups
+  LegSpacing legs;         // of the stirrups, when the beam has them
   RequiredSteelResult required;
   // Every check of every unit, in the order the report prints them; each
   // record's `block` names the report block that prints it.

@@ -209,8 +209,18 @@ void WriteNamed(JsonWriter& json, const char* key, const Named<T>& named) {
 }
 
 // The printed blocks, each with its results and the verdicts of its checks.
+// A section that cannot exist prints its faults in place of every block.
 void WriteBlocks(JsonWriter& json, const CVELMORDoc& doc, const Results& results) {
   json.BeginObject("blocks");
+  if (!results.validity.Possible()) {
+    json.BeginObject("validity");
+    json.BeginArray("faults");
+    for (const std::string& fault : results.validity.faults) json.Value({}, fault);
+    json.EndArray();
+    json.EndObject();
+    json.EndObject();
+    return;
+  }
   for (const std::string_view block : PrintedBlocks(doc)) {
     Named<double> values;
     for (const NamedResult& r : BlockResults(block, results)) values.Add(r.name, r.value);

@@ -7,6 +7,7 @@
 #include "report/blocks/CrackBlock.h"
 #include "report/blocks/DeflectionBlock.h"
 #include "report/blocks/RequiredSteelBlock.h"
+#include "report/blocks/SectionValidityBlock.h"
 #include "report/blocks/ShearConcreteBlock.h"
 #include "report/blocks/StirrupsBlock.h"
 #include "report/blocks/SummaryBlock.h"
@@ -71,10 +72,17 @@ void ReportPass::OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc, const Resul
   w.pageLineY = kSketchRoom;
   w.lineY = w.NextLine(w.lineStep, w.lineStep);
 
-  for (const Block& block : kBlocks) {
-    if (doc->*block.flag != 1) continue;
-    canvas.MarkBlock(block.key);
-    block.print(w, results);
+  // A section that cannot exist has nothing to calculate: its faults take
+  // the place of every block, and the summary fails each check.
+  if (results.validity.Possible()) {
+    for (const Block& block : kBlocks) {
+      if (doc->*block.flag != 1) continue;
+      canvas.MarkBlock(block.key);
+      block.print(w, results);
+    }
+  } else {
+    canvas.MarkBlock("validity");
+    PrintSectionValidityBlock(w, results.validity);
   }
   // The summary is a place to go to in a PDF too.
   if (!results.checks.empty()) canvas.MarkBlock("summary");
@@ -82,7 +90,8 @@ void ReportPass::OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc, const Resul
                     [doc](std::string_view block) { return BlockPrinted(*doc, block); });
 
   w.lineY = w.NextLine(w.lineStep, w.lineStep);
-  DrawSectionSketch(canvas, results.ws, 250, 150, 400);
+  // A section that cannot exist has no true drawing either.
+  if (results.validity.Possible()) DrawSectionSketch(canvas, results.ws, 250, 150, 400);
   if (overlay) overlay(canvas);
   pageCount = w.pageCount;
 }

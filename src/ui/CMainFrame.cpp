@@ -373,8 +373,9 @@ void CMainFrame::FollowActiveView() {
 void CMainFrame::ShowVerdict(const CVELMORView* view) {
   const std::vector<CheckRecord> none;
   const std::vector<CheckRecord>& checks = view ? view->Checks() : none;
-  if (m_verdict) m_verdict->ShowChecks(checks);
-  if (auto* panel = findChild<InputPanel*>()) panel->Badge()->ShowChecks(checks);
+  const bool possible = !view || view->SectionPossible();
+  if (m_verdict) m_verdict->ShowChecks(checks, possible);
+  if (auto* panel = findChild<InputPanel*>()) panel->Badge()->ShowChecks(checks, possible);
 }
 
 void CMainFrame::ShowSummary() {

@@ -67,6 +67,7 @@ void CVELMORView::RecordReport() {
   RecordedReport recorded = ::RecordReport(m_document->doc, settings);
   m_report = std::move(recorded.list);
   m_checks = std::move(recorded.results.checks);
+  m_sectionPossible = recorded.results.validity.Possible();
   m_tiles.ReportChanged();
   emit ReportRecorded();
 }

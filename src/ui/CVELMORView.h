@@ -39,6 +39,8 @@ class CVELMORView : public CZoomView {
   const DisplayList& Report() const { return m_report; }
   // The check records of the last pass, in report order.
   const std::vector<CheckRecord>& Checks() const { return m_checks; }
+  // Whether the section of the last pass can exist at all.
+  bool SectionPossible() const { return m_sectionPossible; }
   int PageCount() const { return m_report.pageCount; }
   // Scrolls the summary of the checks to the top of the window.
   void ShowSummary();
@@ -84,6 +86,7 @@ class CVELMORView : public CZoomView {
   std::shared_ptr<ProjectDocument> m_document;
   DisplayList m_report;
   std::vector<CheckRecord> m_checks;
+  bool m_sectionPossible = true;
   ReportTileCache m_tiles{m_report};
   QTimer m_drawAhead;
 

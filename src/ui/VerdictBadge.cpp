@@ -52,18 +52,21 @@ VerdictBadge::VerdictBadge(QWidget* parent, qreal scale) : QPushButton(parent) {
   ShowChecks({});
 }
 
-void VerdictBadge::ShowChecks(const std::vector<CheckRecord>& checks) {
+void VerdictBadge::ShowChecks(const std::vector<CheckRecord>& checks, bool sectionPossible) {
   const CheckRecord* governing = GoverningCheck(checks);
-  m_passed = AllChecksPassed(checks);
+  m_passed = sectionPossible && AllChecksPassed(checks);
   setEnabled(governing != nullptr);
   if (!governing) {
     setText(tr("No checks"));
     setStyleSheet(QString());
     return;
   }
-  setText(QStringLiteral("%1   η = %2   %3")
-              .arg(CheckInWords(*governing), QString::fromStdString(UtilisationText(*governing)),
-                   m_passed ? QStringLiteral("Korras!") : QStringLiteral("Ei rahulda!")));
+  if (sectionPossible)
+    setText(QStringLiteral("%1   η = %2   %3")
+                .arg(CheckInWords(*governing), QString::fromStdString(UtilisationText(*governing)),
+                     m_passed ? QStringLiteral("Korras!") : QStringLiteral("Ei rahulda!")));
+  else
+    setText(tr("The section cannot exist   Ei rahulda!"));
   // Green and red that read on a light and on a dark ground alike.
   // A style sheet draws the ground itself, in every look.
   setStyleSheet(QStringLiteral("color: white; background: %1; border: none; border-radius: 3px; "

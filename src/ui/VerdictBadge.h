@@ -14,7 +14,8 @@ class VerdictBadge : public QPushButton {
   // `scale`: the type's size against the widget's own.
   explicit VerdictBadge(QWidget* parent = nullptr, qreal scale = 1.0);
 
-  void ShowChecks(const std::vector<CheckRecord>& checks);
+  // A section that cannot exist says so in red, in place of a governing check.
+  void ShowChecks(const std::vector<CheckRecord>& checks, bool sectionPossible = true);
   bool Passed() const { return m_passed; }
 
  private:

@@ -112,3 +112,13 @@ TEST_F(CheckOption, WithOutputTheReportIsWrittenToo) {
 }
 
 }  // namespace
+
+TEST_F(CheckOption, AnImpossibleSectionFails) {
+  // h_w 12 mm: the bottom bars lie outside the section and d = -50 mm.
+  CVELMORDoc doc;
+  doc.m_hw = 12;
+  const QString project = File("shallow.vlm", WriteProjectFile(doc, SaveForm::Save));
+  const ToolRun run = Run({project, "--check"});
+  EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+  EXPECT_TRUE(run.out.endsWith("η = —, failed\n")) << run.out.toStdString();
+}

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/BlockLines.h"
 #include "report/DataBlocks.h"
+#include "support/BlockLines.h"
 
 using namespace blocktest;
 
@@ -111,7 +111,7 @@ TEST(DataBlocks, TablesSitSideBySideAndTheTextFollowsTheLongerOne) {
 TEST(DataBlocks, WithoutTensionLayersTheTableIsHeaderOnly) {
   CVELMORDoc doc = DataBlocks();
   doc.m_tension[1].barCount = 0;
-  const RecordedPass r = RecordPass(doc);
+  const RecordedPass r = RecordPrinters(doc);
   const int header = 553 + 12 * 23;
   int columnRules = 0;
   for (const Segment& s : Segments(r.list)) {

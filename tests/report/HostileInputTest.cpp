@@ -1,5 +1,5 @@
-// Whatever numbers a project holds, the report pass ends, stays bounded and
-// prints every selected block's heading.
+// Whatever numbers a project holds, the report pass ends and stays bounded;
+// a section that can exist prints every selected block's heading.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,11 +35,22 @@ const char* const kHeadings[] = {
     "VAJALIKU PAINDEARMATUURI ARVUTUS",
 };
 
+// A section that cannot exist prints its faults and passes nothing, with no
+// number that is not one; the printers still survive its numbers.
 void ExpectSoundReport(const CVELMORDoc& doc, const std::string& what) {
   const RecordedPass r = RecordPass(AllBlocks(doc));
   EXPECT_GE(r.pass.pageCount, 1) << what;
   EXPECT_LE(r.pass.pageCount, 40) << what;
-  const std::string text = r.Text();
+  if (!r.results.validity.Possible()) {
+    const std::string text = r.Text();
+    EXPECT_NE(text.find("RISTLÕIKE ANDMED EI OLE VÕIMALIKUD"), std::string::npos) << what;
+    for (const char* word : {"nan", "inf", "Korras!"})
+      EXPECT_EQ(text.find(word), std::string::npos) << what << ": " << word;
+    for (const CheckRecord& check : r.results.checks) EXPECT_FALSE(check.passed) << what;
+  }
+  const RecordedPass printed = RecordPrinters(AllBlocks(doc));
+  EXPECT_LE(printed.pass.pageCount, 40) << what;
+  const std::string text = printed.Text();
   for (const char* heading : kHeadings)
     EXPECT_NE(text.find(heading), std::string::npos) << what << ": no " << heading;
   // The stirrup block prints whenever the stirrups exist.

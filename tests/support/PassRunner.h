@@ -17,9 +17,13 @@ struct RecordedPass {
   std::string Text() const { return ExportText(list); }
 };
 
-inline RecordedPass RecordPass(const CVELMORDoc& doc) {
+// A section that cannot exist prints its faults in place of the blocks;
+// `printersAlone` has the blocks print all the same, for the tests of what
+// the printers make of any numbers that reach them.
+inline RecordedPass RecordPass(const CVELMORDoc& doc, bool printersAlone = false) {
   RecordedPass r;
   r.results = Calculate(doc);
+  if (printersAlone) r.results.validity.faults.clear();
   r.pass.footerTime = 0;
   r.pass.footerTimeUtc = true;
   FixedMetrics metrics;
@@ -31,6 +35,8 @@ inline RecordedPass RecordPass(const CVELMORDoc& doc) {
     if (BlockPrinted(doc, check.block)) r.checks.push_back(check);
   return r;
 }
+
+inline RecordedPass RecordPrinters(const CVELMORDoc& doc) { return RecordPass(doc, true); }
 
 // A project with every report block selected.
 inline CVELMORDoc AllBlocks(CVELMORDoc doc = {}) {

@@ -33,8 +33,10 @@ void RuleRow(ReportWriter& p, bool firstOnPage) {
   for (int x : kRules) Rule(p, x, top, x, bottom);
 }
 
-// A demand or capacity with its unit; small values keep three decimals.
+// A demand or capacity with its unit; small values keep three decimals. A
+// value that is not a number is a dash, as its η is.
 std::string Quantity(double value, const std::string& unit) {
+  if (!std::isfinite(value)) return "—";
   const char* format = std::fabs(value) < 10 ? "%.3f" : "%.1f";
   return FormatValue(format, value) + " " + unit;
 }

@@ -2607,6 +2607,10 @@ Valige teine failinimi.</translation>
         <source>No checks</source>
         <translation>Kontrolle ei ole</translation>
     </message>
+    <message>
+        <source>The section cannot exist   Ei rahulda!</source>
+        <translation>Ristlõige ei ole võimalik   Ei rahulda!</translation>
+    </message>
 </context>
 <context>
     <name>WindowsDlg</name>

@@ -304,8 +304,11 @@ TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
   CVELMORDoc hoggingTee = TSection(1200, 150, 300, 612);
   hoggingTee.m_compression[1] = {16, 4, 0};
   hoggingTee.m_MEd = -100;
-  CVELMORDoc crowded = WithBars(10, 25, 10);
+  // Ten Ø25 a side, two rows of five, as ten in one row would not fit in the web.
+  CVELMORDoc crowded = WithBars(5, 25, 5);
   crowded.m_tension[1].diameter = 25;
+  crowded.m_tension[2] = {25, 5, 25};
+  crowded.m_compression[2] = {25, 5, 25};
   crowded.m_bw = 300;
   crowded.m_hw = 400;
   const Case cases[] = {
@@ -340,10 +343,11 @@ TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
         "A s  = 804.2 ≤ A s,max  = 0,04×A c  = 14544.0 mm²        Korras!",
         "A' s  = 2714.3 ≤ A s,max  = 0,04×A c  = 14544.0 mm²        Korras!"}},
       // 300 × 400: A_s,max = 0.04·120000 = 4800 < 10 Ø25 = 4908.7 on either side;
-      // d = 400 - 40 - 10 - 12.5 = 337.5, A_s,min = 0.26·2.8965/500·300·337.5 = 152.5
+      // the rows at 400 - 40 - 10 - 12.5 = 337.5 and 337.5 - 50 = 287.5 give
+      // d = 312.5, A_s,min = 0.26·2.8965/500·300·312.5 = 141.2
       {"too much steel",
        crowded,
-       {"A s  = 4908.7 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 152.5 mm²"
+       {"A s  = 4908.7 ≥ A s,min  = max(0,26×f ctm /f yk ×b t ×d; 0,0013×b t ×d) = 141.2 mm²"
         "        Korras!",
         "A s  = 4908.7 > A s,max  = 0,04×A c  = 4800.0 mm²       Ei rahulda!",
         "A' s  = 4908.7 > A s,max  = 0,04×A c  = 4800.0 mm²       Ei rahulda!"}},
@@ -382,6 +386,7 @@ TEST(BendingBlock, RedLinesStayRedAsTheFirstLineOfAPage) {
   CVELMORDoc strainOnTop = WithoutCompressionBars(CVELMORDoc{});
   strainOnTop.m_showConcrete = 1;
   // Forty Ø24 bars do not yield: four lines shorter, so the verdict moves up.
+  // They would not fit in the web, so the printer is asked alone.
   CVELMORDoc verdictOnTop = WithoutCompressionBars(CVELMORDoc{});
   verdictOnTop.m_tension[1].barCount = 40;
   verdictOnTop.m_MEd = 50000;
@@ -390,7 +395,7 @@ TEST(BendingBlock, RedLinesStayRedAsTheFirstLineOfAPage) {
     const char* part;
   } cases[] = {{strainOnTop, " >= 0.01 "}, {verdictOnTop, "Ei rahulda!"}};
   for (const auto& c : cases) {
-    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const RecordedPass r = RecordPrinters(BendingOnly(c.doc));
     const auto line = LineWith(r.list, c.part);
     ASSERT_FALSE(line.empty()) << c.part;
     ASSERT_EQ(line[0].text.lineY, 1229 + 173) << c.part;
@@ -418,13 +423,14 @@ TEST(BendingBlock, SectionsWithoutWidthOrBarsPrintWithoutCrashing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const RecordedPass r = RecordPass(BendingOnly(c.doc));
+    const RecordedPass r = RecordPrinters(BendingOnly(c.doc));
     const auto lines = BodyTextLines(r);
     EXPECT_TRUE(HasLine(lines, c.line));
     if (c.doc.m_tension[1].barCount == 0) {
       EXPECT_TRUE(LinesWith(r.list, "Tõmbepinge").empty());
     }
   }
-  EXPECT_TRUE(HasLine(BodyTextLines(RecordPass(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
-                      "Survearmatuuri pindala A' s  = 0.00 mm²"));
+  EXPECT_TRUE(
+      HasLine(BodyTextLines(RecordPrinters(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
+              "Survearmatuuri pindala A' s  = 0.00 mm²"));
 }

@@ -184,20 +184,20 @@ TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
   noWidth.m_bf = 0;
 
   for (const CVELMORDoc& doc : {noSteel, noModulus, noWidth}) {
-    const RecordedPass r = RecordPass(doc);
+    const RecordedPass r = RecordPrinters(doc);
     const std::vector<std::string> lines = BodyTexts(r);
     ASSERT_GE(lines.size(), 39u);
     EXPECT_EQ(lines[38], "s r,max  = 1,3(h-x n )");
   }
   // With no steel the spacing tests compare non-numbers: neither branch prints,
   // and the stress that is not a number does not pass.
-  const RecordedPass r = RecordPass(noSteel);
+  const RecordedPass r = RecordPrinters(noSteel);
   const std::vector<std::string> lines = BodyTexts(r);
   EXPECT_EQ(lines.size(), 39u);
   EXPECT_EQ(lines[33], "σ s  = nan > 0,8×f yk  = 400.0 MPa       Ei rahulda!");
   ASSERT_EQ(r.checks.size(), 1u);
   EXPECT_FALSE(r.checks[0].passed);
-  EXPECT_NE(RecordPass(noSteel).Text().find("x n  = nan mm"), std::string::npos);
+  EXPECT_NE(RecordPrinters(noSteel).Text().find("x n  = nan mm"), std::string::npos);
 }
 
 TEST(CrackWidth, CrackSpacingTakesTheCoverOfTheBars) {

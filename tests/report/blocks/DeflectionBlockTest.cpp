@@ -224,7 +224,7 @@ TEST(Deflection, MissingInputsStillPrintEveryRow) {
   noSteel.m_tension[1] = {0, 0, 0};
 
   for (const CVELMORDoc& doc : {noModulus, notStruck, negativeAge, noSection, noSteel}) {
-    const RecordedPass r = RecordPass(doc);
+    const RecordedPass r = RecordPrinters(doc);
     const std::vector<std::string> lines = BodyTexts(r);
     ASSERT_GE(lines.size(), 33u);
     EXPECT_EQ(lines[26].rfind("Normkasuskoormuse M k,kasu", 0), 0u);
@@ -235,7 +235,8 @@ TEST(Deflection, MissingInputsStillPrintEveryRow) {
   // Striking at 0 or −5 days counts as one day: β(t_0) = 1/1.1 (B.5), and
   // φ = 1.636404·2.725320·0.909091 = 4.054296.
   for (const CVELMORDoc& doc : {notStruck, negativeAge})
-    EXPECT_NE(RecordPass(doc).Text().find("= 1.636 x 2.725 x 0.909 = 4.054 \n"), std::string::npos);
+    EXPECT_NE(RecordPrinters(doc).Text().find("= 1.636 x 2.725 x 0.909 = 4.054 \n"),
+              std::string::npos);
   // No concrete modulus: no stiffness, and the limit is not met.
-  EXPECT_FALSE(RecordPass(noModulus).checks.at(0).passed);
+  EXPECT_FALSE(RecordPrinters(noModulus).checks.at(0).passed);
 }

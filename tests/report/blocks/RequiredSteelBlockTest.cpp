@@ -382,7 +382,7 @@ TEST(RequiredSteel, ZeroDivisorsPrintNonFiniteValuesWithoutCrashing) {
   };
   for (const Degenerate& c : cases) {
     SCOPED_TRACE(c.name);
-    const RecordedPass r = RecordPass(RequiredOnly(c.doc));
+    const RecordedPass r = RecordPrinters(RequiredOnly(c.doc));
     EXPECT_TRUE(HasLine(BodyTextLines(r), c.line));
   }
 }

@@ -104,12 +104,12 @@ TEST(ShearConcrete, MissingInputsStillPrintEveryRow) {
   noSection.m_bw = noSection.m_bf = 0;
 
   for (const CVELMORDoc& doc : {noSteel, noFactor, noSection}) {
-    const std::vector<std::string> lines = BodyTexts(RecordPass(doc));
+    const std::vector<std::string> lines = BodyTexts(RecordPrinters(doc));
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[33].rfind("V Rd,c  = MAX(", 0), 0u);
   }
-  EXPECT_NE(RecordPass(noSteel).Text().find("MIN[nan; 2] = nan\n"), std::string::npos);
-  EXPECT_NE(RecordPass(noFactor).Text().find("v min  = (0,34/0.0)×30.01/2 = inf MPa\n"),
+  EXPECT_NE(RecordPrinters(noSteel).Text().find("MIN[nan; 2] = nan\n"), std::string::npos);
+  EXPECT_NE(RecordPrinters(noFactor).Text().find("v min  = (0,34/0.0)×30.01/2 = inf MPa\n"),
             std::string::npos);
 }
 

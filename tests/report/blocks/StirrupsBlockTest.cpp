@@ -119,7 +119,7 @@ TEST(Stirrups, WholeBlockSurvivesOddProjects) {
     CVELMORDoc doc;
     doc.m_showStirrups = 1;
     change(doc);
-    const std::string text = RecordPass(doc).Text();
+    const std::string text = RecordPrinters(doc).Text();
     EXPECT_NE(text.find("Piirkond 1 - rangide samm"), std::string::npos);
   }
 }
