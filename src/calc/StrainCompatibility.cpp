@@ -55,6 +55,7 @@ StrainState StateAtDepth(const BendingSection& s, const SectionMaterials& m, dou
   st.z_c = area > 0 ? moment / area : 0;
   st.N = st.F_c;
   double M = st.F_c * (s.centroid - st.z_c);
+  double M_s = 0;
   for (const BarLayer& layer : s.layers) {
     LayerStrain ls;
     ls.strain = StrainAt(m, s.h, x, layer.depth);
@@ -62,9 +63,12 @@ StrainState StateAtDepth(const BendingSection& s, const SectionMaterials& m, dou
     ls.force = ls.stress * layer.area / 1000;
     st.N += ls.force;
     M += ls.force * (s.centroid - layer.depth);
+    M_s += ls.force * (s.centroid - layer.depth);
     st.layers.push_back(ls);
   }
   st.M = M / 1000;
+  st.M_c = st.F_c * (s.centroid - st.z_c) / 1000;
+  st.M_s = M_s / 1000;
   return st;
 }
 

@@ -37,7 +37,8 @@ struct StrainState {
   double z_c = 0;                   // depth of its resultant below the compressed face
   std::vector<LayerStrain> layers;  // in the order of the section's layers
   double N = 0;                     // kN, compression positive
-  double M = 0;  // kNm about the gross centroid, positive when it compresses the face
+  double M = 0;             // kNm about the gross centroid, positive when it compresses the face
+  double M_c = 0, M_s = 0;  // kNm, the concrete's and the bars' shares of M
 };
 
 // The strain at `depth` below the compressed face with the neutral axis at x

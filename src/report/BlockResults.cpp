@@ -33,8 +33,33 @@ List Bending(const BendingResult& r) {
   if (st.A_s2 > 0) list.insert(list.end(), {{"sigma_s2", st.sigma_s2}, {"F_s2", st.F_s2}});
   if (s.A_s > 0)
     list.insert(list.end(), {{"eps_s", st.eps_s}, {"sigma_s", st.sigma_s}, {"F_s", st.F_s}});
+  if (st.layered || r.axial) {
+    // Layer by layer, in the order of the section's layers; a name that
+    // comes more than once becomes an array.
+    list.insert(list.end(), {{"x", st.x}, {"F_c", st.strain.F_c}, {"centroid", r.centroid}});
+    for (size_t i = 0; i < s.layers.size() && i < st.strain.layers.size(); ++i)
+      list.insert(list.end(), {{"layer_depth", s.layers[i].depth},
+                               {"layer_strain", st.strain.layers[i].strain},
+                               {"layer_stress", st.strain.layers[i].stress},
+                               {"layer_force", st.strain.layers[i].force}});
+  }
+  if (r.axial)
+    list.insert(
+        list.end(),
+        {{"N_Ed", st.N_Ed}, {"N_Rd_t", r.N_Rd_t}, {"N_Rd_c", r.N_Rd_c}, {"M_Rd_min", r.M_Rd_min}});
   list.insert(list.end(),
               {{"M_Rd", st.M_Rd}, {"b_t", r.b_t}, {"A_s_min", r.A_s_min}, {"A_s_max", r.A_s_max}});
+  return list;
+}
+
+// The M–N interaction curve, drawn when N_Ed ≠ 0: kNm and kN, sagging
+// positive, compression positive.
+List Interaction(const InteractionDiagram& diagram) {
+  List list;
+  for (const InteractionPoint& p : diagram.sagging)
+    list.insert(list.end(), {{"MN_sagging_M", p.M}, {"MN_sagging_N", p.N}});
+  for (const InteractionPoint& p : diagram.hogging)
+    list.insert(list.end(), {{"MN_hogging_M", p.M}, {"MN_hogging_N", p.N}});
   return list;
 }
 
@@ -179,7 +204,14 @@ List RequiredSteel(const RequiredSteelResult& r) {
 std::vector<NamedResult> BlockResults(std::string_view block, const Results& r) {
   if (block == "concrete") return Concrete(r.ws);
   if (block == "steel") return Steel(r.ws);
-  if (block == "bending") return Bending(r.bending);
+  if (block == "bending") {
+    List list = Bending(r.bending);
+    if (r.bending.axial) {
+      const List curve = Interaction(r.interaction);
+      list.insert(list.end(), curve.begin(), curve.end());
+    }
+    return list;
+  }
   if (block == "cracks") return Cracks(r.cracks, r.ws);
   if (block == "shear") return Shear(r.shear);
   if (block == "deflection") return Deflection(r.deflection);

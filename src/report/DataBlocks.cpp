@@ -8,6 +8,7 @@
 #include "report/ReportWriter.h"
 #include "report/RunPieces.h"
 #include "report/TextRuns.h"
+#include "report/blocks/BarFitRows.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void PrintConcreteBlock(ReportWriter& p, const CalcWorkspace& ws) {
   p.NextLine();
 }
 
-void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws) {
+void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws, const BarFit& fit) {
   const int L = p.leftMargin;
   Text(p, L + 10, p.lineY, {Txt("ARMATUUR"), Txt(" "), Txt("  ")}, kBold);
   p.NextLine();
@@ -193,4 +194,5 @@ void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws) {
   // The bending set-up has set A_s2 to 0 when the bars are not in compression.
   PrintDepthsAndAreas(
       p, {ws.d, ws.d2, ws.A_s, ws.x_0, ws.A_s2, ws.A_s2_bars != 0 && !ws.compressionSteelCounts});
+  PrintBarFitRows(p, fit);
 }

@@ -1,12 +1,14 @@
 // The input data blocks: "BETOON" and "ARMATUUR" with the two layer tables.
 #pragma once
 
+#include "calc/BarFit.h"
 #include "calc/CalcWorkspace.h"
 
 class ReportWriter;
 
 void PrintConcreteBlock(ReportWriter& w, const CalcWorkspace& ws);
-void PrintSteelBlock(ReportWriter& w, const CalcWorkspace& ws);
+// With a row for each clear distance of the bars that is too small.
+void PrintSteelBlock(ReportWriter& w, const CalcWorkspace& ws, const BarFit& fit);
 
 // The depths and areas of the steel and the neutral axis without compression
 // steel, which the steel block and the bending block both restate.

@@ -2,9 +2,11 @@
 
 #include "calc/Bending.h"
 #include "report/DataBlocks.h"
+#include "report/InteractionPlot.h"
 #include "report/ReportWriter.h"
 #include "report/RunPieces.h"
 #include "report/TextRuns.h"
+#include "report/blocks/BendingLayerRows.h"
 
 namespace {
 
@@ -143,12 +145,18 @@ void PrintResistanceFormula(ReportWriter& p, const BendingResult& r) {
 
 // One verdict line, bold, the whole line red when the check fails. Call it
 // right after the line's advance, so a red line that opens a page is red.
+// Under an axial force the resistance is M_Rd(N_Ed).
 void PrintResistanceVerdict(ReportWriter& p, const BendingResult& r) {
   const CheckRecord& check = r.resistance;
   const int L = p.leftMargin;
   const bool ok = check.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
-  Value(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt(" = ")}, check.R_d, "%3.1f", kBold);
+  if (r.axial) {
+    Text(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt("(N ")}, kBold);
+    Value(p, p.runX, p.lineY, {Sub("Ed"), Txt(") = ")}, check.R_d, "%3.1f", kBold);
+  } else {
+    Value(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt(" = ")}, check.R_d, "%3.1f", kBold);
+  }
   if (ok) {
     Value(p, p.runX, p.lineY, {Txt(" kNm  >  M"), Sub(" Ed"), Txt(" = ")}, check.E_d, "%3.1lf",
           kBold);
@@ -203,9 +211,24 @@ void PrintStressBlock(ReportWriter& p, const BendingResult& r) {
   p.NextLine();
 }
 
+// The interaction diagram fills the 350 units advanced over, as the shear
+// plot does, with its limits in a row under it.
+void PrintInteraction(ReportWriter& p, const InteractionDiagram& diagram) {
+  p.NextLine();
+  p.NextLine();
+  p.lineY = p.NextLine(350, p.lineStep);
+  DrawInteractionPlot(p.Canvas(), 100, 700, p.lineY - 350, 300, diagram);
+  p.NextLine();
+  Text(p, p.leftMargin, p.lineY, {Txt("M–N interaktsioonidiagramm:  N "), Sub("Rd,t "), Txt("")});
+  Value(p, p.runX, p.lineY, {Txt(" = ")}, diagram.N_Rd_t, "%3.1lf kN,  ");
+  Value(p, p.runX, p.lineY, {Txt("N "), Sub("Rd,c "), Txt(" = ")}, diagram.N_Rd_c, "%3.1lf kN,  ");
+  Value(p, p.runX, p.lineY, {Txt("M "), Sub("Rd "), Txt("(N = 0) = ")}, diagram.M_Rd_sagging,
+        "%3.1lf kNm");
+}
+
 }  // namespace
 
-void PrintBendingBlock(ReportWriter& p, const BendingResult& r) {
+void PrintBendingBlock(ReportWriter& p, const BendingResult& r, const InteractionDiagram& diagram) {
   const BendingSection& s = r.section;
   const BendingState& st = r.state;
   const int L = p.leftMargin;
@@ -223,6 +246,7 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r) {
           r.M_Ed, " = %3.1lf kNm", kBold);
     p.NextLine();
   }
+  if (r.axial) PrintAxialForceRow(p, r);
   if (r.highStrength) PrintStressBlock(p, r);
   PrintDepthsAndAreas(
       p, {s.d, s.d2, s.A_s, st.x_0, st.A_s2, s.A_s2 != 0 && !st.compressionSteelCounts});
@@ -246,11 +270,18 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r) {
          Sub("z "), Txt(" = ")},
         st.z_c, "%3.3lf mm", kBold);
 
-  if (st.A_s2 > 0) PrintCompressionSteel(p, r);
-  if (s.A_s > 0) PrintTensionSteel(p, r);
-  p.NextLine();
-  p.NextLine();
-  PrintResistanceFormula(p, r);
+  // Layers of one table at different stresses, or an axial force: layer by
+  // layer, about the gross centroid. Otherwise each table lumped at its
+  // centroid, as the block has always shown it.
+  if (st.layered || r.axial) {
+    PrintLayeredSection(p, r);
+  } else {
+    if (st.A_s2 > 0) PrintCompressionSteel(p, r);
+    if (s.A_s > 0) PrintTensionSteel(p, r);
+    p.NextLine();
+    p.NextLine();
+    PrintResistanceFormula(p, r);
+  }
   p.NextLine();
   p.NextLine();
   Value(
@@ -261,6 +292,7 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r) {
       st.M_Rd, " = %3.1llf kNm", kBold);
   p.NextLine();
   PrintResistanceVerdict(p, r);
+  if (r.axial) PrintAxialChecks(p, r);
   p.NextLine();
   PrintMinimumArea(p, r);
   p.NextLine();
@@ -269,4 +301,5 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r) {
     p.NextLine();
     PrintMaximumArea(p, r, true);
   }
+  if (r.axial) PrintInteraction(p, diagram);
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "calc/Bending.h"
+#include "calc/InteractionDiagram.h"
 
 class ReportWriter;
 
-void PrintBendingBlock(ReportWriter& w, const BendingResult& r);
+// Under an axial force the block ends with the section's M–N interaction
+// diagram.
+void PrintBendingBlock(ReportWriter& w, const BendingResult& r, const InteractionDiagram& diagram);

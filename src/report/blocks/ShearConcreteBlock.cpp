@@ -6,6 +6,7 @@
 #include "calc/ShearConcrete.h"
 #include "report/BlockLine.h"
 #include "report/ReportWriter.h"
+#include "report/blocks/HoggingShearRow.h"
 
 namespace {
 
@@ -76,11 +77,12 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
                              const CalcWorkspace& ws) {
   const ShearConcreteAxial& axial = r.axial;
   const int L = pass.leftMargin;
-  const double ratio = r.A_s1 / (r.b_shear * ws.d);
+  const double ratio = r.A_s1 / (r.b_shear * r.d);
 
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L + 10, "bold").T("PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS");
+  if (r.hogging) PrintHoggingShearRow(pass, ws.M_Ed);
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L, "bold").T("Betoonelemendi põikjõukandevõime V").Sub("Rd,c");
@@ -116,7 +118,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
   pass.NextLine();
   BlockLine(pass, L).T("Elemendi laius b").Sub("w ").T(" = ").Val(r.b_shear, "%3.1lf mm");
   pass.NextLine();
-  BlockLine(pass, L).T("Elemendi kasuskõrgus d ").T(" = ").Val(ws.d, "%3.1lf mm");
+  BlockLine(pass, L).T("Elemendi kasuskõrgus d ").T(" = ").Val(r.d, "%3.1lf mm");
   pass.NextLine();
   BlockLine(pass, L)
       .T("Koefitsent C ")
@@ -132,10 +134,10 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
       .Sup("1/2 ")
       .T("; 2]")
       .T(" = MIN[(1+(200/")
-      .Val(ws.d, "%3.1lf)")
+      .Val(r.d, "%3.1lf)")
       .Sup("1/2 ")
       .T("; 2] = MIN[")
-      .Val(1 + std::sqrt(200 / ws.d), "%1.3lf")
+      .Val(1 + std::sqrt(200 / r.d), "%1.3lf")
       .T("; 2] = ")
       .Val(r.k_shear, "%1.3lf");
   pass.NextLine();
@@ -162,7 +164,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
       .T("/(")
       .Val(r.b_shear, "%3.1lf")
       .T("×")
-      .Val(ws.d, "%3.1lf)")
+      .Val(r.d, "%3.1lf)")
       .T(" = ")
       .Val(ratio, "%1.3lf");
   pass.NextLine();
@@ -190,7 +192,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
                             .T("×")
                             .Val(ws.f_ck, "%3.1lf)")
                             .Sup("1/3"),
-                        r, ws.d, axial.sigma_cp, r.V_Rdc_calc);
+                        r, r.d, axial.sigma_cp, r.V_Rdc_calc);
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L, "bold")
@@ -230,7 +232,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
       .Sub("w ")
       .T("×d");
   pass.NextLine();
-  PrintMinimumNumbers(pass, r, ws.d, r.v_min, r.V_Rdc_min);
+  PrintMinimumNumbers(pass, r, r.d, r.v_min, r.V_Rdc_min);
   pass.NextLine();
   pass.NextLine();
   PrintLarger(pass, r, r.V_Rdc_min, r.V_Rdc);
@@ -260,7 +262,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
       .T(" = ")
       .Val(r.v_min_slab, "%1.3lf MPa");
   pass.NextLine();
-  PrintMinimumNumbers(pass, r, ws.d, r.v_min_slab, r.V_Rdc_min_slab);
+  PrintMinimumNumbers(pass, r, r.d, r.v_min_slab, r.V_Rdc_min_slab);
   pass.NextLine();
   pass.NextLine();
   PrintLarger(pass, r, r.V_Rdc_min_slab, r.V_Rdc_slab);

@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "calc/Stirrups.h"
 #include "report/ReportWriter.h"
 #include "report/RunPieces.h"
 #include "report/ShearPlot.h"
+#include "report/blocks/HoggingShearRow.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ Number Num(double value, const char* format) { return {value, format}; }
 
 // Writes one report line at lineY: pieces go three to a run, and each number
 // closes a ValueRun with the pieces before it.
-void WriteRow(ReportWriter& pass, int x, std::initializer_list<Item> items,
-              std::string_view weight = "normal") {
+template <typename Items>
+void WriteItems(ReportWriter& pass, int x, const Items& items, std::string_view weight) {
   ReportCanvas& dc = pass.Canvas();
   Piece held[3] = {Txt(""), Txt(""), Txt("")};
   int count = 0;
@@ -47,6 +49,16 @@ void WriteRow(ReportWriter& pass, int x, std::initializer_list<Item> items,
   }
   if (count > 0) flushText();
   pass.runX = x;
+}
+
+void WriteRow(ReportWriter& pass, int x, std::initializer_list<Item> items,
+              std::string_view weight = "normal") {
+  WriteItems(pass, x, items, weight);
+}
+
+void WriteRow(ReportWriter& pass, int x, const std::vector<Item>& items,
+              std::string_view weight = "normal") {
+  WriteItems(pass, x, items, weight);
 }
 
 // `blank` empty lines, then the line of the row.
@@ -158,12 +170,13 @@ void PrintStrutResistance(ReportWriter& pass, const StirrupRegion& r) {
 
 // The detailing limits of the spacing and the largest spacing they leave.
 void PrintDetailing(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  // d of the tension steel: of the top bars under a hogging moment.
   const int x = pass.leftMargin;
   const StirrupDetailing& limits = r.detailing;
   Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Rangide suurim pikisamm s "), Sub("l,max "), Txt(" = 0,75×d = 0,75×"),
-            Num(ws.d, "%3.1lf"), Txt(" = "), Num(limits.s_l_max, "%3.1lf mm")});
+            Num(r.d, "%3.1lf"), Txt(" = "), Num(limits.s_l_max, "%3.1lf mm")});
   Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Rangide vähim armeerimisaste "), GrkText("r "), Sub("w,min "), Txt(" = 0,08×f "),
@@ -183,6 +196,76 @@ void PrintDetailing(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRe
             Txt("; 600] = "), Num(r.s_limit, "%3.1lf mm")});
 }
 
+// 6.2.3(3): the angle at which the strut carries V_Ed, with f_cd = α_cc·f_ck/γ_c
+// (α_cc written out where it is not 1). Where the arcsin's argument exceeds 1
+// no angle does: the row says so, and θ = 45° is taken.
+void PrintStrutAngle(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  const bool alpha = ws.alpha_cc != 1;
+  std::vector<Item> formula = {Txt("Nurk betooni kaldvarda ja elemendi pikitelje vahel "),
+                               GrkText("q"),
+                               Txt(" =  "),
+                               Txt("0,5×arcsin(2×V "),
+                               Sub("Ed "),
+                               Txt(" / ("),
+                               GrkText("a "),
+                               Sub("cw "),
+                               Txt("×"),
+                               GrkText("n "),
+                               Sub("1 ")};
+  if (alpha) formula.insert(formula.end(), {Txt("×"), GrkText("a "), Sub("cc ")});
+  formula.insert(formula.end(), {Txt("×f "), Sub("ck"), Txt("×b "), Sub("w "), Txt("×z / "),
+                                 GrkText("g "), Sub("c "), Txt(")) ")});
+  WriteRow(pass, x, formula);
+  Advance(pass, 1);
+
+  std::vector<Item> numbers;
+  if (r.strutCrushes)
+    numbers = {Txt("2×")};
+  else
+    numbers = {GrkText("q"), Txt(" = 0,5×arcsin(2×")};
+  numbers.insert(numbers.end(),
+                 {Num(r.V_Ed_reg, "%3.1lf"), Txt("×1000 /("), Num(r.acw.value, "%1.3lf"), Txt("×"),
+                  Num(r.nu_1, "%1.3lf"), Txt("×")});
+  if (alpha) numbers.insert(numbers.end(), {Num(ws.alpha_cc, "%1.2lf"), Txt("×")});
+  numbers.insert(numbers.end(), {Num(ws.f_ck, "%3.1lf"), Txt("/"), Num(ws.gamma_c, "%1.1lf"),
+                                 Txt("×"), Num(r.b_shear, "%3.1lf"), Txt("×"), Num(r.z, "%3.1lf")});
+  if (r.strutCrushes) {
+    numbers.insert(numbers.end(),
+                   {Txt(") = "), Num(r.strutArgument, "%1.3lf"),
+                    Txt(" > 1: survediagonaal puruneb iga nurga "), GrkText("q"), Txt(" korral")});
+    pass.Canvas().SetTextColor(kRed);
+    WriteRow(pass, x, numbers);
+    pass.Canvas().SetTextColor(kBlack);
+    Advance(pass, 0);
+    WriteRow(pass, x, {GrkText("q"), Txt(" = 45° = "), Num(r.theta, "%3.3lf rad")});
+    return;
+  }
+  numbers.insert(numbers.end(),
+                 {Txt(")) = "), Num(r.theta, "%3.3lf rad"), Txt(" = 180 / "), GrkText("p"),
+                  Txt("×"), Num(r.theta, "%3.3lf"), Txt(" = "), Num(r.theta_deg, "%3.3lf°")});
+  WriteRow(pass, x, numbers);
+}
+
+// Below 10 mm no stirrups can be built: in red, what the largest spacing
+// allowed is and what the stirrups carry at 10 mm.
+void PrintNoSpacing(ReportWriter& pass, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  pass.Canvas().SetTextColor(kRed);
+  WriteRow(pass, x,
+           {Txt("Ükski rangide samm s ≥ 10 mm ei rahulda: suurim lubatud samm on "),
+            Num(r.s_limit, "%3.1lf mm"), Txt("       Ei rahulda!")},
+           "bold");
+  Advance(pass, 0);
+  pass.Canvas().SetTextColor(kRed);
+  WriteRow(pass, x,
+           {Txt("Juhul kui s = "), Num(kMinSpacing, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
+            Txt(" = "), Num(r.V_Rds, "%3.1lf kN"), Txt(" ; V "), Sub("Ed "), Txt(" = "),
+            Num(r.V_Ed_reg, "%3.1lf kN")},
+           "bold");
+  pass.Canvas().SetTextColor(kBlack);
+}
+
 void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
   const int x = pass.leftMargin;
   Advance(pass, number == 1 ? 2 : 1);
@@ -197,10 +280,10 @@ void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegio
   Advance(pass, 0);
   WriteRow(pass, x, {Txt("Elemendi laius b"), Sub("w "), Txt(" = "), Num(r.b_shear, "%3.1lf mm")});
   Advance(pass, 0);
-  WriteRow(pass, x, {Txt("Elemendi kasuskõrgus d "), Txt(" = "), Num(ws.d, "%3.1lf mm")});
+  WriteRow(pass, x, {Txt("Elemendi kasuskõrgus d "), Txt(" = "), Num(r.d, "%3.1lf mm")});
   Advance(pass, 1);
   WriteRow(pass, x,
-           {Txt("Paindemomendile vastav sisejõudude õlg  z = 0,9×d = 0,9×"), Num(ws.d, "%3.1lf"),
+           {Txt("Paindemomendile vastav sisejõudude õlg  z = 0,9×d = 0,9×"), Num(r.d, "%3.1lf"),
             Txt(" = "), Num(r.z, "%3.1lf mm")});
   Advance(pass, 0);
   WriteRow(pass, x,
@@ -214,36 +297,7 @@ void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegio
             GrkText("n "), Txt(" = "), Txt(" 0,6×(1 - f "), Sub("ck "), Txt(" / 250 ) "),
             Txt(" = 0,6×(1 -"), Num(ws.f_ck, "%3.1lf"), Txt(" /250) ="), Num(r.nu_1, "%1.3lf")});
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Nurk betooni kaldvarda ja elemendi pikitelje vahel "), GrkText("q"), Txt(" =  "),
-            Txt("0,5×arcsin(2×V "), Sub("Ed "), Txt(" / ("), GrkText("a "), Sub("cw "), Txt("×"),
-            GrkText("n "), Sub("1 "), Txt("×f "), Sub("ck"), Txt("×b "), Sub("w "), Txt("×z / "),
-            GrkText("g "), Sub("c "), Txt(")) ")});
-  Advance(pass, 1);
-  WriteRow(pass, x,
-           {GrkText("q"),
-            Txt(" = 0,5×arcsin(2×"),
-            Num(r.V_Ed_reg, "%3.1lf"),
-            Txt("×1000 /("),
-            Num(r.acw.value, "%1.3lf"),
-            Txt("×"),
-            Num(r.nu_1, "%1.3lf"),
-            Txt("×"),
-            Num(ws.f_ck, "%3.1lf"),
-            Txt("/"),
-            Num(ws.gamma_c, "%1.1lf"),
-            Txt("×"),
-            Num(r.b_shear, "%3.1lf"),
-            Txt("×"),
-            Num(r.z, "%3.1lf"),
-            Txt(")) = "),
-            Num(r.theta, "%3.3lf rad"),
-            Txt(" = 180 / "),
-            GrkText("p"),
-            Txt("×"),
-            Num(r.theta, "%3.3lf"),
-            Txt(" = "),
-            Num(r.theta_deg, "%3.3lf°")});
+  PrintStrutAngle(pass, ws, r);
   Advance(pass, 0);
   WriteRow(pass, x, {Txt("cot( "), GrkText("q"), Txt(") = "), Num(r.cot_theta, "%1.3lf")});
   Advance(pass, 0);
@@ -270,14 +324,45 @@ void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegio
   WriteRow(pass, x, {Txt("Rangide suurim samm s "), Txt("  = "), Num(r.s_max, "%3.1lf mm")});
   PrintDetailing(pass, ws, r);
   Advance(pass, 1);
+  if (r.noSpacing) {
+    PrintNoSpacing(pass, r);
+    return;
+  }
   WriteRow(pass, x, {Txt("Vali samm s "), Txt("  = "), Num(r.s_stirrup, "%3.0lf mm")}, "bold");
   Advance(pass, 0);
   WriteRow(pass, x,
            {Txt("Juhul kui s = "), Num(r.s_stirrup, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
             Txt(" = "), Num(r.V_Rds, "%3.1lf kN")},
            "bold");
-  // The verdict V_Ed ≤ V_Rd,s has no line of its own: the chosen spacing
-  // carries V_Ed unless it rounded down to nothing.
+  // The verdict V_Ed ≤ V_Rd,s has no line of its own: a spacing of 10 mm or
+  // more carries V_Ed.
+}
+
+// 9.2.2(8) (9.8N): the legs' spacing across the web, in red, as it is printed
+// only when it is too wide.
+void PrintLegSpacing(ReportWriter& pass, const CalcWorkspace& ws, const LegSpacing& legs) {
+  const int x = pass.leftMargin;
+  Advance(pass, 1);
+  pass.Canvas().SetTextColor(kRed);
+  if (legs.singleLeg)
+    WriteRow(pass, x,
+             {Txt("Rangi harude vahekaugus põikisuunas s "), Sub("t "), Txt(" = b "), Sub("w "),
+              Txt(" - 2×c = "), Num(legs.b_w, "%3.1lf"), Txt(" - 2×"), Num(ws.c_side, "%3.1lf"),
+              Txt(" = "), Num(legs.s_t, "%3.1lf mm")});
+  else
+    WriteRow(pass, x,
+             {Txt("Rangi harude vahekaugus põikisuunas s "), Sub("t "), Txt(" = (b "), Sub("w "),
+              Txt(" - 2×c - Ø "), Sub("w "), Txt(") / (n - 1) = ("), Num(legs.b_w, "%3.1lf"),
+              Txt(" - 2×"), Num(ws.c_side, "%3.1lf"), Txt(" - "), Num(ws.phi_w, "%3.1lf"),
+              Txt(") / "), Num(ws.n_legs - 1, "%1.0lf"), Txt(" = "), Num(legs.s_t, "%3.1lf mm")});
+  Advance(pass, 0);
+  pass.Canvas().SetTextColor(kRed);
+  WriteRow(
+      pass, x,
+      {Txt("s "), Sub("t "), Txt(" = "), Num(legs.s_t, "%3.1lf"), Txt(" > s "), Sub("t,max "),
+       Txt(" = min(0,75×d; 600) = "), Num(legs.s_t_max, "%3.1lf mm"), Txt("       Ei rahulda!")},
+      "bold");
+  pass.Canvas().SetTextColor(kBlack);
 }
 
 // The regions are designed on the largest shear from each point on, which
@@ -297,12 +382,16 @@ void PrintDesignShears(ReportWriter& pass, const DesignShears& shears) {
 
 }  // namespace
 
-void PrintStirrupBlock(ReportWriter& pass, const StirrupDesign& design, const CalcWorkspace& ws) {
+void PrintStirrupBlock(ReportWriter& pass, const StirrupDesign& design, const LegSpacing& legs,
+                       const CalcWorkspace& ws) {
   if (design.count == 0) return;
   Advance(pass, 1);
   WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
+  if (design.regions[0].hogging) PrintHoggingShearRow(pass, ws.M_Ed);
   if (design.shears.differs) PrintDesignShears(pass, design.shears);
   for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
+  // Legs within their spacing keep the block as it was.
+  if (!legs.check.passed) PrintLegSpacing(pass, ws, legs);
 
   // The plot fills the 350 units advanced over, like a tall line of its own.
   pass.NextLine();
@@ -313,11 +402,21 @@ void PrintStirrupBlock(ReportWriter& pass, const StirrupDesign& design, const Ca
 
   pass.NextLine();
   for (int i = 1; i <= design.count; ++i) {
-    WriteRow(pass, pass.leftMargin,
-             {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm s"), Txt(" = "),
-              Num(design.regionSpacing[i], "%3.1lf mm,"), Txt(" katteepüüri V "), Sub("katte "),
-              Txt(" = "), Num(design.regionVRds[i], "%3.1lf kN")},
-             "bold");
+    if (design.regions[i - 1].noSpacing) {
+      pass.Canvas().SetTextColor(kRed);
+      WriteRow(pass, pass.leftMargin,
+               {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm puudub (s < 10 mm),"),
+                Txt(" katteepüüri V "), Sub("katte "), Txt(" = "),
+                Num(design.regionVRds[i], "%3.1lf kN")},
+               "bold");
+      pass.Canvas().SetTextColor(kBlack);
+    } else {
+      WriteRow(pass, pass.leftMargin,
+               {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm s"), Txt(" = "),
+                Num(design.regionSpacing[i], "%3.1lf mm,"), Txt(" katteepüüri V "), Sub("katte "),
+                Txt(" = "), Num(design.regionVRds[i], "%3.1lf kN")},
+               "bold");
+    }
     pass.NextLine();
   }
 }

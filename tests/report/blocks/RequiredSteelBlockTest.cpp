@@ -345,14 +345,16 @@ TEST(RequiredSteel, FlangeCaseNonYieldingPassIsNormalWeight) {
 
 TEST(RequiredSteel, FailedVerdictOpeningAPageIsRedThroughout) {
   // Found layout: with the steel, bending and shear blocks before it, V2 of
-  // this project (its compression bars left out, so A'_s,valik = 0) is the
-  // first line of page 4.
-  CVELMORDoc doc = Project(5000, 300);
+  // this project (A'_s,valik = 452.4 mm² against the far larger A'_s,req) is
+  // the first line of a page. (With the compression bars 300 mm lower, the
+  // bending block now shows them as a tension layer, one line more.)
+  CVELMORDoc doc = Project(5000);
   doc.m_showSteel = doc.m_showBending = doc.m_showShearConcrete = 1;
   const RecordedPass r = RecordPass(RequiredOnly(doc));
   const auto v2 = LineWith(r.list, " <  A' ");
   ASSERT_FALSE(v2.empty());
-  ASSERT_EQ(v2[0].text.lineY, 3 * 1229 + 173);
+  ASSERT_GT(v2[0].text.lineY, 1229);
+  ASSERT_EQ(v2[0].text.lineY % 1229, 173);
   EXPECT_TRUE(AllInColor(v2, kRed));
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Tõmbearmatuuri vajalik pindala A "), kBlack));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,7 +10,10 @@
 #include "calc/Calculate.h"
 #include "calc/Stirrups.h"
 #include "report/BlockResults.h"
+#include "support/BlockLines.h"
 #include "support/PassRunner.h"
+
+using namespace blocktest;
 
 namespace {
 
@@ -150,9 +154,14 @@ TEST(Stirrups, CrushingRowOfEveryRegion) {
     for (const Color colour : LineColours(r.list, "Rd,max"))
       EXPECT_TRUE(colour == (c.red ? kRed : kBlack)) << c.V_Ed;
     if (c.red) {
-      EXPECT_NE(text.find("θ = 0,5×arcsin(2×2600.0×1000 /(1.000×0.528×30.0/1.5×600.0×754.2)) = "
-                          "0.785 rad = 180 / π×0.785 = 45.000°\ncot( θ) = 1.000\n"),
+      // The arcsin's argument 2·2600/4778.61 = 1.088 > 1: no angle carries
+      // V_Ed, and θ = 45° is taken.
+      EXPECT_NE(text.find("2×2600.0×1000 /(1.000×0.528×30.0/1.5×600.0×754.2) = 1.088 > 1: "
+                          "survediagonaal puruneb iga nurga θ korral\nθ = 45° = 0.785 rad\n"
+                          "cot( θ) = 1.000\n"),
                 std::string::npos);
+      EXPECT_TRUE(AllInColor(LineWith(r.list, "survediagonaal puruneb"), kRed));
+      EXPECT_EQ(text.find("arcsin(2×2600"), std::string::npos);
     }
 
     // One crushing record per region in print order, each followed by the
@@ -237,4 +246,98 @@ TEST(Stirrups, DefaultBeamNeverExceedsTheDetailingSpacings) {
   for (const NamedResult& result : BlockResults("stirrups", r.results))
     if (result.name == "s_det") s_det = result.value;
   EXPECT_DOUBLE_EQ(s_det, 290);
+}
+
+TEST(Stirrups, RowsOfTheStrutTheTopBarsTheLegsAndAMissingSpacing) {
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> rows;  // each a whole line of the block, in this order
+    std::vector<std::string> red;   // parts of lines that are red throughout
+  };
+  const auto stirrupsAt = [](double V_Ed) {
+    CVELMORDoc doc;
+    doc.m_showStirrups = 1;
+    doc.m_shearV.fill(V_Ed);
+    return doc;
+  };
+  // 3.1.6(1): f_cd = 0.85·30/1.5 = 17 MPa; 2·2200/(0.528·17·600·754.2) =
+  // 2·2200/4061.82 = 1.083 > 1; V_Rd,max = 4061.82/2 = 2030.9 kN < 2200.
+  CVELMORDoc alpha = stirrupsAt(2200);
+  alpha.m_alphaCC = 0.85;
+  // M_Ed < 0, four Ø25 on top 30 mm inside the stirrup: d = 900 - 92.5 =
+  // 807.5, z = 726.75; cot θ = 2.5, A_sw/s = 600e3/(726.75·434.78·2.5) =
+  // 0.7595, s = 157.08/0.7595 = 206.8 → 200 mm, V_Rd,s = 157.08/200·726.75·
+  // 434.78·2.5/1000 = 620.4 kN.
+  CVELMORDoc hogging = stirrupsAt(600);
+  hogging.m_MEd = -700;
+  hogging.m_compression[1] = {25, 4, 30};
+  // 9.2.2(8): two legs of Ø10 in an 800 mm web, s_t = 800 - 80 - 10 = 710 >
+  // min(0.75·838; 600) = 600 mm.
+  CVELMORDoc wide = stirrupsAt(600);
+  wide.m_bw = 800;
+  // Two legs of Ø2: d = 900 - 40 - 2 - 12 = 846, z = 761.4; at 600 kN A_sw/s =
+  // 600e3/(761.4·434.78·2.5) = 0.72498, s = 6.2832/0.72498 = 8.67 mm; ρ_w,min
+  // keeps 6.2832/(0.00087636·600) = 11.95 mm. At 10 mm they carry
+  // 0.62832·761.4·434.78·2.5/1000 = 520.0 kN.
+  CVELMORDoc thin = stirrupsAt(600);
+  thin.m_stirrupDia = 2;
+  const Case cases[] = {
+      {"α_cc 0.85",
+       alpha,
+       {"Nurk betooni kaldvarda ja elemendi pikitelje vahel θ =  0,5×arcsin(2×V Ed  / (α cw ×ν 1 "
+        "×α cc ×f ck×b w ×z / γ c )) ",
+        "2×2200.0×1000 /(1.000×0.528×0.85×30.0/1.5×600.0×754.2) = 1.083 > 1: survediagonaal "
+        "puruneb iga nurga θ korral",
+        "θ = 45° = 0.785 rad",
+        "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 2030.9 kN       Ei rahulda!"},
+       {"survediagonaal puruneb", "Rd,max"}},
+      {"hogging",
+       hogging,
+       {"Negatiivne paindemoment M Ed  = -700.0 kNm: tõmmatud on ülemine armatuur, d, ρ l  ja z "
+        "on selle järgi",
+        "Elemendi kasuskõrgus d  = 807.5 mm",
+        "Paindemomendile vastav sisejõudude õlg  z = 0,9×d = 0,9×807.5 = 726.8 mm",
+        "Rangide suurim pikisamm s l,max  = 0,75×d = 0,75×807.5 = 605.6 mm",
+        "Juhul kui s = 200 mm siis V Rd,s = 620.4 kN"},
+       {}},
+      {"800 mm web",
+       wide,
+       {"Rangi harude vahekaugus põikisuunas s t  = (b w  - 2×c - Ø w ) / (n - 1) = (800.0 - "
+        "2×40.0 - 10.0) / 1 = 710.0 mm",
+        "s t  = 710.0 > s t,max  = min(0,75×d; 600) = 600.0 mm       Ei rahulda!"},
+       {"Rangi harude", "t,max"}},
+      {"Ø2 at 600 kN",
+       thin,
+       {"Rangide suurim lubatud samm s  = MIN[8.7; 634.5; 11.9; 600] = 8.7 mm",
+        "Ükski rangide samm s ≥ 10 mm ei rahulda: suurim lubatud samm on 8.7 mm       Ei rahulda!",
+        "Juhul kui s =  10 mm siis V Rd,s = 520.0 kN ; V Ed  = 600.0 kN",
+        "Piirkond 1 - rangide samm puudub (s < 10 mm), katteepüüri V katte  = 520.0 kN"},
+       {"Ükski rangide samm", "Juhul kui s = ", "rangide samm puudub"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(c.doc);
+    const std::vector<std::string> lines = LinesFrom(r, "PÕIKJÕU KATTEEPÜÜRI ARVUTUS");
+    size_t from = 0;
+    for (const std::string& row : c.rows) {
+      const auto at = std::find(lines.begin() + from, lines.end(), row);
+      ASSERT_NE(at, lines.end()) << row;
+      from = at - lines.begin() + 1;
+    }
+    for (const std::string& part : c.red) EXPECT_TRUE(AllInColor(LineWith(r.list, part), kRed));
+    EXPECT_EQ(r.Text().find("inf"), std::string::npos);
+  }
+  // The hogging row under the heading stands under the concrete's block too.
+  CVELMORDoc concrete = hogging;
+  concrete.m_showShearConcrete = 1;
+  EXPECT_TRUE(HasLine(LinesFrom(RecordPass(concrete), "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS"),
+                      "Negatiivne paindemoment M Ed  = -700.0 kNm: tõmmatud on ülemine armatuur, "
+                      "d, ρ l  ja z on selle järgi"));
+  // The legs' check is recorded only where it fails: the default web has none.
+  for (const CheckRecord& check : RecordPass(stirrupsAt(600)).checks) EXPECT_NE(check.name, "s_t");
+  bool recorded = false;
+  for (const CheckRecord& check : RecordPass(wide).checks)
+    recorded = recorded || (check.name == "s_t" && !check.passed);
+  EXPECT_TRUE(recorded);
 }
