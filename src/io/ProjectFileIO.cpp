@@ -103,6 +103,46 @@ bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
   return true;
 }
 
+QString Found(const ProjectReadStatus& status) {
+  return QString::fromUtf8(status.found.data(), qsizetype(status.found.size()));
+}
+
+// Where and why a read stopped, and what became of the values.
+QString PartialRead(const ProjectReadStatus& status) {
+  const QString line = QString::number(status.stopLine);
+  const QString value = QString::number(status.stopValue);
+  const QString read = status.valuesRead == 1
+                           ? QStringLiteral("1 value was read")
+                           : QStringLiteral("%1 values were read").arg(status.valuesRead);
+  const QString rest =
+      QStringLiteral("; %1, none from line %2 on: those keep the values they had").arg(read, line);
+  // One arg() for all, so a '%' in what the file holds stays as it is.
+  switch (status.stop) {
+    case ReadStop::None:
+      break;
+    case ReadStop::FileEnds:
+      return QStringLiteral("the file ends before line %1%2")
+                 .arg(line, status.stopLine <= 4 ? QStringLiteral(" (a text)") : QString()) +
+             rest;
+    case ReadStop::LineEnds:
+      return QStringLiteral("line %1 ends before its value %2").arg(line, value) + rest;
+    case ReadStop::NotANumber:
+      return QStringLiteral("line %1, value %2 is \"%3\", not a number")
+                 .arg(line, value, Found(status)) +
+             rest;
+    case ReadStop::MoreOnLine:
+      return QStringLiteral("line %1 holds \"%3\" after its %2 values")
+                 .arg(line, QString::number(status.stopValue - 1), Found(status)) +
+             rest;
+    case ReadStop::MoreLines:
+      return QStringLiteral(
+                 "line %1 holds \"%2\" after the last line of a project; "
+                 "saving would drop it")
+          .arg(line, Found(status));
+  }
+  return {};
+}
+
 }  // namespace
 
 bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
@@ -125,22 +165,8 @@ QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
                     "%1: line %2: the text has %3 characters; only the first %4 are kept")
                     .arg(name, QString::number(cut.line), QString::number(cut.characters),
                          QString::number(kMaxTextCharacters));
-  if (status.Partial()) {
-    const QString where =
-        status.stopLine <= 4
-            ? QStringLiteral("line %1 (a text)").arg(status.stopLine)
-            : QStringLiteral("line %1, value %2").arg(status.stopLine).arg(status.stopValue);
-    const QString what = status.found.empty()
-                             ? QStringLiteral("the file ends before %1").arg(where)
-                             : QStringLiteral("%1 is \"%2\", not a number")
-                                   .arg(where, QString::fromUtf8(status.found.data(),
-                                                                 qsizetype(status.found.size())));
-    const QString count = status.valuesRead == 1
-                              ? QStringLiteral("1 value was read")
-                              : QStringLiteral("%1 values were read").arg(status.valuesRead);
-    warnings << QStringLiteral("%1: read only in part: %2; %3, the others keep the values they had")
-                    .arg(name, what, count);
-  }
+  if (status.Partial())
+    warnings << QStringLiteral("%1: read only in part: %2").arg(name, PartialRead(status));
   return warnings;
 }
 

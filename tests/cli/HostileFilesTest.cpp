@@ -199,22 +199,48 @@ TEST_F(HostileFiles, FilesWithCrLineEndsOrInUtf16ReadAsTheWindowsFile) {
 
 TEST_F(HostileFiles, AProjectReadInPartIsToldAndSavedOnlyWithForce) {
   ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
-  QByteArray bytes = ReadAll(Path("p.vlm"));
-  bytes.replace("500.000000 500.000000", "500,5 500");  // line 7: a decimal comma
-  Put(Path("p.vlm"), bytes);
+  const QByteArray whole = ReadAll(Path("p.vlm"));
+  const auto edited = [&](const char* from, const char* to) {
+    return QByteArray(whole).replace(from, to);
+  };
+  const struct {
+    QByteArray bytes;
+    std::string warning;  // after "p.vlm: read only in part: "
+  } cases[] = {
+      {edited("500.000000 500.000000", "500,5 500"),
+       "line 7, value 1 is \"500,5\", not a number; 23 values were read, none from line 7 on: "
+       "those keep the values they had"},
+      {edited("1.000000 0.800000", "0,850000 0.800000"),
+       "line 43, value 1 is \"0,850000\", not a number; 160 values were read, none from line 43 "
+       "on: those keep the values they had"},
+      {edited("500.000000 500.000000", "500.000000 80 ,5"),
+       "line 7 holds \",5\" after its 2 values; 23 values were read, none from line 7 on: those "
+       "keep the values they had"},
+      {edited("900.000000 0.000000 ", "900.000000 "),
+       "line 5 ends before its value 12; 4 values were read, none from line 5 on: those keep the "
+       "values they had"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warning);
+    Put(Path("p.vlm"), c.bytes);
+    QFile::remove(Path("q.vlm"));
 
-  const ToolRun report = Run({"p.vlm", "-o", "r.txt"});
-  EXPECT_EQ(report.exitCode, 0);
-  EXPECT_EQ(report.err.toStdString(),
-            "velmor-report: warning: p.vlm: read only in part: line 7, value 2 is \",5\", not a "
-            "number; 24 values were read, the others keep the values they had\n");
+    const ToolRun report = Run({"p.vlm", "-o", "r.txt"});
+    EXPECT_EQ(report.exitCode, 0);
+    EXPECT_EQ(report.err.toStdString(),
+              "velmor-report: warning: p.vlm: read only in part: " + c.warning + "\n");
 
-  const ToolRun save = Run({"p.vlm", "--save", "q.vlm"});
-  EXPECT_EQ(save.exitCode, 1);
-  EXPECT_TRUE(save.err.contains("--force")) << save.err.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(Path("q.vlm")));
-  EXPECT_EQ(Run({"p.vlm", "--save", "q.vlm", "--force"}).exitCode, 0);
-  EXPECT_TRUE(QFileInfo::exists(Path("q.vlm")));
+    // Saved back over itself or elsewhere, the values not read would replace the real ones.
+    for (const char* target : {"q.vlm", "p.vlm"}) {
+      const ToolRun save = Run({"p.vlm", "--save", target});
+      EXPECT_EQ(save.exitCode, 1);
+      EXPECT_TRUE(save.err.contains("--force")) << save.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("q.vlm")));
+    EXPECT_EQ(ReadAll(Path("p.vlm")), c.bytes);
+    EXPECT_EQ(Run({"p.vlm", "--save", "q.vlm", "--force"}).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("q.vlm")));
+  }
 }
 
 TEST_F(HostileFiles, StalePagesGoOnlyAfterASuccessfulExport) {
