@@ -14,6 +14,7 @@
 #include "io/SafeOutput.h"
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
+#include "render/XmlText.h"
 #include "render/pdf/PdfReport.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
@@ -129,8 +130,9 @@ QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& c
   const QRectF area(0, 0, kReportPageWidth, kReportPageHeight);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
-  generator.setTitle(title);
-  generator.setDescription(QStringLiteral("VELMOR 1.0"));
+  // The generator writes the title and the description as they are given.
+  generator.setTitle(XmlEscaped(title));
+  generator.setDescription(XmlEscaped(QStringLiteral("VELMOR 1.0")));
   generator.setSize(area.size().toSize());
   generator.setViewBox(area);
   generator.setResolution(109);  // 900 units across A4's 210 mm
@@ -140,7 +142,8 @@ QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& c
   painter.fillRect(area, Qt::white);
   PaintReportPage(painter, list, cells, page, area, fonts);
   ok = painter.end();
-  return buffer.data();
+  // It escapes the page's texts, but keeps characters XML forbids.
+  return WithoutXmlForbiddenCharacters(buffer.data());
 }
 
 QByteArray PngPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
