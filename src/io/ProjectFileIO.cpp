@@ -4,19 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "io/NativePath.h"
 #include "io/SafeOutput.h"
 
 namespace {
 
 bool Fail(QString* error, const QString& path, const QString& reason) {
-  if (error) *error = QStringLiteral("%1: %2").arg(path, reason.simplified());
+  if (error) *error = QStringLiteral("%1: %2").arg(ShownPath(path), reason.simplified());
   return false;
 }
 
@@ -69,11 +69,12 @@ bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
     return true;
   }
 
-  const QByteArray native = QFile::encodeName(path);
+  const std::string nativePath = NativePath(path);
+  const char* native = nativePath.c_str();
   // The type is looked at before the file is opened: opening a FIFO would
   // wait for a writer, and opening some devices does something.
   struct stat st {};
-  if (::stat(native.constData(), &st) != 0)
+  if (::stat(native, &st) != 0)
     return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
   if (!S_ISREG(st.st_mode))
     return Fail(error, path,
@@ -81,7 +82,7 @@ bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
                                "regular file or from standard input (-), and %2")
                     .arg(KindOf(st.st_mode), Limit()));
   // Without waiting, should the name have become a FIFO meanwhile.
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(native, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (!ok) {
@@ -157,7 +158,7 @@ bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
 }
 
 QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
-  const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : path;
+  const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : ShownPath(path);
   QStringList warnings;
   for (const ProjectReadStatus::CutText& cut : status.cutTexts)
     // One arg() for all, so a '%' in the file's name stays as it is.
