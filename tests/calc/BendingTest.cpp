@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/BendingTestSupport.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 using namespace blocktest;
 
@@ -272,9 +272,9 @@ TEST(BendingBlock, DefaultProjectPrintsEveryRowOfTheCompressionSteelForm) {
   EXPECT_TRUE(AllInColor(LineWith(r.list, "Korras!"), kBlack));
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
 
-  ASSERT_EQ(r.pass.checks.size(), 4u);
-  EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
-  for (const CheckRecord& check : r.pass.checks) EXPECT_TRUE(check.passed) << check.name;
+  ASSERT_EQ(r.checks.size(), 4u);
+  EXPECT_EQ(r.checks[0].name, "M_Rd");
+  for (const CheckRecord& check : r.checks) EXPECT_TRUE(check.passed) << check.name;
 }
 
 TEST(BendingBlock, BranchRowsFollowTheSection) {
@@ -328,7 +328,7 @@ TEST(BendingBlock, StrainLineOnlyAboveOnePercent) {
     doc.m_tension[1].barCount = c.bars;
     const RecordedPass r = RecordPass(BendingOnly(doc));
     if (!c.redLine) {
-      ASSERT_EQ(r.pass.ws.eps_s, 0.01);
+      ASSERT_EQ(r.results.ws.eps_s, 0.01);
     }
     EXPECT_EQ(LinesWith(r.list, " >= 0.01 ").size(), c.redLine ? 1u : 0u) << c.bars;
   }
@@ -354,7 +354,7 @@ TEST(BendingBlock, VerdictComparesWithTheMomentOnItsSide) {
     EXPECT_TRUE(HasLine(BodyTextLines(r), c.line)) << c.M_Ed;
     const auto verdict = LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!");
     EXPECT_TRUE(AllInColor(verdict, c.ok ? kBlack : kRed)) << c.M_Ed;
-    EXPECT_EQ(r.pass.checks.at(0).passed, c.ok);
+    EXPECT_EQ(r.checks.at(0).passed, c.ok);
   }
 }
 
@@ -433,11 +433,11 @@ TEST(BendingBlock, HoggingMomentWorksTheSectionUpsideDown) {
     EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
     EXPECT_TRUE(
         AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
-    ASSERT_FALSE(r.pass.checks.empty());
-    EXPECT_EQ(r.pass.checks[0].name, "M_Rd");
-    EXPECT_EQ(r.pass.checks[0].passed, c.ok);
+    ASSERT_FALSE(r.checks.empty());
+    EXPECT_EQ(r.checks[0].name, "M_Rd");
+    EXPECT_EQ(r.checks[0].passed, c.ok);
     // The rest of the pass keeps the sagging set-up.
-    EXPECT_EQ(r.pass.ws.M_Rd, FillWorkingValues(c.doc).M_Rd);
+    EXPECT_EQ(r.results.ws.M_Rd, FillWorkingValues(c.doc).M_Rd);
   }
 }
 
@@ -510,10 +510,10 @@ TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.rows);
 
-    ASSERT_EQ(r.pass.checks.size(), 1 + c.rows.size());
+    ASSERT_EQ(r.checks.size(), 1 + c.rows.size());
     const char* const names[] = {"A_s,min", "A_s,max", "A'_s,max"};
     for (size_t i = 0; i < c.rows.size(); ++i) {
-      const CheckRecord& check = r.pass.checks[1 + i];
+      const CheckRecord& check = r.checks[1 + i];
       EXPECT_EQ(check.name, names[i]);
       const bool failed = c.rows[i].find("Ei rahulda!") != std::string::npos;
       EXPECT_EQ(check.passed, !failed) << check.name;
@@ -527,8 +527,8 @@ TEST(BendingBlock, SteelAmountRowsCheckTheMinimumAndTheMaximum) {
   }
   // The minimum: the demand is A_s,min, the capacity the steel provided.
   const RecordedPass r = RecordPass(BendingOnly(fewBars));
-  EXPECT_NEAR(r.pass.checks[1].E_d, 760.9, 0.05);
-  EXPECT_NEAR(r.pass.checks[1].R_d, 402.1, 0.05);
+  EXPECT_NEAR(r.checks[1].E_d, 760.9, 0.05);
+  EXPECT_NEAR(r.checks[1].R_d, 402.1, 0.05);
 }
 
 TEST(BendingBlock, RedLinesStayRedAsTheFirstLineOfAPage) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BendingTestSupport.h"
+#include "calc/Calculate.h"
 #include "calc/CrackWidth.h"
-#include "calc/WorkingValues.h"
 #include "support/BodyLines.h"
 
 namespace {
@@ -74,7 +74,6 @@ TEST(CrackWidth, BlockValuesOfTheDefaultBeam) {
   EXPECT_NEAR(v.I_xn, 8.3266009e9, 1e2);
   // α·400·(838 − 185.927)·1e6 / 8.3266e9, the lever with x_cr, not x_n
   EXPECT_NEAR(v.sigma_s_qp, 189.847, 1e-3);
-  EXPECT_DOUBLE_EQ(ws.sigma_s_qp, v.sigma_s_qp);
   EXPECT_DOUBLE_EQ(v.c, 50);  // 40 to the stirrup + Ø10
   // (7.9): 1 − 46.718/189.847 = 0.75392, above the bound 0.6
   EXPECT_NEAR(v.strainFactor, 0.753916, 1e-6);
@@ -201,7 +200,7 @@ TEST(CrackWidth, LoadDurationRow) {
     EXPECT_EQ(lines[15], c.row);
     EXPECT_EQ(lines[16].rfind("Betooni keskmine", 0), 0u);
     // k_t still enters σ_s,cr: 0.6 gives 70.08 MPa, and the stress scales with k_t.
-    EXPECT_NEAR(r.pass.ws.sigma_s_cr, 70.0776 * c.k_t / 0.6, 1e-3);
+    EXPECT_NEAR(r.results.ws.sigma_s_cr, 70.0776 * c.k_t / 0.6, 1e-3);
   }
 }
 
@@ -280,9 +279,9 @@ TEST(CrackWidth, BranchALinesAndBlankRows) {
   EXPECT_EQ(lines[47].rfind("w k  = ", 0), 0u);
   // The verdict compares the width of the spacing that applies, s_r,max = 1.3(h − x).
   CalcWorkspace ws = FillWorkingValues(doc);
-  ASSERT_EQ(r.pass.checks.size(), 2u);
-  EXPECT_EQ(r.pass.checks[1].name, "w_k");
-  EXPECT_DOUBLE_EQ(r.pass.checks[1].E_d, ComputeCrackBlock(ws).w_k_b);
+  ASSERT_EQ(r.checks.size(), 2u);
+  EXPECT_EQ(r.checks[1].name, "w_k");
+  EXPECT_DOUBLE_EQ(r.checks[1].E_d, ComputeCrackBlock(ws).w_k_b);
 }
 
 TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
@@ -306,8 +305,8 @@ TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
   const std::vector<std::string> lines = BodyTexts(r);
   EXPECT_EQ(lines.size(), 39u);
   EXPECT_EQ(lines[33], "σ s  = nan > 0,8×f yk  = 400.0 MPa       Ei rahulda!");
-  ASSERT_EQ(r.pass.checks.size(), 1u);
-  EXPECT_FALSE(r.pass.checks[0].passed);
+  ASSERT_EQ(r.checks.size(), 1u);
+  EXPECT_FALSE(r.checks[0].passed);
   EXPECT_NE(RecordPass(noSteel).Text().find("x n  = nan mm"), std::string::npos);
 }
 
@@ -435,14 +434,14 @@ TEST(CrackWidth, SteelStressAndCrackWidthAreChecked) {
     EXPECT_TRUE(blocktest::AllBold(verdicts[0]));
     EXPECT_TRUE(blocktest::AllBold(verdicts[1]));
 
-    ASSERT_EQ(r.pass.checks.size(), 2u);
-    const CheckRecord& s = r.pass.checks[0];
+    ASSERT_EQ(r.checks.size(), 2u);
+    const CheckRecord& s = r.checks[0];
     EXPECT_EQ(s.block, "cracks");
     EXPECT_EQ(s.name, "sigma_s");
     EXPECT_EQ(s.clause, "7.2(5)");
     EXPECT_DOUBLE_EQ(s.R_d, 400);
     EXPECT_EQ(s.passed, c.stressOk);
-    const CheckRecord& w = r.pass.checks[1];
+    const CheckRecord& w = r.checks[1];
     EXPECT_EQ(w.block, "cracks");
     EXPECT_EQ(w.name, "w_k");
     EXPECT_DOUBLE_EQ(w.R_d, c.w_max);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/BendingTestSupport.h"
+#include "calc/Calculate.h"
 #include "calc/Creep.h"
 #include "calc/Deflection.h"
-#include "calc/WorkingValues.h"
 #include "support/BodyLines.h"
 
 namespace {
@@ -259,8 +259,8 @@ TEST(Deflection, EqualMomentsPrintNeitherSet) {
   doc.m_Es = 0;
   doc.m_liveLoad = 0;  // the total moment equals M_cr too
   const RecordedPass r = RecordPass(doc);
-  ASSERT_DOUBLE_EQ(r.pass.ws.f_ctm, 3.0);
-  const DeflectionValues v = ComputeDeflection(r.pass.ws);
+  ASSERT_DOUBLE_EQ(r.results.ws.f_ctm, 3.0);
+  const DeflectionValues v = ComputeDeflection(r.results.ws);
   ASSERT_EQ(v.M_cr, v.M_k_oma);
   EXPECT_FALSE(v.selfWeight.cracked || v.selfWeight.uncracked);
   EXPECT_FALSE(v.total.cracked || v.total.uncracked);
@@ -275,8 +275,8 @@ TEST(Deflection, EqualMomentsPrintNeitherSet) {
   // without bars (E_s = 0) the cracked section has no stiffness.
   EXPECT_EQ(lines[31], "w = inf > L/250 = 48.0 mm       Ei rahulda!");
   EXPECT_EQ(lines[32], "Kahanemisest tingitud läbipainet ei ole arvestatud");
-  ASSERT_EQ(r.pass.checks.size(), 1u);
-  EXPECT_FALSE(r.pass.checks[0].passed);
+  ASSERT_EQ(r.checks.size(), 1u);
+  EXPECT_FALSE(r.checks[0].passed);
 }
 
 TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
@@ -341,9 +341,9 @@ TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
   EXPECT_EQ(lines[40].x, 150);
   EXPECT_EQ(lines[41].x, 50);
   // One verdict, the limit of the total deflection.
-  ASSERT_EQ(r.pass.checks.size(), 1u);
-  EXPECT_EQ(r.pass.checks[0].name, "w");
-  EXPECT_TRUE(r.pass.checks[0].passed);
+  ASSERT_EQ(r.checks.size(), 1u);
+  EXPECT_EQ(r.checks[0].name, "w");
+  EXPECT_TRUE(r.checks[0].passed);
 }
 
 TEST(Deflection, SpanOver250FailsInRed) {
@@ -376,9 +376,9 @@ TEST(Deflection, SpanOver250FailsInRed) {
     EXPECT_TRUE(blocktest::AllBold(verdict)) << c.line;
     // The shrinkage note after a red line is black again.
     EXPECT_TRUE(blocktest::AllInColor(blocktest::LineWith(r.list, "Kahanemisest"), kBlack));
-    ASSERT_EQ(r.pass.checks.size(), 1u);
-    EXPECT_EQ(r.pass.checks[0].passed, c.passed) << c.line;
-    EXPECT_DOUBLE_EQ(r.pass.checks[0].R_d, c.span * 4);  // span/250 in mm
+    ASSERT_EQ(r.checks.size(), 1u);
+    EXPECT_EQ(r.checks[0].passed, c.passed) << c.line;
+    EXPECT_DOUBLE_EQ(r.checks[0].R_d, c.span * 4);  // span/250 in mm
   }
 }
 
@@ -431,12 +431,12 @@ TEST(Deflection, MissingInputsStillPrintEveryRow) {
     EXPECT_EQ(lines[26].rfind("Normkasuskoormuse M k,kasu", 0), 0u);
     EXPECT_EQ(lines[28], "OMAKAALUKOORMUSEST LÄBIPAINE");
     EXPECT_EQ(lines.back(), "Kahanemisest tingitud läbipainet ei ole arvestatud");
-    ASSERT_EQ(r.pass.checks.size(), 1u);
+    ASSERT_EQ(r.checks.size(), 1u);
   }
   // Striking at 0 or −5 days counts as one day: β(t_0) = 1/1.1 (B.5), and
   // φ = 1.636404·2.725320·0.909091 = 4.054296.
   for (const CVELMORDoc& doc : {notStruck, negativeAge})
     EXPECT_NE(RecordPass(doc).Text().find("= 1.636 x 2.725 x 0.909 = 4.054 \n"), std::string::npos);
   // No concrete modulus: no stiffness, and the limit is not met.
-  EXPECT_FALSE(RecordPass(noModulus).pass.checks.at(0).passed);
+  EXPECT_FALSE(RecordPass(noModulus).checks.at(0).passed);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/BendingTestSupport.h"
+#include "calc/Calculate.h"
 #include "calc/RequiredSteel.h"
-#include "calc/WorkingValues.h"
 
 using namespace blocktest;
 
@@ -35,15 +35,8 @@ CVELMORDoc RequiredOnly(CVELMORDoc doc) {
   return doc;
 }
 
-struct Required {
-  RequiredSteelCase which;
-  CalcWorkspace ws;
-};
-
-Required Compute(const CVELMORDoc& doc) {
-  CalcWorkspace ws = FillWorkingValues(doc);
-  const RequiredSteelCase which = ComputeRequiredSteel(ws).which;
-  return {which, ws};
+RequiredSteelResult Compute(const CVELMORDoc& doc) {
+  return ComputeRequiredSteel(FillWorkingValues(doc));
 }
 
 // Shared hand values: f_cd = 20 MPa, f_yd = 434.78 MPa;
@@ -96,16 +89,16 @@ TEST(RequiredSteel, CasesAndAreasAgreeWithHandCalculation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Required r = Compute(c.doc);
+    const RequiredSteelResult r = Compute(c.doc);
     EXPECT_EQ(r.which, c.which);
-    EXPECT_NEAR(r.ws.K_bal, 0.1968, 1e-4);
+    EXPECT_NEAR(r.K_bal, 0.1968, 1e-4);
     if (c.checkCompression) {
-      EXPECT_NEAR(r.ws.A_s2_req, c.A_s2_req, 0.2);
+      EXPECT_NEAR(r.A_s2_req, c.A_s2_req, 0.2);
     }
-    EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.15);
+    EXPECT_NEAR(r.A_s_req, c.A_s_req, 0.15);
   }
-  EXPECT_NEAR(Compute(Project(-500)).ws.z, 818.55, 0.01);
-  EXPECT_EQ(Compute(Project(3000, 300)).ws.sigma_sc, 200000 * (377 - 356.0) * 0.0035 / 377);
+  EXPECT_NEAR(Compute(Project(-500)).z, 818.55, 0.01);
+  EXPECT_EQ(Compute(Project(3000, 300)).sigma_sc, 200000 * (377 - 356.0) * 0.0035 / 377);
 }
 
 TEST(RequiredSteel, ConcreteAboveC50DesignsWithItsStressBlock) {
@@ -144,14 +137,14 @@ TEST(RequiredSteel, ConcreteAboveC50DesignsWithItsStressBlock) {
   };
   for (const C70Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Required r = Compute(c.doc);
+    const RequiredSteelResult r = Compute(c.doc);
     EXPECT_EQ(r.which, c.which);
-    EXPECT_NEAR(r.ws.K_bal, 0.136828, 1e-6);
-    EXPECT_NEAR(r.ws.d_piir, 0.063528, 1e-6);
+    EXPECT_NEAR(r.K_bal, 0.136828, 1e-6);
+    EXPECT_NEAR(r.d_piir, 0.063528, 1e-6);
     if (c.checkCompression) {
-      EXPECT_NEAR(r.ws.A_s2_req, c.A_s2_req, 0.1);
+      EXPECT_NEAR(r.A_s2_req, c.A_s2_req, 0.1);
     }
-    EXPECT_NEAR(r.ws.A_s_req, c.A_s_req, 0.1);
+    EXPECT_NEAR(r.A_s_req, c.A_s_req, 0.1);
   }
 
   // The formulas write the factors they use where C50/60 and below write
@@ -228,7 +221,7 @@ TEST(RequiredSteel, HoggingMomentDesignsTheTopBars) {
     EXPECT_TRUE(AllBold(LineWith(r.list, "Negatiivne paindemoment")));
     EXPECT_TRUE(
         AllInColor(LineWith(r.list, c.ok ? "Korras!" : "Ei rahulda!"), c.ok ? kBlack : kRed));
-    EXPECT_EQ(r.pass.checks.back().passed, c.ok);
+    EXPECT_EQ(r.checks.back().passed, c.ok);
   }
 }
 
@@ -237,12 +230,12 @@ TEST(RequiredSteel, AtTheBalancedMomentBothWebFormulasAgree) {
   // branch with A'_s = 0: the balanced zone, 9687.6 mm², which is also what
   // moments about the flange centre give.
   CVELMORDoc doc = TSection(0);
-  doc.m_MEd = Compute(TSection(3000)).ws.M_bal;
-  const Required r = Compute(doc);
+  doc.m_MEd = Compute(TSection(3000)).M_bal;
+  const RequiredSteelResult r = Compute(doc);
   ASSERT_EQ(r.which, RequiredSteelCase::Web);
-  EXPECT_DOUBLE_EQ(r.ws.A_s2_req, 0);
-  EXPECT_NEAR(r.ws.A_s_req, 9687.6, 0.05);
-  const CalcWorkspace& ws = r.ws;
+  EXPECT_DOUBLE_EQ(r.A_s2_req, 0);
+  EXPECT_NEAR(r.A_s_req, 9687.6, 0.05);
+  const RequiredSteelResult& ws = r;
   const double aboutFlange =
       (ws.M_Ed * 1e6 + 20 * ws.s_bal * ws.b_w * (0.5 * ws.s_bal - 0.5 * ws.h_f)) * ws.gamma_s /
       ((ws.d - 0.5 * ws.h_f) * ws.f_yk);
@@ -279,8 +272,8 @@ TEST(RequiredSteel, DefaultProjectPrintsTheRectangularCase) {
   EXPECT_TRUE(AllBold(LineWith(r.list, "Korras!")));
   EXPECT_TRUE(AllBold(LineWith(r.list, "VAJALIKU PAINDEARMATUURI ARVUTUS")));
   EXPECT_TRUE(LinesWith(r.list, "Survearmatuuri voolavuse piir d ").empty());  // no C1 here
-  ASSERT_EQ(r.pass.checks.size(), 1u);
-  EXPECT_TRUE(r.pass.checks[0].passed);
+  ASSERT_EQ(r.checks.size(), 1u);
+  EXPECT_TRUE(r.checks[0].passed);
 }
 
 TEST(RequiredSteel, DeepCompressionBarsGiveTheNonYieldingBranch) {

@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "calc/Calculate.h"
 #include "calc/ShearConcrete.h"
-#include "calc/WorkingValues.h"
+#include "report/BlockResults.h"
 #include "support/BodyLines.h"
 
 namespace {
 
-CalcWorkspace ShearValues(const CVELMORDoc& doc) {
-  CalcWorkspace ws = FillWorkingValues(doc);
-  ComputeShearConcrete(ws);
-  return ws;
+ShearConcreteResult ShearValues(const CVELMORDoc& doc) {
+  return ComputeShearConcrete(FillWorkingValues(doc));
 }
 
 // Default beam with the web height chosen for d = h_w − 40 − 10 − 24/2.
@@ -31,7 +30,7 @@ CVELMORDoc ShearOnly(CVELMORDoc doc = {}) {
 }  // namespace
 
 TEST(ShearConcrete, DefaultBeam) {
-  const CalcWorkspace ws = ShearValues(CVELMORDoc{});
+  const ShearConcreteResult ws = ShearValues(CVELMORDoc{});
   EXPECT_NEAR(ws.A_s1, 1608.495, 1e-3);  // 8·3.14159265·16²/4
   EXPECT_DOUBLE_EQ(ws.b_shear, 600);
   EXPECT_DOUBLE_EQ(ws.C_Rdc, 0.12);         // 0.18 / 1.5
@@ -58,8 +57,8 @@ TEST(ShearConcrete, SizeFactorIsCappedAtTwo) {
       {838, 1.488532},
   };
   for (const Case& c : cases) {
-    const CalcWorkspace ws = ShearValues(WithDepth(c.d));
-    EXPECT_DOUBLE_EQ(ws.d, c.d);
+    EXPECT_DOUBLE_EQ(FillWorkingValues(WithDepth(c.d)).d, c.d);
+    const ShearConcreteResult ws = ShearValues(WithDepth(c.d));
     EXPECT_NEAR(ws.k_shear, c.k, 1e-6) << "d = " << c.d;
   }
 }
@@ -87,8 +86,7 @@ TEST(ShearConcrete, ReinforcementRatioIsCappedAtTwoPercent) {
   ws.barsA[1] = 1;
   ws.d = 100;
   ws.b_w = 3.14159265 * 400 / 4 / 0.02 / 100;
-  ComputeShearConcrete(ws);
-  EXPECT_DOUBLE_EQ(ws.rho_1, 0.02);
+  EXPECT_DOUBLE_EQ(ComputeShearConcrete(ws).rho_1, 0.02);
 }
 
 TEST(ShearConcrete, AnchoredLayersCountEvenBehindAnEmptyRow) {
@@ -101,7 +99,7 @@ TEST(ShearConcrete, AnchoredLayersCountEvenBehindAnEmptyRow) {
 TEST(ShearConcrete, WithoutAnchoredBarsTheMinimumGoverns) {
   CVELMORDoc doc;
   doc.m_anchored = {};
-  CalcWorkspace ws = ShearValues(doc);
+  ShearConcreteResult ws = ShearValues(doc);
   EXPECT_DOUBLE_EQ(ws.A_s1, 0);
   EXPECT_DOUBLE_EQ(ws.rho_1, 0);
   EXPECT_DOUBLE_EQ(ws.V_Rdc_calc, 0);
@@ -124,15 +122,15 @@ TEST(ShearConcrete, WidthIsTheWebOrTheFlangeWithoutWeb) {
   noWeb.m_hf = 900;
   noWeb.m_bw = 0;
 
-  const CalcWorkspace t = ShearValues(tee);
+  const ShearConcreteResult t = ShearValues(tee);
   EXPECT_DOUBLE_EQ(t.b_shear, 300);
   EXPECT_NEAR(t.rho_1, 1608.495 / (300 * 838), 1e-7);
   const std::string text = RecordPass(ShearOnly(tee)).Text();
   EXPECT_NE(text.find("Elemendi laius bw  = 300.0 mm\n"), std::string::npos);
   EXPECT_NE(text.find("A s /(bw ×d) = 1608.5/(300.0×838.0) = 0.006\n"), std::string::npos);
 
-  const CalcWorkspace n = ShearValues(noWeb);
-  EXPECT_DOUBLE_EQ(n.d, 838);
+  EXPECT_DOUBLE_EQ(FillWorkingValues(noWeb).d, 838);
+  const ShearConcreteResult n = ShearValues(noWeb);
   EXPECT_DOUBLE_EQ(n.b_shear, 600);
 }
 
@@ -178,8 +176,8 @@ TEST(ShearConcrete, DefaultBlockPrintsEveryRowInOrder) {
 
   // The block's results reach the exporter by name.
   bool found = false;
-  for (const ReportResult& result : r.pass.results)
-    if (result.block == "shear" && result.name == "V_Rdc") {
+  for (const NamedResult& result : BlockResults("shear", r.results))
+    if (result.name == "V_Rdc") {
       found = true;
       EXPECT_NEAR(result.value, 190.861, 1e-3);
     }
@@ -230,14 +228,14 @@ TEST(ShearConcrete, AxialStressIsBoundedByAFifthOfTheDesignStrength) {
     doc.m_fck = c.f_ck;
     doc.m_alphaCC = c.alpha_cc;
     doc.m_Ncp = c.N_cp;
-    CalcWorkspace ws = FillWorkingValues(doc);
-    const ShearConcreteAxial axial = ComputeShearConcrete(ws);
+    const CalcWorkspace ws = FillWorkingValues(doc);
+    const ShearConcreteResult r = ComputeShearConcrete(ws);
     EXPECT_NEAR(ws.sigma_cp, c.N_cp / 540, 1e-12) << "the section's stress stays as N_cp gives it";
-    EXPECT_NEAR(axial.sigma_cp, c.sigma_cp, 1e-12) << c.N_cp;
-    EXPECT_EQ(axial.bounded, c.bounded) << c.N_cp;
-    EXPECT_NEAR(ws.V_Rdc_calc, c.V_Rdc_calc, 1e-3) << c.N_cp;
-    EXPECT_NEAR(ws.V_Rdc_min, c.V_Rdc_min, 1e-3) << c.N_cp;
-    EXPECT_NEAR(ws.V_Rdc, std::fmax(c.V_Rdc_calc, c.V_Rdc_min), 1e-3) << c.N_cp;
+    EXPECT_NEAR(r.axial.sigma_cp, c.sigma_cp, 1e-12) << c.N_cp;
+    EXPECT_EQ(r.axial.bounded, c.bounded) << c.N_cp;
+    EXPECT_NEAR(r.V_Rdc_calc, c.V_Rdc_calc, 1e-3) << c.N_cp;
+    EXPECT_NEAR(r.V_Rdc_min, c.V_Rdc_min, 1e-3) << c.N_cp;
+    EXPECT_NEAR(r.V_Rdc, std::fmax(c.V_Rdc_calc, c.V_Rdc_min), 1e-3) << c.N_cp;
   }
 }
 

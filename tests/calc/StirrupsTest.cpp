@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "calc/Calculate.h"
 #include "calc/Stirrups.h"
-#include "calc/WorkingValues.h"
+#include "report/BlockResults.h"
 #include "support/PassRunner.h"
 
 namespace {
@@ -44,11 +45,11 @@ std::vector<Color> LineColours(const DisplayList& list, const std::string& part)
   return colours;
 }
 
-std::vector<Point> Envelope(const CalcWorkspace& ws) {
+std::vector<Point> Envelope(const StirrupDesign& design) {
   std::vector<Point> points;
-  for (size_t k = 0; k < ws.envelopeX.size(); ++k)
-    if (ws.envelopeX[k] != 0 || ws.envelopeV[k] != 0)
-      points.push_back({ws.envelopeX[k], ws.envelopeV[k]});
+  for (size_t k = 0; k < design.envelopeX.size(); ++k)
+    if (design.envelopeX[k] != 0 || design.envelopeV[k] != 0)
+      points.push_back({design.envelopeX[k], design.envelopeV[k]});
   return points;
 }
 
@@ -126,15 +127,15 @@ TEST(Stirrups, DefaultDiagramEndsWhereTheDetailingGoverns) {
   CalcWorkspace ws = DefaultSection();
   const StirrupDesign design = ComputeStirrups(ws);
   ASSERT_EQ(design.count, 2);
-  EXPECT_EQ(ws.regionCount, 2);
+  EXPECT_EQ(design.regionCount, 2);
   const double expectedSpacing[] = {0, 210, 290};
-  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(ws.regionSpacing[i], expectedSpacing[i]);
-  const double v1 = ws.regionVRds[1], v2 = ws.regionVRds[2];
+  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(design.regionSpacing[i], expectedSpacing[i]);
+  const double v1 = design.regionVRds[1], v2 = design.regionVRds[2];
   EXPECT_NEAR(v1, 613.2, 0.05);  // 157.08 / 210 × 819.78
   EXPECT_NEAR(v2, 444.0, 0.05);  // 157.08 / 290 × 819.78
   const std::vector<Point> expected = {{0, v1}, {1, v1},  {2, v1},   {3, v1},
                                        {3, v2}, {10, v2}, {10, 0.01}};
-  const std::vector<Point> got = Envelope(ws);
+  const std::vector<Point> got = Envelope(design);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t k = 0; k < got.size(); ++k) {
     EXPECT_DOUBLE_EQ(got[k].x, expected[k].x) << k;
@@ -152,21 +153,21 @@ TEST(Stirrups, ElevenEnvelopePointsLeaveTheLastRegionToTheEnd) {
   CalcWorkspace ws = ws0;
   const StirrupDesign design = ComputeStirrups(ws);
   ASSERT_EQ(design.count, 4);
-  EXPECT_EQ(ws.envelopeCount, 11);
-  EXPECT_EQ(ws.pointIndex, 8);
+  EXPECT_EQ(design.envelopeCount, 11);
+  EXPECT_EQ(design.pointIndex, 8);
   const double regionStartV[] = {1100, 820, 610, 455};
   const double spacing[] = {110, 150, 210, 280};
   for (int i = 0; i < 4; ++i) {
     EXPECT_DOUBLE_EQ(design.regions[i].V_Ed_reg, regionStartV[i]);
-    EXPECT_DOUBLE_EQ(ws.regionSpacing[i + 1], spacing[i]);
+    EXPECT_DOUBLE_EQ(design.regionSpacing[i + 1], spacing[i]);
   }
   const double xs[] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 8, 10, 10};
   const int region[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 0};
   for (int k = 0; k < 14; ++k) {
-    EXPECT_DOUBLE_EQ(ws.envelopeX[k], xs[k]) << k;
-    EXPECT_DOUBLE_EQ(ws.envelopeV[k], region[k] ? ws.regionVRds[region[k]] : 0.01) << k;
+    EXPECT_DOUBLE_EQ(design.envelopeX[k], xs[k]) << k;
+    EXPECT_DOUBLE_EQ(design.envelopeV[k], region[k] ? design.regionVRds[region[k]] : 0.01) << k;
   }
-  EXPECT_DOUBLE_EQ(ws.envelopeV[14], 0);
+  EXPECT_DOUBLE_EQ(design.envelopeV[14], 0);
 }
 
 TEST(Stirrups, WalkBoundaries) {
@@ -174,19 +175,19 @@ TEST(Stirrups, WalkBoundaries) {
   {  // A constant diagram is one region over all eleven points (600 kN needs
      // 210 mm, closer than s_det = 290 mm, so the walk runs).
     CalcWorkspace ws = WithDiagram(base, {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600});
-    ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 1);
-    EXPECT_EQ(ws.pointIndex, 11);
-    EXPECT_DOUBLE_EQ(ws.envelopeX[11], 10);  // x_10 stands for the point past the end
-    EXPECT_DOUBLE_EQ(ws.envelopeV[13], 0.01);
+    const StirrupDesign design = ComputeStirrups(ws);
+    EXPECT_EQ(design.regionCount, 1);
+    EXPECT_EQ(design.pointIndex, 11);
+    EXPECT_DOUBLE_EQ(design.envelopeX[11], 10);  // x_10 stands for the point past the end
+    EXPECT_DOUBLE_EQ(design.envelopeV[13], 0.01);
   }
   {  // 600 is exactly 0.75 × 800 and stays in the first region.
     CalcWorkspace ws = WithDiagram(base, {800, 600, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 2);
-    EXPECT_DOUBLE_EQ(ws.envelopeX[2], 2);  // the first region closes at x = 2
+    const StirrupDesign design = ComputeStirrups(ws);
+    EXPECT_EQ(design.regionCount, 2);
+    EXPECT_DOUBLE_EQ(design.envelopeX[2], 2);  // the first region closes at x = 2
     // V_Ed = 0 still takes the minimum stirrups of 9.2.2(5): s_det = 290 mm.
-    EXPECT_DOUBLE_EQ(ws.regionSpacing[2], 290);
+    EXPECT_DOUBLE_EQ(design.regionSpacing[2], 290);
   }
 }
 
@@ -195,18 +196,18 @@ TEST(Stirrups, NegativeShearCountsByItsMagnitudeAndUndefinedShearEndsTheRegions)
   {
     CalcWorkspace ws = WithDiagram(base, {600, -200, -200, 0, 0, 0, 0, 0, 0, 0, 0});
     const StirrupDesign design = ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 2);
+    EXPECT_EQ(design.regionCount, 2);
     EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 200);  // |−200|
-    const std::vector<Point> got = Envelope(ws);
+    const std::vector<Point> got = Envelope(design);
     ASSERT_EQ(got.size(), 5u);  // (0, V1) (1, V1) | (1, V2) (10, V2) (10, 0.01)
     EXPECT_DOUBLE_EQ(got[2].x, 1);
     EXPECT_DOUBLE_EQ(got[3].x, 10);
   }
   {
     CalcWorkspace ws = WithDiagram(base, {kNaN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 1);
-    EXPECT_EQ(ws.envelopeCount, 0);
+    const StirrupDesign design = ComputeStirrups(ws);
+    EXPECT_EQ(design.regionCount, 1);
+    EXPECT_EQ(design.envelopeCount, 0);
   }
 }
 
@@ -224,11 +225,11 @@ TEST(Stirrups, HostileDiagramsStayInsideTheirArrays) {
       CalcWorkspace ws = WithDiagram(DefaultSection(), v);
       ws.d = d;
       const StirrupDesign design = ComputeStirrups(ws);
-      EXPECT_GE(ws.regionCount, 1);
-      EXPECT_LE(ws.regionCount, 6);
-      EXPECT_EQ(design.count, ws.regionCount);
-      EXPECT_LE(ws.envelopeCount, 12);
-      EXPECT_LE(ws.pointIndex, 11);
+      EXPECT_GE(design.regionCount, 1);
+      EXPECT_LE(design.regionCount, 6);
+      EXPECT_EQ(design.count, design.regionCount);
+      EXPECT_LE(design.envelopeCount, 12);
+      EXPECT_LE(design.pointIndex, 11);
     }
   }
 }
@@ -248,8 +249,8 @@ TEST(Stirrups, PrintedBlock) {
             std::string::npos);
 
   double spacing = 0;
-  for (const ReportResult& result : r.pass.results)
-    if (result.block == "stirrups" && result.name == "s_stirrup[2]") spacing = result.value;
+  for (const NamedResult& result : BlockResults("stirrups", r.results))
+    if (result.name == "s_stirrup[2]") spacing = result.value;
   EXPECT_DOUBLE_EQ(spacing, 290);
 
   doc.m_stirrupLegs = 0;
@@ -385,12 +386,12 @@ TEST(Stirrups, CrushingRowOfEveryRegion) {
     // One crushing record per region in print order, each followed by the
     // stirrups' own record, which prints no line.
     std::vector<std::string> names;
-    for (const CheckRecord& check : r.pass.checks) names.push_back(check.name);
+    for (const CheckRecord& check : r.checks) names.push_back(check.name);
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0], "V_Rd,max 1");
     EXPECT_EQ(names[1], "V_Rd,s 1");
-    EXPECT_EQ(r.pass.checks[0].passed, !c.red);
-    EXPECT_TRUE(r.pass.checks[1].passed);
+    EXPECT_EQ(r.checks[0].passed, !c.red);
+    EXPECT_TRUE(r.checks[1].passed);
   }
 }
 
@@ -449,11 +450,11 @@ TEST(Stirrups, RisingDiagramDesignsItsFirstRegionForItsLargestOrdinate) {
   CalcWorkspace ws = WithDiagram(DefaultSection(), rising);
   const StirrupDesign design = ComputeStirrups(ws);
   EXPECT_DOUBLE_EQ(design.regions[0].V_Ed_reg, 600);
-  EXPECT_DOUBLE_EQ(ws.regionSpacing[1], 210);
-  EXPECT_NEAR(ws.regionVRds[1], 613.19, 1e-2);
+  EXPECT_DOUBLE_EQ(design.regionSpacing[1], 210);
+  EXPECT_NEAR(design.regionVRds[1], 613.19, 1e-2);
   for (int k = 0; k < 6; ++k) {
-    EXPECT_DOUBLE_EQ(ws.envelopeX[k], k) << k;
-    EXPECT_DOUBLE_EQ(ws.envelopeV[k], ws.regionVRds[1]) << k;
+    EXPECT_DOUBLE_EQ(design.envelopeX[k], k) << k;
+    EXPECT_DOUBLE_EQ(design.envelopeV[k], design.regionVRds[1]) << k;
   }
   EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 400);
   EXPECT_EQ(ws.shearV, rising);  // the plot draws the diagram as entered
@@ -547,7 +548,7 @@ TEST(Stirrups, DefaultBeamNeverExceedsTheDetailingSpacings) {
   EXPECT_NE(text.find(rows), std::string::npos);
 
   double s_det = 0;
-  for (const ReportResult& result : r.pass.results)
-    if (result.block == "stirrups" && result.name == "s_det") s_det = result.value;
+  for (const NamedResult& result : BlockResults("stirrups", r.results))
+    if (result.name == "s_det") s_det = result.value;
   EXPECT_DOUBLE_EQ(s_det, 290);
 }
