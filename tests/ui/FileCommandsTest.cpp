@@ -305,10 +305,10 @@ class FileCommandsTest : public QObject {
     };
     Overrides().openPath = [&] { return path; };
     frame.Command(57601);
-    QCOMPARE(window->View()->Document().m_MEd, 321.0);
+    QCOMPARE(window->View()->Document().m_MEd, 500.0);  // line 7 is not read
     QCOMPARE(events.size(), 2);
-    QCOMPARE(events[0], path + QStringLiteral(": read only in part: line 7, value 2 is \",5\", not "
-                                              "a number; 24 values were read, the others are "
+    QCOMPARE(events[0], path + QStringLiteral(": read only in part: line 7, value 1 is \"321,5\", "
+                                              "not a number; 23 values were read, the others are "
                                               "the defaults"));
     QCOMPARE(events[1], QStringLiteral("dialog"));  // the cross-section dialog, as after any open
     window->View()->update();
