@@ -1,15 +1,12 @@
 #include "model/ProjectFile.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 #include "model/Cp1257.h"
+#include "model/NumberText.h"
 
 namespace {
 
@@ -171,25 +168,20 @@ void AppendText(std::string& out, std::string_view text, int blanks) {
 // characters end, whatever follows.
 class NumberScanner {
  public:
-  explicit NumberScanner(const std::string& text)
-      : m_pos(text.c_str()), m_end(m_pos + text.size()) {}
+  explicit NumberScanner(std::string_view text) : m_pos(text.data()), m_end(m_pos + text.size()) {}
 
   // Each Read leaves `v` alone when no number is there.
   bool Read(double& v) {
-    char* end;
-    const double parsed = strtod_l(m_pos, &end, CLocale());
-    if (end == m_pos) return false;
-    m_pos = end;
-    v = parsed;
-    return true;
+    const std::size_t length = ReadDouble(Rest(), v);
+    m_pos += length;
+    return length > 0;
   }
 
   bool Read(int& v) {
-    char* end;
-    errno = 0;
-    const long parsed = strtol_l(m_pos, &end, 10, CLocale());
-    if (end == m_pos || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) return false;
-    m_pos = end;
+    long long parsed = 0;
+    const std::size_t length = ReadInteger(Rest(), parsed);
+    if (length == 0 || parsed < INT_MIN || parsed > INT_MAX) return false;
+    m_pos += length;
     v = static_cast<int>(parsed);
     return true;
   }
@@ -208,10 +200,7 @@ class NumberScanner {
   }
 
  private:
-  static locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
-  }
+  std::string_view Rest() const { return {m_pos, static_cast<size_t>(m_end - m_pos)}; }
 
   const char* m_pos;
   const char* m_end;
@@ -365,9 +354,7 @@ ProjectReadStatus ReadProjectFile(std::string_view bytes, CVELMORDoc& doc) {
     ++status.valuesRead;
   }
 
-  // strtod needs a terminated string.
-  const std::string numbers(rest);
-  NumberScanner scanner(numbers);
+  NumberScanner scanner(rest);
   const std::vector<NumberLine> lines = NumberLines(doc);
   int lineNumber = 5;
   for (size_t n = 0; n < lines.size(); ++n) {
