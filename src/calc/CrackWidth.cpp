@@ -10,7 +10,7 @@ double PositiveRoot(double p, double q) { return -p / 2 + std::sqrt(p * p / 4 - 
 
 }  // namespace
 
-void ComputeCrackedSection(CalcWorkspace& ws) {
+void DeriveCrackedSection(CalcWorkspace& ws) {
   ws.alpha_e = ws.E_s / ws.E_cm;
 
   double sumSquares = 0, sumDiameters = 0;
@@ -44,7 +44,7 @@ double StrainFactor(double sigma_s, double sigma_s_cr) {
   return std::max(1 - sigma_s_cr / sigma_s, 0.6);
 }
 
-void ComputeCrackPreValues(CalcWorkspace& ws) {
+void DeriveCrackPreValues(CalcWorkspace& ws) {
   // A_c,eff = lambda·A_c, so rho_p,eff = rho/lambda.
   const double lambda = ws.hceff_over_h;
   ws.sigma_s_cr = ws.k_t * ws.f_ctm * lambda / ws.rho * (ws.alpha_e * ws.rho / lambda + 1);
@@ -56,10 +56,10 @@ void ComputeCrackPreValues(CalcWorkspace& ws) {
   ws.s_bars = ws.barsT[1] > 2 ? clearWidth / (ws.barsT[1] - 1) : clearWidth;
 }
 
-CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
+CrackBlockValues ComputeCrackBlock(const CalcWorkspace& ws) {
   CrackBlockValues v;
   v.c = TensionBarCover(ws);
-  const double ae = ws.alpha_e = ws.E_s / ws.E_cm;
+  const double ae = ws.E_s / ws.E_cm;
   const double A_s = ws.A_s, A_s2 = ws.A_s2, d = ws.d, d2 = ws.d2;
   const double b_w = ws.b_w, b_f = ws.b_f, h_w = ws.h_w, h_f = ws.h_f, h = ws.h;
 
@@ -94,7 +94,7 @@ CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
   }
 
   // The lever arm keeps the working-value x_cr; the stiffness is the block's.
-  v.sigma_s_qp = ws.sigma_s_qp = ae * ws.M_Eqp * (d - ws.x_cr) * 1e6 / v.I_xn;
+  v.sigma_s_qp = ae * ws.M_Eqp * (d - ws.x_cr) * 1e6 / v.I_xn;
 
   // 7.2(5): the steel stress stays below 0.8·f_yk.
   v.sigma_s_lim = 0.8 * ws.f_yk;

@@ -6,10 +6,10 @@
 #include "calc/CalcWorkspace.h"
 #include "calc/CheckRecord.h"
 
-// Working-value stage, every pass: the cracked-section values, then the
-// crack pre-values once A_c and rho are known.
-void ComputeCrackedSection(CalcWorkspace& ws);
-void ComputeCrackPreValues(CalcWorkspace& ws);
+// Working-value stage: the cracked-section values, then the crack pre-values
+// once A_c and rho are known.
+void DeriveCrackedSection(CalcWorkspace& ws);
+void DeriveCrackPreValues(CalcWorkspace& ws);
 
 // 7.3.4(3): the cover of the tension bars, from the bottom face to the
 // surface of the first layer's bars.
@@ -40,5 +40,5 @@ struct CrackBlockValues {
   CheckRecord widthCheck;     // w_k of the spacing that applies ≤ w_max
 };
 
-// The block's own values and checks; also stores alpha_e and sigma_s_qp in `ws`.
-CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws);
+// The block's own values and checks.
+CrackBlockValues ComputeCrackBlock(const CalcWorkspace& ws);

@@ -69,7 +69,7 @@ void CVELMORView::RecordReport() {
   ReadReportSettings(settings, nullptr);
   RecordedReport recorded = ::RecordReport(m_document->doc, settings);
   m_report = std::move(recorded.list);
-  m_checks = std::move(recorded.pass.checks);
+  m_checks = std::move(recorded.results.checks);
   m_tiles.ReportChanged();
   emit ReportRecorded();
 }

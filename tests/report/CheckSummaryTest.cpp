@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/BendingTestSupport.h"
+#include "support/BlockLines.h"
 #include "report/CheckSummary.h"
 #include "report/JsonExport.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 using blocktest::AllInColor;
 using blocktest::DrawnText;
+using blocktest::LinesWith;
 using blocktest::LineWith;
 
 CheckRecord Check(const char* name, double E_d, double R_d) {
@@ -93,7 +94,7 @@ std::vector<std::string> SummaryLines(const RecordedPass& r) {
 
 TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
   const RecordedPass r = RecordPass(AllBlocks());
-  const std::vector<CheckRecord>& checks = r.pass.checks;
+  const std::vector<CheckRecord>& checks = r.checks;
   ASSERT_FALSE(checks.empty());
   const std::vector<std::string> lines = SummaryLines(r);
   // Title, header, the rows, a blank line and the governing line.
@@ -143,8 +144,8 @@ TEST(SummaryBlock, AZeroSafetyFactorNeverPasses) {
   CVELMORDoc doc;
   doc.m_gammaC = 0;
   const RecordedPass r = RecordPass(AllBlocks(doc));
-  ASSERT_FALSE(r.pass.checks.empty());
-  EXPECT_FALSE(AllChecksPassed(r.pass.checks));
+  ASSERT_FALSE(r.checks.empty());
+  EXPECT_FALSE(AllChecksPassed(r.checks));
   EXPECT_NE(SummaryLines(r).back().find("Ei rahulda!"), std::string::npos);
 }
 
@@ -152,22 +153,46 @@ TEST(SummaryBlock, AFailingSectionIsRedInItsRowAndInTheGoverningLine) {
   CVELMORDoc doc;
   doc.m_MEd = 5000;  // far beyond what 2714 mm² of steel at d = 838 mm can carry
   const RecordedPass r = RecordPass(AllBlocks(doc));
-  ASSERT_FALSE(r.pass.checks.empty());
-  EXPECT_FALSE(r.pass.checks.front().passed);
+  ASSERT_FALSE(r.checks.empty());
+  EXPECT_FALSE(r.checks.front().passed);
   EXPECT_TRUE(AllInColor(LineWith(r.list, "5000.0 kNm"), kRed));
   const std::vector<DrawnText> governing = LineWith(r.list, "Määrav kontroll: ");
   EXPECT_TRUE(AllInColor(governing, kRed));
   EXPECT_NE(SummaryLines(r).back().find("Ei rahulda!"), std::string::npos);
 }
 
-TEST(SummaryBlock, NoCheckingBlockMeansNoSummary) {
-  CVELMORDoc doc;
-  doc.m_showBending = doc.m_showCracks = doc.m_showStirrups = 0;
-  doc.m_showRequiredSteel = doc.m_showDeflection = 0;
-  doc.m_showConcrete = doc.m_showSteel = doc.m_showShearConcrete = 1;
-  const RecordedPass r = RecordPass(doc);
-  EXPECT_TRUE(r.pass.checks.empty());
-  EXPECT_TRUE(SummaryLines(r).empty());
+// The summary judges every check, printed or not: a row whose block this
+// report leaves out says so after its name, and the governing line covers
+// all rows.
+TEST(SummaryBlock, RowsOfBlocksNotPrintedSaySo) {
+  struct Case {
+    const char* what;
+    CVELMORDoc doc;
+    const char* printed;  // the one checking block printed, or none
+  };
+  CVELMORDoc inputsOnly;
+  inputsOnly.m_showConcrete = inputsOnly.m_showSteel = inputsOnly.m_showShearConcrete = 1;
+  CVELMORDoc bendingOnly;
+  bendingOnly.m_showBending = 1;
+  CVELMORDoc failing;
+  failing.m_MEd = 5000;  // M_Rd of the default section is 936.4 kNm
+  const Case cases[] = {{"new project", CVELMORDoc{}, ""},
+                        {"input blocks only", inputsOnly, ""},
+                        {"bending only", bendingOnly, "bending"},
+                        {"failing, nothing printed", failing, ""}};
+  for (const Case& c : cases) {
+    const RecordedPass r = RecordPass(c.doc);
+    const std::vector<CheckRecord>& all = r.results.checks;
+    const std::vector<std::string> lines = SummaryLines(r);
+    ASSERT_EQ(lines.size(), all.size() + 4) << c.what;
+    for (size_t i = 0; i < all.size(); ++i) {
+      const std::string name = lines[i + 2].substr(0, lines[i + 2].find('\t'));
+      const bool marked = name.find("(ei trükita)") != std::string::npos;
+      EXPECT_EQ(marked, all[i].block != c.printed) << c.what << ": " << name;
+    }
+    EXPECT_EQ(lines.back().find("Ei rahulda!") != std::string::npos, !AllChecksPassed(all))
+        << c.what;
+  }
 }
 
 TEST(SummaryBlock, TheTableIsNeverSplitAcrossPages) {
@@ -181,7 +206,7 @@ TEST(SummaryBlock, TheTableIsNeverSplitAcrossPages) {
     doc.m_showRequiredSteel = (mask >> 3) & 1;
     doc.m_showDeflection = (mask >> 4) & 1;
     const RecordedPass r = RecordPass(doc);
-    if (r.pass.checks.empty()) continue;
+    if (r.checks.empty()) continue;
     const std::vector<DrawnText> title = LineWith(r.list, "KONTROLLIDE KOKKUVÕTE");
     const std::vector<DrawnText> last = LineWith(r.list, "Määrav kontroll: ");
     ASSERT_FALSE(title.empty());
@@ -198,7 +223,7 @@ TEST(SummaryJson, CarriesEveryRecordAndTheProjectVerdict) {
   CVELMORDoc doc = AllBlocks();
   doc.m_MEd = 5000;
   const RecordedPass r = RecordPass(doc);
-  const std::string json = ExportJson(doc, r.pass);
+  const std::string json = ExportJson(doc, r.results, r.pass.pageCount);
   EXPECT_NE(json.find(R"("checks": [)"), std::string::npos);
   EXPECT_NE(json.find(R"("name": "M_Rd")"), std::string::npos);
   EXPECT_NE(json.find(R"("clause": "6.1")"), std::string::npos);
