@@ -1,15 +1,12 @@
 #include "model/ProjectFile.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 #include "model/Cp1257.h"
+#include "model/NumberText.h"
 
 namespace {
 
@@ -174,26 +171,18 @@ void AppendText(std::string& out, std::string_view text, int blanks) {
 
 // ---- Reading ----
 
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c;
-}
-
 // A whole value as "%lf" or "%d" reads it, or false: nothing may follow the
 // number within the value ("1,5" is no number, nor "80abc").
 bool Parse(const std::string& value, double& v) {
-  char* end;
-  const double parsed = strtod_l(value.c_str(), &end, CLocale());
-  if (value.empty() || end != value.c_str() + value.size()) return false;
+  double parsed = 0;
+  if (value.empty() || ReadDouble(value, parsed) != value.size()) return false;
   v = parsed;
   return true;
 }
 
 bool Parse(const std::string& value, int& v) {
-  char* end;
-  errno = 0;
-  const long parsed = strtol_l(value.c_str(), &end, 10, CLocale());
-  if (value.empty() || end != value.c_str() + value.size() || errno == ERANGE || parsed < INT_MIN ||
+  long long parsed = 0;
+  if (value.empty() || ReadInteger(value, parsed) != value.size() || parsed < INT_MIN ||
       parsed > INT_MAX)
     return false;
   v = static_cast<int>(parsed);
