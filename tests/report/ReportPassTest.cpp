@@ -81,13 +81,17 @@ TEST(ReportPass, UserTextIsNeverAFormat) {
 
 namespace {
 
-// The first text drawn at or after each block's mark.
+// The first text drawn at or after each block's mark inside a page's frame
+// (120 to 1100 of each 1229 units): a block that starts a page draws that
+// page's letterhead and footer first.
 std::vector<std::string> FirstTextOfEachBlock(const DisplayList& list) {
   std::vector<std::string> texts;
   for (const BlockMark& mark : list.blocks) {
     std::string first;
     for (std::size_t i = mark.op; i < list.ops.size() && first.empty(); ++i)
-      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i])) first = t->text;
+      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i]);
+          t && t->lineY % 1229 >= 120 && t->lineY % 1229 <= 1100)
+        first = t->text;
     texts.push_back(first);
   }
   return texts;
