@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "calc/Calculate.h"
+#include "report/BlockResults.h"
 #include "support/BlockLines.h"
 
 using namespace blocktest;
@@ -433,4 +435,106 @@ TEST(BendingBlock, SectionsWithoutWidthOrBarsPrintWithoutCrashing) {
   EXPECT_TRUE(
       HasLine(BodyTextLines(RecordPrinters(BendingOnly(WithoutCompressionBars(CVELMORDoc{})))),
               "Survearmatuuri pindala A' s  = 0.00 mm²"));
+}
+
+TEST(BendingBlock, LayersAtTheirOwnStrainAndTheAxialForce) {
+  // 6.1(2), 3.1.7(3): every layer at ε = 0.0035·(x - d_i)/x, σ = 200000·ε
+  // bounded by 434.78 MPa, compression positive; M_Rd about the gross
+  // centroid y_c: M = F_c·(y_c - s_z) + ΣF_i·(y_c - d_i).
+  struct Case {
+    const char* name;
+    CVELMORDoc doc;
+    std::vector<std::string> rows;  // in this order, not necessarily adjacent
+    bool passes;
+  };
+  // 300 × 1000, six Ø28 at 936 and four Ø28 300 mm clear above them at 608:
+  // x = 435.706 (see EveryLayerAtTheStrainOfItsDepth); F_c = 0.8·435.706·300·
+  // 20 = 2091.39 kN at s_z = 174.283; M_c = 2091.39·(500 - 174.283) = 681.2,
+  // the bars 1606.31·436 + 681.77·108 + 196.69·444 = 861.3 kNm.
+  CVELMORDoc spread = BendingOnly(CVELMORDoc{});
+  spread.m_bw = 300;
+  spread.m_hw = 1000;
+  spread.m_tension[1] = {28, 6, 0};
+  spread.m_tension[2] = {28, 4, 300};
+  // N_Ed = -500 kN on the default section: x = 65.895, σ_s2 = 700·9.895/
+  // 65.895 = 105.1 MPa (see TheResistanceAtTheAxialForceOfTheSection);
+  // F_c = 0.8·65.895·600·20 = 632.59 kN at 26.358: M_c = 632.59·423.64 =
+  // 268.0, the bars 47.55·394 + 1180.15·388 = 476.6; M_Rd(N_Ed) = 744.6 <
+  // 850. Pure tension: (2714.34 + 452.39)·434.78 = 1376.8 kN ≥ 500.
+  CVELMORDoc tension = BendingOnly(CVELMORDoc{});
+  tension.m_Ncp = -500;
+  tension.m_MEd = 850;
+  const Case cases[] = {
+      {"two layers at different stresses",
+       spread,
+       {"Neutraaltelje kaugus survetud servast x  = 435.706 mm",
+        "Kiht T1: d i  = 936.0 mm,  A s,i  = 3694.5 mm²,  ε i  = -0.00402,  σ i  = -434.8 MPa,  "
+        "F i  = -1606.31 kN",
+        "Kiht T2: d i  = 608.0 mm,  A s,i  = 2463.0 mm²,  ε i  = -0.00138,  σ i  = -276.8 MPa,  "
+        "F i  = -681.77 kN",
+        "Kiht S1: d i  = 56.0 mm,  A s,i  = 452.4 mm²,  ε i  = 0.00305,  σ i  = 434.8 MPa,  "
+        "F i  = 196.69 kN",
+        "Betooni survejõud F c  = 2091.39 kN", "Jõudude tasakaal  F c  + ΣF i  = 0.00 kN = N Ed",
+        "Ristlõike raskuskeskme kaugus survetud servast y c  = 500.0 mm",
+        "M Rd  = 681.2 + (861.3) = 1542.5 kNm",
+        "M Rd = 1542.5 kNm  >  M Ed = 500.0 kNm        Korras!"},
+       true},
+      {"N_Ed = -500 kN",
+       tension,
+       {"Normaaljõud N Ed  = -500.0 kN (tõmme)",
+        "Kiht T1: d i  = 838.0 mm,  A s,i  = 2714.3 mm²,  ε i  = -0.04101,  σ i  = -434.8 MPa,  "
+        "F i  = -1180.15 kN",
+        "Kiht S1: d i  = 56.0 mm,  A s,i  = 452.4 mm²,  ε i  = 0.00053,  σ i  = 105.1 MPa,  "
+        "F i  = 47.55 kN",
+        "Betooni survejõud F c  = 632.59 kN", "Jõudude tasakaal  F c  + ΣF i  = -500.00 kN = N Ed",
+        "M Rd  = 268.0 + (476.6) = 744.6 kNm",
+        "M Rd(N Ed) = 744.6 kNm  <  M Ed = 850.0 kNm       Ei rahulda!",
+        "|N Ed | = 500.0 kN ≤ N Rd,t  = 1376.8 kN        Korras!",
+        "M–N interaktsioonidiagramm:  N Rd,t  = -1376.8 kN,  N Rd,c  = 12066.7 kN,  M Rd (N = 0) = "
+        "936.4 kNm"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordedPass r = RecordPass(c.doc);
+    const std::vector<std::string> lines = LinesFrom(r, "PAINDEELEMENDI");
+    size_t from = 0;
+    for (const std::string& row : c.rows) {
+      const auto at = std::find(lines.begin() + from, lines.end(), row);
+      ASSERT_NE(at, lines.end()) << row;
+      from = at - lines.begin() + 1;
+    }
+    // The lumped rows of the tables give way to the layers.
+    EXPECT_TRUE(LinesWith(r.list, "Tõmbepinge").empty());
+    EXPECT_TRUE(LinesWith(r.list, "Survepinge").empty());
+    EXPECT_EQ(r.checks.front().name, c.doc.m_Ncp != 0 ? "N_Rd,t" : "M_Rd");
+    if (!c.passes) {
+      EXPECT_TRUE(AllInColor(LineWith(r.list, "(N "), kRed));
+    }
+  }
+
+  // The interaction diagram ends the block under an axial force: the curve
+  // from the sagging and hogging sides, drawn in red, and its points in the
+  // JSON results, N and M in pairs.
+  const RecordedPass r = RecordPass(tension);
+  EXPECT_GE(r.results.interaction.sagging.size(), 60u);
+  int curveLines = 0;
+  Pen pen;
+  for (const DrawOp& o : r.list.ops) {
+    if (const auto* p = std::get_if<op::SelectPen>(&o)) pen = p->pen;
+    if (std::holds_alternative<op::LineTo>(o) && pen.color == kRed) ++curveLines;
+  }
+  EXPECT_GE(curveLines, 120);
+  size_t moments = 0, forces = 0;
+  for (const NamedResult& value : BlockResults("bending", r.results)) {
+    moments += value.name == "MN_sagging_M" || value.name == "MN_hogging_M";
+    forces += value.name == "MN_sagging_N" || value.name == "MN_hogging_N";
+  }
+  EXPECT_EQ(moments, r.results.interaction.sagging.size() + r.results.interaction.hogging.size());
+  EXPECT_EQ(forces, moments);
+  // Without an axial force there is no diagram, in the report or the JSON.
+  const RecordedPass plain = RecordPass(BendingOnly(CVELMORDoc{}));
+  EXPECT_TRUE(LinesWith(plain.list, "interaktsioonidiagramm").empty());
+  for (const NamedResult& value : BlockResults("bending", plain.results))
+    EXPECT_EQ(value.name.rfind("MN_", 0), std::string::npos);
 }
