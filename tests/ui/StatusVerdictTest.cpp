@@ -65,8 +65,19 @@ class StatusVerdictTest : public QObject {
     // A second project with no checking block selected is judged all the
     // same: its first stirrup region governs, V_Rd,s = 157.08/210·819.78 =
     // 613.2 kN against 600 kN.
-    frame.NewProjectWindow();
+    CChildFrame* second = frame.NewProjectWindow();
     QCOMPARE(badge->text(), QStringLiteral("Shear reinforcement, zone 1   η = 0.98   Korras!"));
+
+    // A web 12 mm high cannot hold its bars: the badges say the section
+    // cannot exist, in red, rather than name a check.
+    CVELMORDoc shallow = second->Document()->doc;
+    shallow.m_hw = 12;
+    second->Document()->Edit(QStringLiteral("Ristlõige"), shallow);
+    QCOMPARE(badge->text(), QStringLiteral("The section cannot exist   Ei rahulda!"));
+    QVERIFY(!badge->Passed());
+    QVERIFY(badge->styleSheet().contains(QStringLiteral("#c00000")));
+    QCOMPARE(panelBadge->text(), badge->text());
+    second->Document()->SetModified(false);
   }
 
   // The words of the checks, with their zone.
