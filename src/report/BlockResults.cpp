@@ -10,10 +10,16 @@ List Concrete(const CalcWorkspace& ws) {
           {"alpha_cc", ws.alpha_cc}};
 }
 
-List Steel(const CalcWorkspace& ws) {
-  return {{"f_yk", ws.f_yk},   {"f_ywk", ws.f_ywk}, {"E_s", ws.E_s}, {"gamma_s", ws.gamma_s},
-          {"phi_w", ws.phi_w}, {"d", ws.d},         {"d2", ws.d2},   {"A_s", ws.A_s},
-          {"x_0", ws.x_0},     {"A_s2", ws.A_s2}};
+// The clear distances of the bars only where the block prints them: too small.
+List Steel(const CalcWorkspace& ws, const BarFit& fit) {
+  List list = {{"f_yk", ws.f_yk},   {"f_ywk", ws.f_ywk}, {"E_s", ws.E_s}, {"gamma_s", ws.gamma_s},
+               {"phi_w", ws.phi_w}, {"d", ws.d},         {"d2", ws.d2},   {"A_s", ws.A_s},
+               {"x_0", ws.x_0},     {"A_s2", ws.A_s2}};
+  for (const LayerFit& f : fit.layers) {
+    if (f.across && !f.acrossCheck.passed) list.push_back({f.acrossCheck.name, f.clear});
+    if (f.between && !f.betweenCheck.passed) list.push_back({f.betweenCheck.name, f.gap});
+  }
+  return list;
 }
 
 List Bending(const BendingResult& r) {
@@ -85,22 +91,25 @@ List Cracks(const CrackBlockValues& v, const CalcWorkspace& ws) {
 }
 
 List Shear(const ShearConcreteResult& r) {
-  return {{"A_s1", r.A_s1},
-          {"b_shear", r.b_shear},
-          {"C_Rdc", r.C_Rdc},
-          {"k_shear", r.k_shear},
-          {"k1_shear", r.k1_shear},
-          {"rho_1", r.rho_1},
-          {"V_Rdc_calc", r.V_Rdc_calc},
-          {"v_min", r.v_min},
-          {"V_Rdc_min", r.V_Rdc_min},
-          {"V_Rdc", r.V_Rdc},
-          {"v_min_slab", r.v_min_slab},
-          {"V_Rdc_min_slab", r.V_Rdc_min_slab},
-          {"V_Rdc_slab", r.V_Rdc_slab},
-          {"f_cd", r.axial.f_cd},
-          {"sigma_cp_max", r.axial.sigma_cp_max},
-          {"sigma_cp_Rdc", r.axial.sigma_cp}};
+  List list = {{"A_s1", r.A_s1},
+               {"b_shear", r.b_shear},
+               {"C_Rdc", r.C_Rdc},
+               {"k_shear", r.k_shear},
+               {"k1_shear", r.k1_shear},
+               {"rho_1", r.rho_1},
+               {"V_Rdc_calc", r.V_Rdc_calc},
+               {"v_min", r.v_min},
+               {"V_Rdc_min", r.V_Rdc_min},
+               {"V_Rdc", r.V_Rdc},
+               {"v_min_slab", r.v_min_slab},
+               {"V_Rdc_min_slab", r.V_Rdc_min_slab},
+               {"V_Rdc_slab", r.V_Rdc_slab},
+               {"f_cd", r.axial.f_cd},
+               {"sigma_cp_max", r.axial.sigma_cp_max},
+               {"sigma_cp_Rdc", r.axial.sigma_cp}};
+  // Under a hogging moment, the depth of the top bars it works with.
+  if (r.hogging) list.insert(list.end(), {{"hogging", 1}, {"d", r.d}});
+  return list;
 }
 
 // A load case shows its stiffness and deflection once it is known to be
@@ -145,7 +154,9 @@ List Deflection(const DeflectionValues& v) {
   return list;
 }
 
-List Stirrups(const StirrupDesign& design) {
+// A value that only a mend shows is listed only where it shows, so a
+// project none of them touches exports what it always has.
+List Stirrups(const StirrupDesign& design, const LegSpacing& legs, const CalcWorkspace& ws) {
   List list;
   for (int i = 0; i < design.count; ++i) {
     const StirrupRegion& r = design.regions[i];
@@ -169,8 +180,14 @@ List Stirrups(const StirrupDesign& design) {
                                   {"s_rho", r.detailing.s_rho},
                                   {"s_limit", r.s_limit}};
     for (const NamedResult& value : values) list.push_back({value.name + region, value.value});
+    if (r.hogging) list.push_back({"d" + region, r.d});
+    if (ws.alpha_cc != 1) list.push_back({"f_cd" + region, r.f_cd});
+    if (r.strutCrushes) list.push_back({"strutArgument" + region, r.strutArgument});
+    if (r.noSpacing) list.push_back({"noSpacing" + region, 1});
   }
   if (design.count > 0) list.push_back({"s_det", design.regions[0].detailing.s_det});
+  if (design.count > 0 && !legs.check.passed)
+    list.insert(list.end(), {{"s_t", legs.s_t}, {"s_t_max", legs.s_t_max}});
   return list;
 }
 
@@ -203,7 +220,7 @@ List RequiredSteel(const RequiredSteelResult& r) {
 
 std::vector<NamedResult> BlockResults(std::string_view block, const Results& r) {
   if (block == "concrete") return Concrete(r.ws);
-  if (block == "steel") return Steel(r.ws);
+  if (block == "steel") return Steel(r.ws, r.barFit);
   if (block == "bending") {
     List list = Bending(r.bending);
     if (r.bending.axial) {
@@ -215,7 +232,7 @@ std::vector<NamedResult> BlockResults(std::string_view block, const Results& r) 
   if (block == "cracks") return Cracks(r.cracks, r.ws);
   if (block == "shear") return Shear(r.shear);
   if (block == "deflection") return Deflection(r.deflection);
-  if (block == "stirrups") return Stirrups(r.stirrups);
+  if (block == "stirrups") return Stirrups(r.stirrups, r.legs, r.ws);
   if (block == "required") return RequiredSteel(r.required);
   return {};
 }
