@@ -133,11 +133,10 @@ void DeriveSectionValues(CalcWorkspace& ws) {
   ws.As2_over_As = ws.A_s2 / ws.A_s;
   ws.d_over_h = ws.d / ws.h;
   ws.d2_over_h = ws.d2 / ws.h;
-  ComputeCrackedSection(ws);
 
   ComputeConcreteArea(ws);
   ws.rho = ws.A_s / ws.A_c;
-  ComputeCrackPreValues(ws);
+  ComputeCrackedSection(ws);
 }
 
 CalcWorkspace FillWorkingValues(const CVELMORDoc& doc) {
