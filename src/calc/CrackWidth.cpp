@@ -15,7 +15,7 @@ void LargestBarStress(const ServiceSection& s, const SectionUnderLoad& load, dou
   stress = -std::numeric_limits<double>::infinity();
   depth = kNaN;
   bool unknown = s.bars.empty();
-  for (const BarLayer& bar : s.bars) {
+  for (const SectionBar& bar : s.bars) {
     const double sigma = load.SteelStress(bar.depth);
     if (std::isnan(sigma)) unknown = true;
     if (sigma > stress) {

@@ -33,7 +33,7 @@ DeflectionCase LoadCase(const DeflectionValues& v, double M, double p, double L)
 // below y outweigh those above.
 double BarMoment(const ServiceSection& s, double y) {
   double S = 0;
-  for (const BarLayer& bar : s.bars) S += bar.area * (bar.depth - y);
+  for (const SectionBar& bar : s.bars) S += bar.area * (bar.depth - y);
   return S;
 }
 

@@ -9,7 +9,7 @@ constexpr double kPi = 3.14159265;
 // The layers of one table, stacked from the face they lie at; depths from
 // that face. Entry 0 of the diameters is the stirrup.
 struct TableLayers {
-  std::vector<BarLayer> layers;
+  std::vector<SectionBar> layers;
   double sumSquares = 0, sumDiameters = 0;  // Σn·Ø², Σn·Ø for (7.12)
 };
 
@@ -28,10 +28,11 @@ TableLayers StackLayers(const LayerValues& phi, const LayerValues& bars, const L
 }
 
 // Area and centroid depth of a set of layers.
-void SumLayers(const std::vector<BarLayer>& layers, bool tensionFace, double& area, double& depth) {
+void SumLayers(const std::vector<SectionBar>& layers, bool tensionFace, double& area,
+               double& depth) {
   double moment = 0;
   area = 0;
-  for (const BarLayer& layer : layers) {
+  for (const SectionBar& layer : layers) {
     if (layer.tensionFace != tensionFace) continue;
     area += layer.area;
     moment += layer.area * layer.depth;
@@ -65,12 +66,12 @@ ServiceSection SectionInTension(const CalcWorkspace& ws, bool hogging) {
   const TableLayers top = StackLayers(ws.phiC, ws.barsC, ws.gapC, ws.layersC, ws.c_top, ws.phi_w);
   const TableLayers& tensioned = hogging ? top : bottom;
   const TableLayers& compressed = hogging ? bottom : top;
-  for (BarLayer layer : tensioned.layers) {
+  for (SectionBar layer : tensioned.layers) {
     layer.depth = h - layer.depth;
     layer.tensionFace = true;
     s.bars.push_back(layer);
   }
-  for (const BarLayer& layer : compressed.layers) s.bars.push_back(layer);
+  for (const SectionBar& layer : compressed.layers) s.bars.push_back(layer);
 
   SumLayers(s.bars, true, s.A_s, s.d);
   SumLayers(s.bars, false, s.A_s2, s.d2);

@@ -15,7 +15,7 @@ struct ConcreteStrip {
   double width = 0;            // mm
 };
 
-struct BarLayer {
+struct SectionBar {
   double depth = 0;          // mm from the compressed face to the bar centres
   double area = 0;           // mm²
   bool tensionFace = false;  // a layer of the table on the tensioned face
@@ -25,7 +25,7 @@ struct ServiceSection {
   bool hogging = false;  // the top face is in tension
   double h = 0;
   ConcreteStrip flange, web;  // a section without a flange has a flange of no width
-  std::vector<BarLayer> bars;
+  std::vector<SectionBar> bars;
   double A_c = 0;           // mm², the concrete
   double y_c = 0;           // depth of its centroid, mm: the axial force acts there
   double A_s = 0, d = 0;    // the bars of the tensioned face and the depth of their centroid

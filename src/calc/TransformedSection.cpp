@@ -30,7 +30,7 @@ Resultant CompressedAbove(const ServiceSection& s, double alpha, double x) {
     r.M += w * (x * yc * (u - t) - (x + yc) * (u * u - t * t) / 2 + (u * u * u - t * t * t) / 3);
     r.I += w * (Cube(x - t) - Cube(x - u)) / 3;
   }
-  for (const BarLayer& bar : s.bars) {
+  for (const SectionBar& bar : s.bars) {
     const double a = (bar.depth < x ? alpha - 1 : alpha) * bar.area;
     const double lever = x - bar.depth;
     r.N += a * lever;
@@ -57,7 +57,7 @@ double Bisect(F f, double lo, double hi) {
 // ΣA·σ = −N and ΣA·σ·(y − y_c) = M.
 SectionUnderLoad BarsAlone(const ServiceSection& s, double alpha, double M, double N) {
   double a11 = 0, a12 = 0, a21 = 0, a22 = 0;
-  for (const BarLayer& bar : s.bars) {
+  for (const SectionBar& bar : s.bars) {
     a11 += bar.area;
     a12 += bar.area * bar.depth;
     a21 += bar.area * (bar.depth - s.y_c);
@@ -69,7 +69,7 @@ SectionUnderLoad BarsAlone(const ServiceSection& s, double alpha, double M, doub
   r.p = det != 0 ? (-N * a22 - M * a12) / det : kNaN;
   r.q = det != 0 ? (a11 * M + a21 * N) / det : kNaN;
   r.section.x = -r.p / r.q;
-  for (const BarLayer& bar : s.bars)
+  for (const SectionBar& bar : s.bars)
     r.section.I += alpha * bar.area * Square(bar.depth - r.section.x);
   return r;
 }
@@ -97,7 +97,7 @@ UncrackedSection Uncracked(const ServiceSection& s, double alpha) {
     u.A += area;
     moment += area * (strip.top + strip.bottom) / 2;
   }
-  for (const BarLayer& bar : s.bars) {
+  for (const SectionBar& bar : s.bars) {
     u.A += (alpha - 1) * bar.area;
     moment += (alpha - 1) * bar.area * bar.depth;
   }
@@ -107,7 +107,7 @@ UncrackedSection Uncracked(const ServiceSection& s, double alpha) {
     u.I += strip.width * Cube(height) / 12 +
            strip.width * height * Square((strip.top + strip.bottom) / 2 - u.y);
   }
-  for (const BarLayer& bar : s.bars) u.I += (alpha - 1) * bar.area * Square(bar.depth - u.y);
+  for (const SectionBar& bar : s.bars) u.I += (alpha - 1) * bar.area * Square(bar.depth - u.y);
   return u;
 }
 
