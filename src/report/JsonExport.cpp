@@ -1,19 +1,20 @@
 #include "report/JsonExport.h"
 
 #include <map>
+#include <type_traits>
+#include <variant>
 
+#include "model/InputFields.h"
 #include "report/CheckSummary.h"
 #include "report/JsonWriter.h"
 
 namespace {
 
-void WriteLayers(JsonWriter& json, const char* key, const LayerTable& rows) {
+void WriteLayers(JsonWriter& json, std::string_view key, const LayerTable& rows) {
   json.BeginArray(key);
   for (const ReinforcementLayer& row : rows) {
     json.BeginObject();
-    json.Value("diameter", row.diameter);
-    json.Value("barCount", row.barCount);
-    json.Value("clearGap", row.clearGap);
+    for (const LayerColumn& column : LayerColumns()) json.Value(column.key, row.*column.member);
     json.EndObject();
   }
   json.EndArray();
@@ -21,60 +22,16 @@ void WriteLayers(JsonWriter& json, const char* key, const LayerTable& rows) {
 
 void WriteInputs(JsonWriter& json, const CVELMORDoc& doc) {
   json.BeginObject("inputs");
-#define VELMOR_INPUT(name) json.Value(#name, doc.name)
-  VELMOR_INPUT(m_jobTitle);
-  VELMOR_INPUT(m_client);
-  VELMOR_INPUT(m_calculatedBy);
-  VELMOR_INPUT(m_programOwner);
-  VELMOR_INPUT(m_fck);
-  VELMOR_INPUT(m_Ecm);
-  VELMOR_INPUT(m_gammaC);
-  VELMOR_INPUT(m_alphaCC);
-  VELMOR_INPUT(m_coverBottom);
-  VELMOR_INPUT(m_coverSide);
-  VELMOR_INPUT(m_coverTop);
-  VELMOR_INPUT(m_unitWeight);
-  VELMOR_INPUT(m_concreteClass);
-  VELMOR_INPUT(m_fyk);
-  VELMOR_INPUT(m_Es);
-  VELMOR_INPUT(m_gammaS);
-  VELMOR_INPUT(m_fywk);
-  VELMOR_INPUT(m_stirrupDia);
-  VELMOR_INPUT(m_stirrupLegs);
-  WriteLayers(json, "m_tension", doc.m_tension);
-  WriteLayers(json, "m_compression", doc.m_compression);
-  WriteLayers(json, "m_anchored", doc.m_anchored);
-  VELMOR_INPUT(m_hw);
-  VELMOR_INPUT(m_bw);
-  VELMOR_INPUT(m_bf);
-  VELMOR_INPUT(m_hf);
-  VELMOR_INPUT(m_MEd);
-  VELMOR_INPUT(m_VEd);
-  VELMOR_INPUT(m_Ncp);
-  VELMOR_INPUT(m_MEt);
-  VELMOR_INPUT(m_k1);
-  VELMOR_INPUT(m_k2);
-  VELMOR_INPUT(m_k3);
-  VELMOR_INPUT(m_k4);
-  VELMOR_INPUT(m_kt);
-  VELMOR_INPUT(m_wMax);
-  VELMOR_INPUT(m_shearX);
-  VELMOR_INPUT(m_shearV);
-  VELMOR_INPUT(m_span);
-  VELMOR_INPUT(m_liveLoad);
-  VELMOR_INPUT(m_ageAtStriking);
-  VELMOR_INPUT(m_RH);
-  VELMOR_INPUT(m_showAll);
-  VELMOR_INPUT(m_showConcrete);
-  VELMOR_INPUT(m_showSteel);
-  VELMOR_INPUT(m_showBending);
-  VELMOR_INPUT(m_showCracks);
-  VELMOR_INPUT(m_showShearConcrete);
-  VELMOR_INPUT(m_showStirrups);
-  VELMOR_INPUT(m_showRequiredSteel);
-  VELMOR_INPUT(m_showDeflection);
-  VELMOR_INPUT(m_showSpare);
-#undef VELMOR_INPUT
+  for (const InputField& field : InputFields()) {
+    std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), LayerTable CVELMORDoc::*>)
+            WriteLayers(json, field.key, doc.*member);
+          else
+            json.Value(field.key, doc.*member);
+        },
+        field.member);
+  }
   json.EndObject();
 }
 

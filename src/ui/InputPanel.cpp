@@ -72,37 +72,6 @@ QLabel* HeadLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
-// A text box of the job information and the member it edits.
-struct TextField {
-  const char* key;
-  const char* label;
-  std::string CVELMORDoc::*member;
-};
-const TextField kTextFields[] = {
-    {"jobTitleBox", "Töö", &CVELMORDoc::m_jobTitle},
-    {"clientBox", "Tellija", &CVELMORDoc::m_client},
-    {"calculatedByBox", "Arvutas", &CVELMORDoc::m_calculatedBy},
-    {"programOwnerBox", "Omanik", &CVELMORDoc::m_programOwner},
-};
-
-// The report selection, as the selection dialog lists it.
-struct FlagField {
-  const char* key;
-  const char* label;
-  int CVELMORDoc::*flag;
-};
-const FlagField kFlagFields[] = {
-    {"allCheck", "Vali kõik", &CVELMORDoc::m_showAll},
-    {"concreteCheck", "Betooni andmed", &CVELMORDoc::m_showConcrete},
-    {"steelCheck", "Armatuuri andmed", &CVELMORDoc::m_showSteel},
-    {"requiredSteelCheck", "Vajalik armatuuri pindala", &CVELMORDoc::m_showRequiredSteel},
-    {"bendingCheck", "Ristlõike piirpaindekandevõime", &CVELMORDoc::m_showBending},
-    {"cracksCheck", "Prao arvutus", &CVELMORDoc::m_showCracks},
-    {"shearConcreteCheck", "Betooni põikjõukandevõime", &CVELMORDoc::m_showShearConcrete},
-    {"stirrupsCheck", "Rangide arvutus", &CVELMORDoc::m_showStirrups},
-    {"deflectionCheck", "Läbipainde arvutus", &CVELMORDoc::m_showDeflection},
-};
-
 }  // namespace
 
 InputPanel::InputPanel(CMainFrame* frame, QWidget* parent)
@@ -263,11 +232,11 @@ void InputPanel::Build() {
   {
     QWidget* section = AddSection(DataDialogName(cmd::kJobInfo), true);
     auto* grid = static_cast<QGridLayout*>(section->layout());
-    for (const TextField& field : kTextFields) {
+    for (const TextField& field : TextFields()) {
       const int row = grid->rowCount();
-      auto* label = new QLabel(QString::fromUtf8(field.label), section);
+      auto* label = new QLabel(field.label, section);
       auto* box = new QLineEdit(section);
-      box->setObjectName(QString::fromLatin1(field.key));
+      box->setObjectName(field.key);
       box->installEventFilter(this);
       label->setBuddy(box);
       grid->addWidget(label, row, 0);
@@ -311,9 +280,9 @@ void InputPanel::Build() {
   {
     QWidget* section = AddSection(DataDialogName(cmd::kSelection), true);
     auto* grid = static_cast<QGridLayout*>(section->layout());
-    for (const FlagField& field : kFlagFields) {
-      auto* box = new QCheckBox(QString::fromUtf8(field.label), section);
-      box->setObjectName(QString::fromLatin1(field.key));
+    for (const FlagField& field : FlagFields()) {
+      auto* box = new QCheckBox(field.label, section);
+      box->setObjectName(field.key);
       grid->addWidget(box, grid->rowCount(), 0, 1, 4);
       m_flags.push_back({field.flag, box});
       connect(box, &QCheckBox::clicked, this,

@@ -1,12 +1,14 @@
 // Whatever numbers a project holds, the report pass ends, stays bounded and
 // prints every selected block's heading.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "model/InputFields.h"
 #include "support/PassRunner.h"
 
 namespace {
@@ -15,18 +17,13 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 const double kHostile[] = {0, -7, 1e300, -1e300, kNaN, kInf, -kInf};
 
-const std::vector<double CVELMORDoc::*> kNumbers = {
-    &CVELMORDoc::m_fck,        &CVELMORDoc::m_Ecm,         &CVELMORDoc::m_gammaC,
-    &CVELMORDoc::m_alphaCC,    &CVELMORDoc::m_coverBottom, &CVELMORDoc::m_coverSide,
-    &CVELMORDoc::m_coverTop,   &CVELMORDoc::m_unitWeight,  &CVELMORDoc::m_fyk,
-    &CVELMORDoc::m_Es,         &CVELMORDoc::m_gammaS,      &CVELMORDoc::m_fywk,
-    &CVELMORDoc::m_stirrupDia, &CVELMORDoc::m_stirrupLegs, &CVELMORDoc::m_hw,
-    &CVELMORDoc::m_bw,         &CVELMORDoc::m_bf,          &CVELMORDoc::m_hf,
-    &CVELMORDoc::m_MEd,        &CVELMORDoc::m_VEd,         &CVELMORDoc::m_Ncp,
-    &CVELMORDoc::m_MEt,        &CVELMORDoc::m_k1,          &CVELMORDoc::m_k2,
-    &CVELMORDoc::m_k3,         &CVELMORDoc::m_k4,          &CVELMORDoc::m_kt,
-    &CVELMORDoc::m_span,       &CVELMORDoc::m_liveLoad,    &CVELMORDoc::m_ageAtStriking,
-};
+// Every plain number of the project; the tables and the diagram follow whole.
+std::vector<const InputField*> PlainNumbers() {
+  std::vector<const InputField*> numbers;
+  for (const InputField& field : InputFields())
+    if (std::holds_alternative<double CVELMORDoc::*>(field.member)) numbers.push_back(&field);
+  return numbers;
+}
 
 const char* const kHeadings[] = {
     "BETOON",
@@ -54,11 +51,13 @@ void ExpectSoundReport(const CVELMORDoc& doc, const std::string& what) {
 }  // namespace
 
 TEST(HostileInput, EveryNumberInTurn) {
-  for (size_t m = 0; m < kNumbers.size(); ++m)
+  const std::vector<const InputField*> numbers = PlainNumbers();
+  ASSERT_FALSE(numbers.empty());
+  for (const InputField* field : numbers)
     for (double value : kHostile) {
       CVELMORDoc doc;
-      doc.*kNumbers[m] = value;
-      ExpectSoundReport(doc, "member " + std::to_string(m) + " = " + std::to_string(value));
+      doc.*std::get<double CVELMORDoc::*>(field->member) = value;
+      ExpectSoundReport(doc, std::string(field->key) + " = " + std::to_string(value));
     }
 }
 

@@ -55,7 +55,8 @@ class InputFieldsTest : public QObject {
     row("unitWeightBox", -25, "Mahukaal γ must not be negative.");
     row("unitWeightBox", 0, "");
     // Creep takes the concrete's age as a power: it has to be positive.
-    row("ageBox", 0, "Betooni vanus raketisest vabastamisel t<sub>0</sub> must be greater than 0.");
+    row("ageAtStrikingBox", 0,
+        "Betooni vanus raketisest vabastamisel t<sub>0</sub> must be greater than 0.");
   }
   void ValuesOutsideTheirRangeAreRefused() {
     QFETCH(QString, key);
