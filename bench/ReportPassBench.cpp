@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "BenchProjects.h"
+#include "io/ProjectFileIO.h"
 #include "render/Export.h"
-#include "render/ProjectFileIO.h"
 #include "render/QtReportCanvas.h"
 #include "render/RecordReport.h"
 

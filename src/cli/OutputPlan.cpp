@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "render/ProjectFileIO.h"
-#include "render/SafeOutput.h"
+#include "io/ProjectFileIO.h"
+#include "io/SafeOutput.h"
 
 namespace {
 

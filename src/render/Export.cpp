@@ -11,9 +11,9 @@
 #include <QSvgGenerator>
 #include <vector>
 
+#include "io/SafeOutput.h"
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
-#include "render/SafeOutput.h"
 #include "render/pdf/PdfReport.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "io/SafeOutput.h"
 #include "render/RecordReport.h"
-#include "render/SafeOutput.h"
 #include "render/pdf/PdfReport.h"
 #include "report/TextCells.h"
 
@@ -31,7 +31,7 @@ QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount)
 QStringList StalePages(const QString& path, ExportFormat format, int pageCount);
 
 // Writes the report in `format` to the files of ExportFiles, safely (see
-// render/SafeOutput.h): on failure every file there before is as it was, no
+// io/SafeOutput.h): on failure every file there before is as it was, no
 // temporary file is left, and `error` gets a one-line reason naming the file.
 // SVG and PNG pages are all written before any replaces its old page; the
 // stale pages of a longer earlier export go only after that.

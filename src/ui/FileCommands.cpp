@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
 #include "ui/RecentFiles.h"

@@ -17,9 +17,9 @@
 #include <optional>
 
 #include "calc/WorkingValues.h"
+#include "io/SafeOutput.h"
 #include "render/Export.h"
 #include "render/QtReportCanvas.h"
-#include "render/SafeOutput.h"
 #include "report/JsonExport.h"
 #include "report/RecordingCanvas.h"
 #include "support/SmallDisk.h"

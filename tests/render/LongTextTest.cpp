@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "support/PassRunner.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "render/RecordReport.h"
 #include "report/NumberFormat.h"
 #include "report/TextExport.h"

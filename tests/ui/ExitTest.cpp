@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORApp.h"
 #include "ui/CVELMORView.h"

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "render/RecordReport.h"
 #include "report/TextExport.h"
 #include "ui/CChildFrame.h"

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"

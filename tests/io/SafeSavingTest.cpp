@@ -17,8 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "render/ProjectFileIO.h"
-#include "render/SafeOutput.h"
+#include "io/ProjectFileIO.h"
+#include "io/SafeOutput.h"
 #include "support/SmallDisk.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <functional>
 
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 #include "support/SmallDisk.h"
 
 namespace {

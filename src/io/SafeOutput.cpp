@@ -1,4 +1,4 @@
-#include "render/SafeOutput.h"
+#include "io/SafeOutput.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

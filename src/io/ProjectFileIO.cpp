@@ -1,4 +1,4 @@
-#include "render/ProjectFileIO.h"
+#include "io/ProjectFileIO.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/SafeOutput.h"
+#include "io/SafeOutput.h"
 
 namespace {
 

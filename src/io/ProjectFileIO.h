@@ -1,5 +1,5 @@
 // Reading and writing project files on disk. A save goes through a temporary
-// file in the same folder and a rename (render/SafeOutput.h), so a failed
+// file in the same folder and a rename (io/SafeOutput.h), so a failed
 // save never harms the file that was there.
 #pragma once
 
