@@ -179,26 +179,6 @@ BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s) {
   return st;
 }
 
-void ComputeBendingSetup(CalcWorkspace& ws) {
-  const BendingState st = SolveBending(ws, SaggingSection(ws));
-  ws.f_cd = st.f_cd;
-  ws.F_f = st.F_f;
-  ws.y_0 = st.y_0;
-  ws.x_0 = st.x_0;
-  ws.y = st.y;
-  ws.x = st.x;
-  ws.eps_s = st.eps_s;
-  ws.sigma_s = st.sigma_s;
-  ws.F_s = st.F_s;
-  ws.eps_s2 = st.eps_s2;
-  ws.sigma_s2 = st.sigma_s2;
-  ws.F_s2 = st.F_s2;
-  ws.z_c = st.z_c;
-  ws.M_Rd = st.M_Rd;
-  ws.A_s2 = st.A_s2;
-  ws.compressionSteelCounts = st.compressionSteelCounts;
-}
-
 BendingResult ComputeBending(const CalcWorkspace& ws) {
   BendingResult r;
   r.hogging = ws.M_Ed < 0;

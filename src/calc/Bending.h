@@ -63,7 +63,5 @@ BendingSection MirroredSection(const CalcWorkspace& ws);
 // The plastic state of `s` with the materials of `ws`.
 BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s);
 
-// The plastic bending set-up of every pass; may set A_s2 to 0.
-void ComputeBendingSetup(CalcWorkspace& ws);
 // The values and the verdict of the bending block; needs the set-up.
 BendingResult ComputeBending(const CalcWorkspace& ws);

@@ -1,6 +1,8 @@
-// The working values of one report pass, named after the Eurocode symbols.
-// Units: lengths mm, areas mm², stresses and moduli MPa, forces kN, moments kNm,
-// unless a member says otherwise. Refilled from the project in every pass.
+// The working values every calculation unit reads, named after the Eurocode
+// symbols: the project's inputs, the section and its steel, the bending
+// set-up and the crack pre-values. Each unit's own results are in its result
+// struct (calc/Calculate.h). Units: lengths mm, areas mm², stresses and moduli
+// MPa, forces kN, moments kNm, unless a member says otherwise.
 #pragma once
 
 #include <array>
@@ -23,12 +25,12 @@ struct CalcWorkspace {
   double M_Ek = 0;  // kNm, characteristic combination; 0 when not given
   double N_Et = 0;  // kN, quasi-permanent axial force, compression positive
   double k_1 = 0, k_2 = 0, k_3 = 0, k_4 = 0, k_t = 0;
-  double w_max = 0;  // mm, crack-width limit
+  double w_max = 0;                // mm, crack-width limit
   ShearPoints shearX{}, shearV{};  // m, kN
-  double L_span = 0;    // m
-  double q_k = 0;       // kN/m
-  double t_strike = 0;  // days
-  double RH = 0;        // %, relative humidity
+  double L_span = 0;               // m
+  double q_k = 0;                  // kN/m
+  double t_strike = 0;             // days
+  double RH = 0;                   // %, relative humidity
 
   // Bar layers; entry 0 of phiT and phiC stands for the stirrup.
   LayerValues phiT{}, barsT{}, gapT{};
@@ -42,9 +44,9 @@ struct CalcWorkspace {
   double b = 0;  // width of the compressed top
   double A_c = 0;
   double sigma_cp = 0;  // MPa
-  double eps_cu = 0;  // ultimate strain of the stress block
-  double lambda = 0;  // depth of the stress block as a fraction of x
-  double eta = 0;     // its stress as a fraction of f_cd
+  double eps_cu = 0;    // ultimate strain of the stress block
+  double lambda = 0;    // depth of the stress block as a fraction of x
+  double eta = 0;       // its stress as a fraction of f_cd
   double xi_lim = 0;
   double A_s = 0, d = 0;
   double A_s2 = 0, d2 = 0;
@@ -73,42 +75,4 @@ struct CalcWorkspace {
   double s_rmax = 0;
   double s_rmax_b = 0;
   double s_bars = 0;
-  double sigma_s_qp = 0;
-
-  // Shear resistance of the concrete.
-  double A_s1 = 0;        // tension steel anchored at the support, mm²
-  double b_shear = 0;     // width that carries shear, mm
-  double C_Rdc = 0;
-  double k_shear = 0;     // size factor
-  double k1_shear = 0;    // factor of sigma_cp
-  double rho_1 = 0;       // ratio of the anchored steel
-  double V_Rdc_calc = 0;  // kN
-  double v_min = 0;       // MPa, beam
-  double V_Rdc_min = 0;   // kN
-  double V_Rdc = 0;       // kN
-  double v_min_slab = 0;  // MPa, slab with transverse load distribution
-  double V_Rdc_min_slab = 0, V_Rdc_slab = 0;  // kN
-
-  // Deflection.
-
-  // Shear envelope and stirrups.
-  double V_Rds = 0;       // resistance of the last region's stirrups, kN
-  int regionCount = 0;    // 1-based; after the block the number of regions
-  int pointIndex = 0;     // diagram point being examined, 0 … 11
-  int envelopeCount = 0;  // envelope points written so far
-  std::array<double, 11> regionSpacing{};  // mm, entries 1 … regionCount
-  std::array<double, 11> regionVRds{};     // kN, entries 1 … regionCount
-  std::array<double, 21> envelopeX{};      // m
-  std::array<double, 21> envelopeV{};      // kN; 0 marks an unused entry
-
-  // Required reinforcement (computed only when its block is printed).
-  double M_f = 0;     // kNm, what the full flange depth carries
-  double b_rect = 0;  // width of a section without a flange
-  double K_bal = 0, K = 0;
-  double d_piir = 0;  // largest d2/d at which the compression steel yields
-  double M_bal = 0;   // kNm, carried by the concrete at the balanced state
-  double A_s2_req = 0, A_s_req = 0;
-  double z = 0;         // lever arm when no compression steel is needed
-  double sigma_sc = 0;  // stress of compression steel that does not yield
-  double s_bal = 0;     // stress-block depth at the balanced state
 };

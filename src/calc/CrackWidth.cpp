@@ -47,7 +47,7 @@ double StrainFactor(double sigma_s, double sigma_s_cr) {
   return std::max(1 - sigma_s_cr / sigma_s, 0.6);
 }
 
-CrackBlockValues ComputeCrackWidth(const CalcWorkspace& ws) {
+CrackBlockValues ComputeCrackBlock(const CalcWorkspace& ws) {
   CrackBlockValues v;
   v.hogging = ws.M_Eqp < 0;
   v.section = SectionInTension(ws, v.hogging);
@@ -115,8 +115,8 @@ CrackBlockValues ComputeCrackWidth(const CalcWorkspace& ws) {
   return v;
 }
 
-void ComputeCrackedSection(CalcWorkspace& ws) {
-  const CrackBlockValues v = ComputeCrackWidth(ws);
+void DeriveCrackedSection(CalcWorkspace& ws) {
+  const CrackBlockValues v = ComputeCrackBlock(ws);
   ws.alpha_e = v.alpha_e;
   ws.phi_eq = v.section.phi_eq;
   ws.x_cr = v.x_n;
@@ -126,11 +126,4 @@ void ComputeCrackedSection(CalcWorkspace& ws) {
   ws.s_rmax = v.s_rmax;
   ws.s_rmax_b = v.s_rmax_b;
   ws.s_bars = v.section.s_bars;
-}
-
-CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws) {
-  CrackBlockValues v = ComputeCrackWidth(ws);
-  ws.alpha_e = v.alpha_e;
-  ws.sigma_s_qp = v.sigma_s_qp;
-  return v;
 }

@@ -13,7 +13,7 @@
 
 // Working-value stage, every pass: the crack values the report and the
 // export read from the working values.
-void ComputeCrackedSection(CalcWorkspace& ws);
+void DeriveCrackedSection(CalcWorkspace& ws);
 
 // (7.9): (ε_sm − ε_cm)·E_s/σ_s = max(1 − σ_s,cr/σ_s; 0.6).
 double StrainFactor(double sigma_s, double sigma_s_cr);
@@ -71,7 +71,4 @@ struct CrackBlockValues {
 };
 
 // The crack block's values and checks from the working values.
-CrackBlockValues ComputeCrackWidth(const CalcWorkspace& ws);
-
-// The same, also storing alpha_e and sigma_s_qp in `ws`.
-CrackBlockValues ComputeCrackBlock(CalcWorkspace& ws);
+CrackBlockValues ComputeCrackBlock(const CalcWorkspace& ws);

@@ -123,7 +123,7 @@ void Design(Result& r) {
 
 }  // namespace
 
-RequiredSteelResult ComputeRequiredSteel(CalcWorkspace& ws) {
+RequiredSteelResult ComputeRequiredSteel(const CalcWorkspace& ws) {
   Result r;
   r.hogging = ws.M_Ed < 0;
   r.M_Ed_signed = ws.M_Ed;
@@ -164,17 +164,5 @@ RequiredSteelResult ComputeRequiredSteel(CalcWorkspace& ws) {
   // 6.1: the chosen areas against the areas the design needs.
   r.compression = MakeCheck("required", "A'_s,req", "6.1", r.A_s2_req, r.A_s2, "mm²");
   r.tension = MakeCheck("required", "A_s,req", "6.1", r.A_s_req, r.A_s, "mm²");
-
-  ws.M_f = r.M_f;
-  ws.b_rect = r.b_rect;
-  ws.K_bal = r.K_bal;
-  ws.K = r.K;
-  ws.d_piir = r.d_piir;
-  ws.M_bal = r.M_bal;
-  ws.A_s2_req = r.A_s2_req;
-  ws.A_s_req = r.A_s_req;
-  ws.z = r.z;
-  ws.sigma_sc = r.sigma_sc;
-  ws.s_bal = r.s_bal;
   return r;
 }

@@ -48,6 +48,5 @@ struct RequiredSteelResult {
   CheckRecord tension;      // chosen A_s against the required A_s
 };
 
-// Picks the case and designs the section; also leaves the results in the
-// required-reinforcement values of `ws`.
-RequiredSteelResult ComputeRequiredSteel(CalcWorkspace& ws);
+// Picks the case and designs the section.
+RequiredSteelResult ComputeRequiredSteel(const CalcWorkspace& ws);

@@ -9,8 +9,9 @@ namespace {
 constexpr double kPi = 3.14159265;
 
 // (6.2.b): the resistance of a minimum shear stress plus the axial-force term, kN.
-double ResistanceOfSection(const CalcWorkspace& ws, double sigma_cp, double shearStress) {
-  return (ws.k1_shear * sigma_cp + shearStress) * ws.b_shear * ws.d / 1000;
+double ResistanceOfSection(const ShearConcreteResult& r, double d, double sigma_cp,
+                           double shearStress) {
+  return (r.k1_shear * sigma_cp + shearStress) * r.b_shear * d / 1000;
 }
 
 ShearConcreteAxial AxialStressForShear(const CalcWorkspace& ws) {
@@ -26,32 +27,34 @@ ShearConcreteAxial AxialStressForShear(const CalcWorkspace& ws) {
 
 }  // namespace
 
-ShearConcreteAxial ComputeShearConcrete(CalcWorkspace& ws) {
-  const ShearConcreteAxial axial = AxialStressForShear(ws);
+ShearConcreteResult ComputeShearConcrete(const CalcWorkspace& ws) {
+  ShearConcreteResult r;
+  r.axial = AxialStressForShear(ws);
+  const ShearConcreteAxial& axial = r.axial;
   // Every anchored row counts, filled or not: an empty one adds nothing.
-  ws.A_s1 = 0;
-  for (int i = 1; i < kLayerRows; ++i) ws.A_s1 += kPi * ws.phiA[i] * ws.phiA[i] * ws.barsA[i] / 4;
+  r.A_s1 = 0;
+  for (int i = 1; i < kLayerRows; ++i) r.A_s1 += kPi * ws.phiA[i] * ws.phiA[i] * ws.barsA[i] / 4;
 
-  ws.b_shear = ShearWidth(ws);
-  ws.C_Rdc = 0.18 / ws.gamma_c;
-  ws.k_shear = 1 + std::sqrt(200 / ws.d);
-  if (ws.k_shear >= 2) ws.k_shear = 2;
-  ws.k1_shear = 0.15;
-  ws.rho_1 = ws.A_s1 / (ws.b_shear * ws.d);
-  if (ws.rho_1 >= 0.02) ws.rho_1 = 0.02;
+  r.b_shear = ShearWidth(ws);
+  r.C_Rdc = 0.18 / ws.gamma_c;
+  r.k_shear = 1 + std::sqrt(200 / ws.d);
+  if (r.k_shear >= 2) r.k_shear = 2;
+  r.k1_shear = 0.15;
+  r.rho_1 = r.A_s1 / (r.b_shear * ws.d);
+  if (r.rho_1 >= 0.02) r.rho_1 = 0.02;
 
   // 6.2.2(1) (6.2.a)
-  ws.V_Rdc_calc = (ws.C_Rdc * ws.k_shear * std::pow(100 * ws.rho_1 * ws.f_ck, 0.33333333333333) +
-                   ws.k1_shear * axial.sigma_cp) *
-                  ws.b_shear * ws.d / 1000;
+  r.V_Rdc_calc = (r.C_Rdc * r.k_shear * std::pow(100 * r.rho_1 * ws.f_ck, 0.33333333333333) +
+                  r.k1_shear * axial.sigma_cp) *
+                 r.b_shear * ws.d / 1000;
   // (6.3N) and (6.2.b)
-  ws.v_min = 0.035 * std::pow(ws.k_shear, 1.5) * std::sqrt(ws.f_ck);
-  ws.V_Rdc_min = ResistanceOfSection(ws, axial.sigma_cp, ws.v_min);
-  ws.V_Rdc = ws.V_Rdc_calc > ws.V_Rdc_min ? ws.V_Rdc_calc : ws.V_Rdc_min;
+  r.v_min = 0.035 * std::pow(r.k_shear, 1.5) * std::sqrt(ws.f_ck);
+  r.V_Rdc_min = ResistanceOfSection(r, ws.d, axial.sigma_cp, r.v_min);
+  r.V_Rdc = r.V_Rdc_calc > r.V_Rdc_min ? r.V_Rdc_calc : r.V_Rdc_min;
 
   // The slab variant, with transverse load distribution.
-  ws.v_min_slab = (0.34 / ws.gamma_c) * std::sqrt(ws.f_ck);
-  ws.V_Rdc_min_slab = ResistanceOfSection(ws, axial.sigma_cp, ws.v_min_slab);
-  ws.V_Rdc_slab = ws.V_Rdc_calc > ws.V_Rdc_min_slab ? ws.V_Rdc_calc : ws.V_Rdc_min_slab;
-  return axial;
+  r.v_min_slab = (0.34 / ws.gamma_c) * std::sqrt(ws.f_ck);
+  r.V_Rdc_min_slab = ResistanceOfSection(r, ws.d, axial.sigma_cp, r.v_min_slab);
+  r.V_Rdc_slab = r.V_Rdc_calc > r.V_Rdc_min_slab ? r.V_Rdc_calc : r.V_Rdc_min_slab;
+  return r;
 }

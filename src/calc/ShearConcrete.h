@@ -14,6 +14,22 @@ struct ShearConcreteAxial {
   bool bounded = false;     // N_cp/A_c lies above the bound
 };
 
-// Fills A_s1 … V_Rdc_slab of `ws`, the beam values and the slab variant, and
-// returns the axial stress they were computed with.
-ShearConcreteAxial ComputeShearConcrete(CalcWorkspace& ws);
+// V_Rd,c of the beam and of the slab variant (kN, MPa, mm²), and the axial
+// stress they were computed with.
+struct ShearConcreteResult {
+  ShearConcreteAxial axial;
+  double A_s1 = 0;     // tension steel anchored at the support, mm²
+  double b_shear = 0;  // width that carries shear, mm
+  double C_Rdc = 0;
+  double k_shear = 0;                         // size factor
+  double k1_shear = 0;                        // factor of sigma_cp
+  double rho_1 = 0;                           // ratio of the anchored steel
+  double V_Rdc_calc = 0;                      // kN
+  double v_min = 0;                           // MPa, beam
+  double V_Rdc_min = 0;                       // kN
+  double V_Rdc = 0;                           // kN
+  double v_min_slab = 0;                      // MPa, slab with transverse load distribution
+  double V_Rdc_min_slab = 0, V_Rdc_slab = 0;  // kN
+};
+
+ShearConcreteResult ComputeShearConcrete(const CalcWorkspace& ws);

@@ -114,29 +114,22 @@ DesignShears DesignShearsOf(const ShearPoints& shearV) {
   return shears;
 }
 
-StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
-  ws.regionSpacing.fill(0);
-  ws.regionVRds.fill(0);
-  ws.envelopeX.fill(0);
-  ws.envelopeV.fill(0);
-  ws.regionCount = 1;
-  ws.pointIndex = 0;
-  ws.envelopeCount = 0;
-
-  const auto append = [&ws](double x, double v) {
-    ws.envelopeX[ws.envelopeCount] = x;
-    ws.envelopeV[ws.envelopeCount] = v;
-    ++ws.envelopeCount;
+StirrupDesign ComputeStirrups(const CalcWorkspace& ws) {
+  StirrupDesign design;
+  design.regionCount = 1;
+  const auto append = [&design](double x, double v) {
+    design.envelopeX[design.envelopeCount] = x;
+    design.envelopeV[design.envelopeCount] = v;
+    ++design.envelopeCount;
   };
 
-  StirrupDesign design;
   design.shears = DesignShearsOf(ws.shearV);
   const ShearPoints& V = design.shears.V;
   StirrupRegion region;
   for (;;) {
-    region = DesignRegion(ws, V[ws.pointIndex], design.count + 1);
+    region = DesignRegion(ws, V[design.pointIndex], design.count + 1);
     design.regions[design.count++] = region;
-    ws.V_Rds = region.V_Rds;
+    design.V_Rds = region.V_Rds;
     // Where what V_Ed needs is no closer than the detailing allows, the
     // regions end: the shear only falls from here, so every later region
     // would repeat this spacing.
@@ -151,35 +144,35 @@ StirrupDesign ComputeStirrups(CalcWorkspace& ws) {
     // runs ahead of the envelope count, so it stays inside the diagram.
     const double kept = 0.75 * region.V_Ed_reg;
     bool walkEnded = false;
-    while (V[ws.pointIndex] >= kept) {
-      append(ws.shearX[ws.pointIndex], region.V_Rds);
-      ++ws.pointIndex;
-      if (ws.envelopeCount >= kEnvelopeWalkLimit || ws.pointIndex >= kShearPoints) {
+    while (V[design.pointIndex] >= kept) {
+      append(ws.shearX[design.pointIndex], region.V_Rds);
+      ++design.pointIndex;
+      if (design.envelopeCount >= kEnvelopeWalkLimit || design.pointIndex >= kShearPoints) {
         walkEnded = true;
         break;
       }
     }
     if (walkEnded) break;
 
-    ws.regionSpacing[ws.regionCount] = region.s_stirrup;
-    ws.regionVRds[ws.regionCount] = region.V_Rds;
-    ++ws.regionCount;
+    design.regionSpacing[design.regionCount] = region.s_stirrup;
+    design.regionVRds[design.regionCount] = region.V_Rds;
+    ++design.regionCount;
     // The envelope steps vertically where the next region starts.
-    append(ws.shearX[ws.pointIndex], region.V_Rds);
+    append(ws.shearX[design.pointIndex], region.V_Rds);
   }
 
-  ws.regionSpacing[ws.regionCount] = region.s_stirrup;
-  ws.regionVRds[ws.regionCount] = region.V_Rds;
+  design.regionSpacing[design.regionCount] = region.s_stirrup;
+  design.regionVRds[design.regionCount] = region.V_Rds;
   // The last region reaches the end of the beam; the envelope closes with a
   // drop to 0.01 kN rather than 0, which the plot would take for an unused entry.
   const double xLast = ws.shearX[kShearPoints - 1];
-  const double xFrom = ws.pointIndex < kShearPoints ? ws.shearX[ws.pointIndex] : xLast;
-  const int at = ws.envelopeCount;
-  ws.envelopeX[at] = xFrom;
-  ws.envelopeV[at] = region.V_Rds;
-  ws.envelopeX[at + 1] = xLast;
-  ws.envelopeV[at + 1] = region.V_Rds;
-  ws.envelopeX[at + 2] = xLast;
-  ws.envelopeV[at + 2] = 0.01;
+  const double xFrom = design.pointIndex < kShearPoints ? ws.shearX[design.pointIndex] : xLast;
+  const int at = design.envelopeCount;
+  design.envelopeX[at] = xFrom;
+  design.envelopeV[at] = region.V_Rds;
+  design.envelopeX[at + 1] = xLast;
+  design.envelopeV[at + 1] = region.V_Rds;
+  design.envelopeX[at + 2] = xLast;
+  design.envelopeV[at + 2] = 0.01;
   return design;
 }

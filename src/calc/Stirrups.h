@@ -77,12 +77,20 @@ struct DesignShears {
 DesignShears DesignShearsOf(const ShearPoints& shearV);
 
 struct StirrupDesign {
-  int count = 0;  // regions designed, at most 6
+  int count = 0;  // regions designed, at most 6; 0: the beam has no stirrups
   std::array<StirrupRegion, 10> regions{};
   DesignShears shears;
+
+  // The regions as the plot and the closing rows show them.
+  double V_Rds = 0;                        // resistance of the last region's stirrups, kN
+  int regionCount = 0;                     // 1-based; the number of regions
+  int pointIndex = 0;                      // diagram point where the last region starts, 0 … 11
+  int envelopeCount = 0;                   // envelope points before the closing three
+  std::array<double, 11> regionSpacing{};  // mm, entries 1 … regionCount
+  std::array<double, 11> regionVRds{};     // kN, entries 1 … regionCount
+  std::array<double, 21> envelopeX{};      // m
+  std::array<double, 21> envelopeV{};      // kN; 0 marks an unused entry
 };
 
-// Designs every region and rebuilds the region and envelope records of `ws`
-// (regionCount, pointIndex, envelopeCount, regionSpacing, regionVRds,
-// envelopeX, envelopeV, V_Rds).
-StirrupDesign ComputeStirrups(CalcWorkspace& ws);
+// Designs every region, and the stepped resistance envelope over them.
+StirrupDesign ComputeStirrups(const CalcWorkspace& ws);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/Bending.h"
 #include "calc/CrackWidth.h"
 
 namespace {
@@ -84,7 +83,7 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
   ws.layersC = CountLayers(ws.phiC, ws.barsC);
 }
 
-void DeriveSectionValues(CalcWorkspace& ws) {
+void DeriveSectionSteel(CalcWorkspace& ws) {
   ws.h = ws.h_w + ws.h_f;
   ws.phiT[0] = ws.phi_w;
   ws.phiC[0] = ws.phi_w;
@@ -127,21 +126,33 @@ void DeriveSectionValues(CalcWorkspace& ws) {
   }
   if (ws.A_s2 > 0) ws.d2 = moment / ws.A_s2;
   ws.A_s2_bars = ws.A_s2;
+}
 
-  ComputeBendingSetup(ws);
+void TakeBendingSetup(CalcWorkspace& ws, const BendingState& setup) {
+  ws.f_cd = setup.f_cd;
+  ws.F_f = setup.F_f;
+  ws.y_0 = setup.y_0;
+  ws.x_0 = setup.x_0;
+  ws.y = setup.y;
+  ws.x = setup.x;
+  ws.eps_s = setup.eps_s;
+  ws.sigma_s = setup.sigma_s;
+  ws.F_s = setup.F_s;
+  ws.eps_s2 = setup.eps_s2;
+  ws.sigma_s2 = setup.sigma_s2;
+  ws.F_s2 = setup.F_s2;
+  ws.z_c = setup.z_c;
+  ws.M_Rd = setup.M_Rd;
+  ws.A_s2 = setup.A_s2;
+  ws.compressionSteelCounts = setup.compressionSteelCounts;
+}
 
+void DeriveCrackValues(CalcWorkspace& ws) {
   ws.As2_over_As = ws.A_s2 / ws.A_s;
   ws.d_over_h = ws.d / ws.h;
   ws.d2_over_h = ws.d2 / ws.h;
 
   ComputeConcreteArea(ws);
   ws.rho = ws.A_s / ws.A_c;
-  ComputeCrackedSection(ws);
-}
-
-CalcWorkspace FillWorkingValues(const CVELMORDoc& doc) {
-  CalcWorkspace ws;
-  CopyInputs(doc, ws);
-  DeriveSectionValues(ws);
-  return ws;
+  DeriveCrackedSection(ws);
 }

@@ -1,15 +1,23 @@
-// Fills the working values that every block of the report pass reads.
+// The working-value stage: the inputs, the section and its steel, the bending
+// set-up and the crack pre-values that every calculation unit reads. Calculate
+// (calc/Calculate.h) runs these steps in their order.
 #pragma once
 
+#include "calc/Bending.h"
 #include "calc/CalcWorkspace.h"
 
 // Copies the project, guards the section dimensions, computes A_c, sigma_cp
-// and the layer counts. Runs before the page frame is drawn.
+// and the layer counts.
 void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws);
 
-// Section depth, steel areas and depths, the bending set-up and the crack
-// pre-values, in the order later blocks rely on. Runs after the first line.
-void DeriveSectionValues(CalcWorkspace& ws);
+// Section depth, the stress block, and the areas and depths of the steel, the
+// compression bars with the whole area they are drawn with.
+void DeriveSectionSteel(CalcWorkspace& ws);
 
-// Both steps, for callers without a page layout (tests, the file writer).
-CalcWorkspace FillWorkingValues(const CVELMORDoc& doc);
+// Takes the plastic state of the bending set-up into the working values:
+// A_s2 becomes the compression steel it counts, 0 for bars it leaves out.
+void TakeBendingSetup(CalcWorkspace& ws, const BendingState& setup);
+
+// The steel ratios, the cracked section and the crack pre-values, with A_s2
+// as the bending set-up leaves it.
+void DeriveCrackValues(CalcWorkspace& ws);

@@ -83,6 +83,8 @@ int main(int argc, char* argv[]) {
 
   // Every project is read before anything is written. Without a file: a new project.
   std::vector<CVELMORDoc> projects(line->projects.isEmpty() ? 1 : line->projects.size());
+  // A project read only in part, or a file that holds none, passes no check.
+  std::vector<bool> readInPart(projects.size(), false);
   for (qsizetype i = 0; i < line->projects.size(); ++i) {
     const QString& path = line->projects[i];
     ProjectReadStatus status;
@@ -90,6 +92,7 @@ int main(int argc, char* argv[]) {
       Say(error);
       return kFileError;
     }
+    readInPart[static_cast<size_t>(i)] = status.Partial();
     for (const QString& warning : ReadWarnings(path, status))
       Say(QStringLiteral("warning: ") + warning);
     // Saving what was read in part would write the values the file did not
@@ -119,16 +122,26 @@ int main(int argc, char* argv[]) {
     Made made;
     CVELMORDoc shown = projects[static_cast<size_t>(i)];
     if (line->select) ApplyReportSelection(*line->select, shown);
-    const RecordedReport report = RecordReport(shown, settings, fonts);
+    // The JSON and --check need the results, not the drawing.
+    const bool writes = plan->toStandardOutput || !plan->files.isEmpty();
+    RecordedReport report;
+    if (writes && plan->format != ExportFormat::Json)
+      report = RecordReport(shown, settings, fonts);
+    else if (writes)
+      report = UndrawnReport(shown);
+    else
+      report.results = Calculate(shown);
     if (line->check) {
       const QString name =
           line->projects.isEmpty() ? QStringLiteral("new project") : line->projects[i];
-      made.passed = AllChecksPassed(report.pass.checks);
-      made.checkLine = CheckLine(name.toStdString(), report.pass.checks) + "\n";
+      const bool partial = readInPart[static_cast<size_t>(i)];
+      made.passed = !partial && AllChecksPassed(report.results.checks);
+      made.checkLine = CheckLine(name.toStdString(), report.results.checks, partial) + "\n";
     }
     if (plan->toStandardOutput) {
-      made.standardOutput = plan->format == ExportFormat::Json ? ExportJson(shown, report.pass)
-                                                               : ExportText(report.list);
+      made.standardOutput = plan->format == ExportFormat::Json
+                                ? ExportJson(shown, report.results, report.list.pageCount)
+                                : ExportText(report.list);
     } else if (!plan->files.isEmpty()) {
       made.files = std::make_unique<OutputFiles>();
       made.staged = StageReport(

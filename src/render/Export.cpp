@@ -251,7 +251,7 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
     case ExportFormat::Text:
       return Add(output, path, ExportText(report.list), error);
     case ExportFormat::Json:
-      return Add(output, path, ExportJson(doc, report.pass), error);
+      return Add(output, path, ExportJson(doc, report.results, report.list.pageCount), error);
     case ExportFormat::Svg:
     case ExportFormat::Png: {
       // All pages or none: each page goes to a temporary file, and they

@@ -17,11 +17,19 @@ RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& setting
     report.pass.footerTimeUtc = settings.footerTimeUtc;
   }
   report.pass.pageSeparators = settings.pageSeparators;
+  report.results = Calculate(doc);
   RecordingCanvas canvas(fonts);
   // Room for a long report at once: growing the list step by step costs more than the pass.
   canvas.List().ops.reserve(kReservedOperations);
-  report.pass.OnDraw(canvas, &doc);
+  report.pass.OnDraw(canvas, &doc, report.results);
   report.list = canvas.TakeList();
   report.list.pageCount = report.pass.pageCount;
+  return report;
+}
+
+RecordedReport UndrawnReport(const CVELMORDoc& doc) {
+  RecordedReport report;
+  report.results = Calculate(doc);
+  report.pass.pageCount = report.list.pageCount = ReportPageCount(doc, report.results);
   return report;
 }

@@ -8,7 +8,8 @@
 #include "report/ReportPass.h"
 
 struct RecordedReport {
-  ReportPass pass;   // with the working values, results and check records
+  Results results;   // every unit's results and every check record
+  ReportPass pass;   // with its settings and page count
   DisplayList list;  // with its pageCount
 };
 
@@ -16,3 +17,7 @@ struct RecordedReport {
 // cache of its own.
 RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings,
                             QtFonts& fonts = SharedQtFonts());
+
+// The results and the page count alone, for the JSON export: the report is
+// laid out but nothing is drawn or measured, and the list holds no operation.
+RecordedReport UndrawnReport(const CVELMORDoc& doc);

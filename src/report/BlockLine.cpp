@@ -1,8 +1,8 @@
 #include "report/BlockLine.h"
 
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 
-BlockLine::BlockLine(ReportPass& pass, int x, std::string_view weight)
+BlockLine::BlockLine(ReportWriter& pass, int x, std::string_view weight)
     : pass_(pass), weight_(weight) {
   pass_.runX = x;
 }

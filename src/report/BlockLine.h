@@ -8,12 +8,12 @@
 
 #include "report/TextRuns.h"
 
-class ReportPass;
+class ReportWriter;
 
 class BlockLine {
  public:
   // Starts a line at `x` on the pass's current lineY.
-  BlockLine(ReportPass& pass, int x, std::string_view weight = "normal");
+  BlockLine(ReportWriter& pass, int x, std::string_view weight = "normal");
   // Draws whatever pieces are still pending.
   ~BlockLine();
   BlockLine(const BlockLine&) = delete;
@@ -32,7 +32,7 @@ class BlockLine {
   BlockLine& Piece(std::string_view text, int style);
   void FlushAll();
 
-  ReportPass& pass_;
+  ReportWriter& pass_;
   std::string_view weight_;
   std::string_view pieces_[3];
   int styles_[3] = {kText, kText, kText};

@@ -48,12 +48,13 @@ std::string GoverningCheckText(const std::vector<CheckRecord>& checks) {
          (AllChecksPassed(checks) ? "  Korras!" : "  Ei rahulda!");
 }
 
-std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks) {
-  std::string line =
-      project + ": " + std::to_string(checks.size()) + (checks.size() == 1 ? " check" : " checks");
+std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks,
+                      bool readInPart) {
+  std::string line = project + ": " + (readInPart ? "read only in part, " : "") +
+                     std::to_string(checks.size()) + (checks.size() == 1 ? " check" : " checks");
   if (const CheckRecord* governing = GoverningCheck(checks))
     line += ", governing " + governing->name + " η = " + UtilisationText(*governing);
-  line += AllChecksPassed(checks) ? ", passed" : ", failed";
+  line += !readInPart && AllChecksPassed(checks) ? ", passed" : ", failed";
   return line;
 }
 

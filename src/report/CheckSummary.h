@@ -23,7 +23,10 @@ std::string UtilisationText(const CheckRecord& check);
 std::string GoverningCheckText(const std::vector<CheckRecord>& checks);
 
 // One line for a script: "beam.vlm: 9 checks, governing w_k η = 0.93, passed".
-std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks);
+// A project read only in part fails whatever its checks say, and says so:
+// "beam.vlm: read only in part, 9 checks, governing w_k η = 0.93, failed".
+std::string CheckLine(const std::string& project, const std::vector<CheckRecord>& checks,
+                      bool readInPart = false);
 
 // A record name as the report writes it, split into its base, subscript and
 // remainder: "V_Rd,max 2" → "V", "Rd,max", " 2"; "sigma_s" → Greek "s", "s".

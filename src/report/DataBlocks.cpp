@@ -5,13 +5,13 @@
 #include <iterator>
 #include <string_view>
 
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 #include "report/RunPieces.h"
 #include "report/TextRuns.h"
 
 namespace {
 
-void Rule(ReportPass& p, int x1, int y1, int x2, int y2) {
+void Rule(ReportWriter& p, int x1, int y1, int x2, int y2) {
   p.Canvas().MoveTo(x1, y1);
   p.Canvas().LineTo(x2, y2);
 }
@@ -28,7 +28,7 @@ struct LayerTable {
 // place and stays short of the next column's rule: the headers share the
 // largest size, up to the text height, at which all of them fit, and a
 // header too long even at the least size is set on two lines.
-void PrintLayerHeaders(ReportPass& p, int L, int rowY) {
+void PrintLayerHeaders(ReportWriter& p, int L, int rowY) {
   struct Header {
     const char* text;
     int x, rule;
@@ -70,7 +70,7 @@ void PrintLayerHeaders(ReportPass& p, int L, int rowY) {
 // One table at the current leftMargin: title line, header row, one row per
 // layer. The caller has made room for the whole table below the title, so
 // the lines inside it advance without a page break.
-void PrintLayerTable(ReportPass& p, const LayerTable& t) {
+void PrintLayerTable(ReportWriter& p, const LayerTable& t) {
   const int L = p.leftMargin;
   const int step = p.lineStep;
   auto advance = [&p, step] {
@@ -101,14 +101,13 @@ void PrintLayerTable(ReportPass& p, const LayerTable& t) {
 // line. The titles' advance asks room for one line, as every line does; the
 // tables draw their rows below it without a page break, so when they would
 // run past the page frame both move, titles and all, to the next page.
-void PrintLayerTables(ReportPass& p) {
-  const CalcWorkspace& ws = p.ws;
+void PrintLayerTables(ReportWriter& p, const CalcWorkspace& ws) {
   const int step = p.lineStep;
   const int rows = std::clamp(std::max(ws.layersT, ws.layersC), 0, kLayerRows - 1);
-  p.lineY = p.NextLine(p.Canvas(), step, step);
+  p.lineY = p.NextLine(step, step);
   if (!LayerTablesFit(p.pageLineY, rows, step)) {
     p.pageLineY -= step;
-    p.lineY = p.NextLine(p.Canvas(), step, LayerTablesHeight(rows, step));
+    p.lineY = p.NextLine(step, LayerTablesHeight(rows, step));
   }
 
   const int tableTopY = p.lineY;
@@ -134,7 +133,7 @@ bool LayerTablesFit(int titlePageLineY, int rows, int lineStep) {
   return titlePageLineY + LayerTablesHeight(rows, lineStep) <= kPageFrameFoot;
 }
 
-void PrintDepthsAndAreas(ReportPass& p, const DepthsAndAreas& rows) {
+void PrintDepthsAndAreas(ReportWriter& p, const DepthsAndAreas& rows) {
   const int L = p.leftMargin;
   Value(p, L, p.lineY, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, rows.d, " = %3.2llf mm");
   p.NextLine();
@@ -155,8 +154,7 @@ void PrintDepthsAndAreas(ReportPass& p, const DepthsAndAreas& rows) {
           " = %3.2llf mm²");
 }
 
-void PrintConcreteBlock(ReportPass& p) {
-  const CalcWorkspace& ws = p.ws;
+void PrintConcreteBlock(ReportWriter& p, const CalcWorkspace& ws) {
   const int L = p.leftMargin;
   Text(p, L + 10, p.lineY, {Txt("BETOON"), Txt(" "), Txt("  ")}, kBold);
   p.NextLine();
@@ -174,17 +172,9 @@ void PrintConcreteBlock(ReportPass& p) {
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Koeffitsient "), Grk("a "), Sub("cc ")}, ws.alpha_cc, " = %1.2lf");
   p.NextLine();
-  p.RecordResult("f_ck", ws.f_ck);
-  p.RecordResult("c_bot", ws.c_bot);
-  p.RecordResult("E_cm", ws.E_cm);
-  p.RecordResult("c_side", ws.c_side);
-  p.RecordResult("gamma_c", ws.gamma_c);
-  p.RecordResult("c_top", ws.c_top);
-  p.RecordResult("alpha_cc", ws.alpha_cc);
 }
 
-void PrintSteelBlock(ReportPass& p) {
-  const CalcWorkspace& ws = p.ws;
+void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws) {
   const int L = p.leftMargin;
   Text(p, L + 10, p.lineY, {Txt("ARMATUUR"), Txt(" "), Txt("  ")}, kBold);
   p.NextLine();
@@ -199,18 +189,8 @@ void PrintSteelBlock(ReportPass& p) {
   Value(p, L, p.lineY, {Txt("Osavarutegur "), Grk("g "), Sub("a ")}, ws.gamma_s, " = %1.2lf");
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Rangi läbimõõt Ø "), Sub(" rang"), Txt(" = ")}, ws.phi_w, "%3.1lf mm");
-  PrintLayerTables(p);
+  PrintLayerTables(p, ws);
   // The bending set-up has set A_s2 to 0 when the bars are not in compression.
   PrintDepthsAndAreas(
       p, {ws.d, ws.d2, ws.A_s, ws.x_0, ws.A_s2, ws.A_s2_bars != 0 && !ws.compressionSteelCounts});
-  p.RecordResult("f_yk", ws.f_yk);
-  p.RecordResult("f_ywk", ws.f_ywk);
-  p.RecordResult("E_s", ws.E_s);
-  p.RecordResult("gamma_s", ws.gamma_s);
-  p.RecordResult("phi_w", ws.phi_w);
-  p.RecordResult("d", ws.d);
-  p.RecordResult("d2", ws.d2);
-  p.RecordResult("A_s", ws.A_s);
-  p.RecordResult("x_0", ws.x_0);
-  p.RecordResult("A_s2", ws.A_s2);
 }

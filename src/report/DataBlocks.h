@@ -1,10 +1,12 @@
 // The input data blocks: "BETOON" and "ARMATUUR" with the two layer tables.
 #pragma once
 
-class ReportPass;
+#include "calc/CalcWorkspace.h"
 
-void PrintConcreteBlock(ReportPass& pass);
-void PrintSteelBlock(ReportPass& pass);
+class ReportWriter;
+
+void PrintConcreteBlock(ReportWriter& w, const CalcWorkspace& ws);
+void PrintSteelBlock(ReportWriter& w, const CalcWorkspace& ws);
 
 // The depths and areas of the steel and the neutral axis without compression
 // steel, which the steel block and the bending block both restate.
@@ -14,7 +16,7 @@ struct DepthsAndAreas {
   bool barsLeftOut = false;  // compression bars that the set-up does not count
 };
 // Ends on the compression-area line, without advancing past it.
-void PrintDepthsAndAreas(ReportPass& pass, const DepthsAndAreas& rows);
+void PrintDepthsAndAreas(ReportWriter& pass, const DepthsAndAreas& rows);
 
 // The two layer tables: the height from the top of their titles' line to
 // the lower rule of their longer table, and whether they fit on the page

@@ -5,8 +5,10 @@
 #include <variant>
 
 #include "model/InputFields.h"
+#include "report/BlockResults.h"
 #include "report/CheckSummary.h"
 #include "report/JsonWriter.h"
+#include "report/ReportPass.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ void WriteInputs(JsonWriter& json, const CVELMORDoc& doc) {
   json.EndObject();
 }
 
-void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
+void WriteWorkingValues(JsonWriter& json, const CVELMORDoc& doc, const Results& results) {
+  const CalcWorkspace& ws = results.ws;
   json.BeginObject("workingValues");
   // Every member of CalcWorkspace, one line each: a block that adds a member
   // adds its line here, and the compiler checks the name.
@@ -132,43 +135,47 @@ void WriteWorkingValues(JsonWriter& json, const CalcWorkspace& ws) {
   VELMOR_WORKING_VALUE(s_rmax);
   VELMOR_WORKING_VALUE(s_rmax_b);
   VELMOR_WORKING_VALUE(s_bars);
-  VELMOR_WORKING_VALUE(sigma_s_qp);
+  // Each unit's own values, named as before they left the working values;
+  // 0 where the unit's block is not printed.
+#define VELMOR_UNIT_VALUE(block, unit, name) \
+  json.Value(#name, BlockPrinted(doc, block) ? results.unit.name : decltype(results.unit.name){})
+  VELMOR_UNIT_VALUE("cracks", cracks, sigma_s_qp);
   // Shear resistance of the concrete.
-  VELMOR_WORKING_VALUE(A_s1);
-  VELMOR_WORKING_VALUE(b_shear);
-  VELMOR_WORKING_VALUE(C_Rdc);
-  VELMOR_WORKING_VALUE(k_shear);
-  VELMOR_WORKING_VALUE(k1_shear);
-  VELMOR_WORKING_VALUE(rho_1);
-  VELMOR_WORKING_VALUE(V_Rdc_calc);
-  VELMOR_WORKING_VALUE(v_min);
-  VELMOR_WORKING_VALUE(V_Rdc_min);
-  VELMOR_WORKING_VALUE(V_Rdc);
-  VELMOR_WORKING_VALUE(v_min_slab);
-  VELMOR_WORKING_VALUE(V_Rdc_min_slab);
-  VELMOR_WORKING_VALUE(V_Rdc_slab);
-  // Deflection.
+  VELMOR_UNIT_VALUE("shear", shear, A_s1);
+  VELMOR_UNIT_VALUE("shear", shear, b_shear);
+  VELMOR_UNIT_VALUE("shear", shear, C_Rdc);
+  VELMOR_UNIT_VALUE("shear", shear, k_shear);
+  VELMOR_UNIT_VALUE("shear", shear, k1_shear);
+  VELMOR_UNIT_VALUE("shear", shear, rho_1);
+  VELMOR_UNIT_VALUE("shear", shear, V_Rdc_calc);
+  VELMOR_UNIT_VALUE("shear", shear, v_min);
+  VELMOR_UNIT_VALUE("shear", shear, V_Rdc_min);
+  VELMOR_UNIT_VALUE("shear", shear, V_Rdc);
+  VELMOR_UNIT_VALUE("shear", shear, v_min_slab);
+  VELMOR_UNIT_VALUE("shear", shear, V_Rdc_min_slab);
+  VELMOR_UNIT_VALUE("shear", shear, V_Rdc_slab);
   // Shear envelope and stirrups.
-  VELMOR_WORKING_VALUE(V_Rds);
-  VELMOR_WORKING_VALUE(regionCount);
-  VELMOR_WORKING_VALUE(pointIndex);
-  VELMOR_WORKING_VALUE(envelopeCount);
-  VELMOR_WORKING_VALUE(regionSpacing);
-  VELMOR_WORKING_VALUE(regionVRds);
-  VELMOR_WORKING_VALUE(envelopeX);
-  VELMOR_WORKING_VALUE(envelopeV);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, V_Rds);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, regionCount);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, pointIndex);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, envelopeCount);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, regionSpacing);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, regionVRds);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, envelopeX);
+  VELMOR_UNIT_VALUE("stirrups", stirrups, envelopeV);
   // Required reinforcement.
-  VELMOR_WORKING_VALUE(M_f);
-  VELMOR_WORKING_VALUE(b_rect);
-  VELMOR_WORKING_VALUE(K_bal);
-  VELMOR_WORKING_VALUE(K);
-  VELMOR_WORKING_VALUE(d_piir);
-  VELMOR_WORKING_VALUE(M_bal);
-  VELMOR_WORKING_VALUE(A_s2_req);
-  VELMOR_WORKING_VALUE(A_s_req);
-  VELMOR_WORKING_VALUE(z);
-  VELMOR_WORKING_VALUE(sigma_sc);
-  VELMOR_WORKING_VALUE(s_bal);
+  VELMOR_UNIT_VALUE("required", required, M_f);
+  VELMOR_UNIT_VALUE("required", required, b_rect);
+  VELMOR_UNIT_VALUE("required", required, K_bal);
+  VELMOR_UNIT_VALUE("required", required, K);
+  VELMOR_UNIT_VALUE("required", required, d_piir);
+  VELMOR_UNIT_VALUE("required", required, M_bal);
+  VELMOR_UNIT_VALUE("required", required, A_s2_req);
+  VELMOR_UNIT_VALUE("required", required, A_s_req);
+  VELMOR_UNIT_VALUE("required", required, z);
+  VELMOR_UNIT_VALUE("required", required, sigma_sc);
+  VELMOR_UNIT_VALUE("required", required, s_bal);
+#undef VELMOR_UNIT_VALUE
 #undef VELMOR_WORKING_VALUE
   json.EndObject();
 }
@@ -201,25 +208,19 @@ void WriteNamed(JsonWriter& json, const char* key, const Named<T>& named) {
   json.EndObject();
 }
 
-void WriteBlocks(JsonWriter& json, const ReportPass& pass) {
-  struct Block {
-    Named<double> results;
-    Named<bool> verdicts;
-  };
-  std::vector<std::string> order;
-  std::map<std::string, Block> blocks;
-  const auto blockNamed = [&](const std::string& name) -> Block& {
-    if (!blocks.count(name)) order.push_back(name);
-    return blocks[name];
-  };
-  for (const ReportResult& r : pass.results) blockNamed(r.block).results.Add(r.name, r.value);
-  for (const CheckRecord& c : pass.checks) blockNamed(c.block).verdicts.Add(c.name, c.passed);
-
+// The printed blocks, each with its results and the verdicts of its checks.
+void WriteBlocks(JsonWriter& json, const CVELMORDoc& doc, const Results& results) {
   json.BeginObject("blocks");
-  for (const std::string& name : order) {
-    json.BeginObject(name);
-    WriteNamed(json, "results", blocks[name].results);
-    WriteNamed(json, "verdicts", blocks[name].verdicts);
+  for (const std::string_view block : PrintedBlocks(doc)) {
+    Named<double> values;
+    for (const NamedResult& r : BlockResults(block, results)) values.Add(r.name, r.value);
+    Named<bool> verdicts;
+    for (const CheckRecord& c : results.checks)
+      if (c.block == block) verdicts.Add(c.name, c.passed);
+    if (values.order.empty() && verdicts.order.empty()) continue;
+    json.BeginObject(block);
+    WriteNamed(json, "results", values);
+    WriteNamed(json, "verdicts", verdicts);
     json.EndObject();
   }
   json.EndObject();
@@ -245,14 +246,14 @@ void WriteChecks(JsonWriter& json, const std::vector<CheckRecord>& checks) {
 
 }  // namespace
 
-std::string ExportJson(const CVELMORDoc& doc, const ReportPass& pass) {
+std::string ExportJson(const CVELMORDoc& doc, const Results& results, int pageCount) {
   JsonWriter json;
   json.BeginObject();
   WriteInputs(json, doc);
-  WriteWorkingValues(json, pass.ws);
-  json.Value("pageCount", pass.pageCount);
-  WriteBlocks(json, pass);
-  WriteChecks(json, pass.checks);
+  WriteWorkingValues(json, doc, results);
+  json.Value("pageCount", pageCount);
+  WriteBlocks(json, doc, results);
+  WriteChecks(json, results.checks);
   json.EndObject();
   std::string out = json.Take();
   out += '\n';

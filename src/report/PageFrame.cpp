@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "report/NumberFormat.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 
 namespace {
 
@@ -48,14 +48,16 @@ std::string CtimeText(const std::tm& t) {
 
 }  // namespace
 
-std::string ReportPass::FooterDate() const {
-  const std::time_t when = footerTime ? *footerTime : std::time(nullptr);
+std::string ReportWriter::FooterDate() const {
+  const std::time_t when = furniture_.footerTime ? *furniture_.footerTime : std::time(nullptr);
   std::tm t{};
-  const bool ok = footerTimeUtc ? gmtime_r(&when, &t) != nullptr : localtime_r(&when, &t) != nullptr;
+  const bool ok =
+      furniture_.footerTimeUtc ? gmtime_r(&when, &t) != nullptr : localtime_r(&when, &t) != nullptr;
   return ok ? CtimeText(t) : std::string();
 }
 
-void ReportPass::DrawLetterhead(ReportCanvas& dc, int page, int height) {
+void ReportWriter::DrawLetterhead(int page, int height) {
+  ReportCanvas& dc = canvas_;
   const int top = page * height;
   const Font label{"Times New Roman", 16, 400};
   dc.SetTextColor(kBlack);
@@ -64,10 +66,8 @@ void ReportPass::DrawLetterhead(ReportCanvas& dc, int page, int height) {
   dc.TextOut(50, top + 90, "TELLIJA: ");
   const int c = 50 + dc.GetTextExtent("TELLIJA: ").width + 20;
   dc.TextOut(50, top + 70, "TÖÖ: ");
-  if (doc_ != nullptr) {
-    dc.TextOut(c, top + 70, doc_->m_jobTitle);
-    dc.TextOut(c, top + 90, doc_->m_client);
-  }
+  dc.TextOut(c, top + 70, furniture_.jobTitle);
+  dc.TextOut(c, top + 90, furniture_.client);
 
   dc.SelectFont({"Times New Roman", 24, 700});
   dc.TextOut(60, top + 20, "RAUDBETOONIST PÕIKLÕIKE PAINDEKANDEVÕIME");
@@ -90,24 +90,25 @@ void ReportPass::DrawLetterhead(ReportCanvas& dc, int page, int height) {
   dc.SetTextColor(kWhite);
   dc.SetBkColor(kBoxColour);
   dc.SelectFont({"Arial", 12, 700});
-  dc.TextOut(674, top + 70, letterhead.firmLine1);
+  dc.TextOut(674, top + 70, furniture_.letterhead.firmLine1);
   dc.SelectFont({"Arial", 16, 700});
-  dc.TextOut(674, top + 82, letterhead.firmLine2);
+  dc.TextOut(674, top + 82, furniture_.letterhead.firmLine2);
 
   dc.SelectFont(label);
   dc.SetBkColor(kWhite);
   dc.SetTextColor(kBlack);
 }
 
-void ReportPass::DrawPageFooter(ReportCanvas& dc, int page, int height) {
+void ReportWriter::DrawPageFooter(int page, int height) {
+  ReportCanvas& dc = canvas_;
   const int top = page * height;
   dc.SelectFont({"Arial", 14, 400});
   dc.TextOut(50, top + 1125, "Arvutas: ");
   int x = 50 + dc.GetTextExtent("Arvutas: ").width;
-  if (doc_ != nullptr) dc.TextOut(x, top + 1125, doc_->m_calculatedBy);
+  dc.TextOut(x, top + 1125, furniture_.calculatedBy);
   dc.TextOut(250, top + 1125, "Programmi omanik: ");
   x = 250 + dc.GetTextExtent("Programmi omanik: ").width;
-  if (doc_ != nullptr) dc.TextOut(x, top + 1125, doc_->m_programOwner);
+  dc.TextOut(x, top + 1125, furniture_.programOwner);
 
   dc.TextOut(650, top + 1125, "Leht ");
   const int numbersX = 650 + dc.GetTextExtent("Leht ").width;

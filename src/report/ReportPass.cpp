@@ -1,7 +1,7 @@
 #include "report/ReportPass.h"
 
-#include "calc/WorkingValues.h"
 #include "report/DataBlocks.h"
+#include "report/NullCanvas.h"
 #include "report/SectionSketch.h"
 #include "report/blocks/BendingBlock.h"
 #include "report/blocks/CrackBlock.h"
@@ -13,133 +13,84 @@
 
 namespace {
 
-constexpr int kBodyBottom = 925;  // lowest pageLineY + need that fits a page
-constexpr int kBodyTop = 150;     // body lines are measured from here
 constexpr int kSketchRoom = 380;  // page 0 keeps this much for the section sketch
-constexpr Color kSeparatorGrey{210, 210, 210};
+
+// The report's blocks in the order they print, each with its selection flag
+// and its printer.
+struct Block {
+  const char* key;  // as --select, the JSON and the check records name it
+  int CVELMORDoc::*flag;
+  void (*print)(ReportWriter&, const Results&);
+};
+
+const Block kBlocks[] = {
+    {"concrete", &CVELMORDoc::m_showConcrete,
+     [](ReportWriter& w, const Results& r) { PrintConcreteBlock(w, r.ws); }},
+    {"steel", &CVELMORDoc::m_showSteel,
+     [](ReportWriter& w, const Results& r) { PrintSteelBlock(w, r.ws); }},
+    {"bending", &CVELMORDoc::m_showBending,
+     [](ReportWriter& w, const Results& r) { PrintBendingBlock(w, r.bending); }},
+    {"cracks", &CVELMORDoc::m_showCracks,
+     [](ReportWriter& w, const Results& r) { PrintCrackBlock(w, r.cracks, r.ws); }},
+    {"shear", &CVELMORDoc::m_showShearConcrete,
+     [](ReportWriter& w, const Results& r) { PrintShearConcreteBlock(w, r.shear, r.ws); }},
+    {"deflection", &CVELMORDoc::m_showDeflection,
+     [](ReportWriter& w, const Results& r) { PrintDeflectionBlock(w, r.deflection, r.ws); }},
+    {"stirrups", &CVELMORDoc::m_showStirrups,
+     [](ReportWriter& w, const Results& r) { PrintStirrupBlock(w, r.stirrups, r.ws); }},
+    {"required", &CVELMORDoc::m_showRequiredSteel,
+     [](ReportWriter& w, const Results& r) { PrintRequiredSteelBlock(w, r.required); }},
+};
 
 }  // namespace
 
-void ReportPass::ResetLayout() {
-  pageLineY = 0;
-  pageIndex = 0;
-  pageCount = 1;
-  runX = 50;
-  lineStep = 23;
-  textHeight = 19;
-  leftMargin = 50;
-  pageHeight = 1229;
-  frameLeft = 25;
-  lineY = 0;
+bool BlockPrinted(const CVELMORDoc& doc, std::string_view block) {
+  for (const Block& b : kBlocks)
+    if (block == b.key) return doc.*b.flag == 1;
+  return false;
+}
+
+std::vector<std::string_view> PrintedBlocks(const CVELMORDoc& doc) {
+  std::vector<std::string_view> keys;
+  for (const Block& b : kBlocks)
+    if (doc.*b.flag == 1) keys.push_back(b.key);
+  return keys;
 }
 
 void ReportPass::OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc) {
   if (doc == nullptr) return;
-  canvas_ = &canvas;
-  doc_ = doc;
-  results.clear();
-  checks.clear();
+  OnDraw(canvas, doc, Calculate(*doc));
+}
 
-  CopyInputs(*doc, ws);
-  showConcrete = doc->m_showConcrete;
-  showSteel = doc->m_showSteel;
-  showBending = doc->m_showBending;
-  showCracks = doc->m_showCracks;
-  showShearConcrete = doc->m_showShearConcrete;
-  showStirrups = doc->m_showStirrups;
-  showRequiredSteel = doc->m_showRequiredSteel;
-  showDeflection = doc->m_showDeflection;
-  ResetLayout();
+void ReportPass::OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc, const Results& results) {
+  if (doc == nullptr) return;
+  PageFurniture furniture{letterhead,          doc->m_jobTitle, doc->m_client, doc->m_calculatedBy,
+                          doc->m_programOwner, footerTime,      footerTimeUtc, pageSeparators};
+  ReportWriter w(canvas, std::move(furniture));
+  w.StartFirstPage();
+  w.pageLineY = kSketchRoom;
+  w.lineY = w.NextLine(w.lineStep, w.lineStep);
 
-  canvas.SelectPen(Pen{});
-  canvas.SetTextColor(kBlack);
-  canvas.SetBkColor(kWhite);
-  DrawPageFrame(canvas, 0);
-  DrawPageFooter(canvas, 0, pageHeight);
-  DrawLetterhead(canvas, 0, pageHeight);
-  DrawSeparator(canvas, 1);
-  DrawSeparator(canvas, pageHeight + 1);
+  for (const Block& block : kBlocks) {
+    if (doc->*block.flag != 1) continue;
+    canvas.MarkBlock(block.key);
+    block.print(w, results);
+  }
+  // The summary is a place to go to in a PDF too.
+  if (!results.checks.empty()) canvas.MarkBlock("summary");
+  PrintSummaryBlock(w, results.checks,
+                    [doc](std::string_view block) { return BlockPrinted(*doc, block); });
 
-  pageLineY = kSketchRoom;
-  lineY = NextLine(canvas, lineStep, lineStep);
-
-  DeriveSectionValues(ws);
-  PrintBlocks();
-
-  lineY = NextLine(canvas, lineStep, lineStep);
-  DrawSectionSketch(*this, 250, 150, 400);
+  w.lineY = w.NextLine(w.lineStep, w.lineStep);
+  DrawSectionSketch(canvas, results.ws, 250, 150, 400);
   if (overlay) overlay(canvas);
-  canvas_ = nullptr;
-  doc_ = nullptr;
+  pageCount = w.pageCount;
 }
 
-void ReportPass::PrintBlocks() {
-  struct Block {
-    const int& flag;
-    const char* name;
-    void (*print)(ReportPass&);
-  };
-  const Block blocks[] = {
-      {showConcrete, "concrete", PrintConcreteBlock},
-      {showSteel, "steel", PrintSteelBlock},
-      {showBending, "bending", PrintBendingBlock},
-      {showCracks, "cracks", PrintCrackBlock},
-      {showShearConcrete, "shear", PrintShearConcreteBlock},
-      {showDeflection, "deflection", PrintDeflectionBlock},
-      {showStirrups, "stirrups", PrintStirrupBlock},
-      {showRequiredSteel, "required", PrintRequiredSteelBlock},
-  };
-  for (const Block& block : blocks) {
-    if (block.flag != 1) continue;
-    BeginBlock(block.name);
-    canvas_->MarkBlock(block.name);
-    block.print(*this);
-  }
-  BeginBlock("summary");
-  PrintSummaryBlock(*this);
-  BeginBlock("");
+int ReportPageCount(const CVELMORDoc& doc, const Results& results) {
+  ReportPass pass;
+  pass.footerTime = 0;  // no clock needed
+  NullCanvas canvas;
+  pass.OnDraw(canvas, &doc, results);
+  return pass.pageCount;
 }
-
-int ReportPass::NextLine(ReportCanvas& canvas, int step, int need) {
-  pageLineY += step;
-  if (pageLineY + need > kBodyBottom) {
-    ++pageIndex;
-    pageLineY = step;
-    ++pageCount;
-    const int page = pageCount - 1;
-    canvas.SelectPen(Pen{});
-    canvas.SetTextColor(kBlack);
-    DrawPageFrame(canvas, page);
-    DrawPageFooter(canvas, page, pageHeight);
-    DrawLetterhead(canvas, page, pageHeight);
-    DrawSeparator(canvas, (page + 1) * pageHeight + 1);
-  }
-  return pageLineY + pageIndex * pageHeight + kBodyTop;
-}
-
-int ReportPass::NextLine() {
-  lineY = NextLine(*canvas_, lineStep, lineStep);
-  return lineY;
-}
-
-void ReportPass::DrawPageFrame(ReportCanvas& canvas, int page) {
-  const int top = page * pageHeight;
-  canvas.SelectPen(Pen{});
-  const Brush previous = canvas.SelectBrush(Brush{false, kWhite});
-  canvas.Rectangle(frameLeft, top + 120, 850, top + 1100);
-  canvas.SelectBrush(previous);
-}
-
-void ReportPass::DrawSeparator(ReportCanvas& canvas, int y) {
-  if (!pageSeparators) return;
-  canvas.SelectPen(Pen{PenStyle::Dash, 0, kSeparatorGrey});
-  canvas.MoveTo(0, y);
-  canvas.LineTo(900, y);
-  canvas.SelectPen(Pen{});
-}
-
-void ReportPass::RecordResult(std::string_view name, double value) {
-  results.push_back({block_, std::string(name), value});
-}
-
-void ReportPass::RecordCheck(const CheckRecord& check) { checks.push_back(check); }

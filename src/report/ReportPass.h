@@ -1,52 +1,21 @@
-// One report pass: recomputes every working value from the project and draws
-// the whole report, all pages, onto a canvas. The screen, the printer and
-// every export run this same pass.
+// One report pass: draws the whole report, all pages, of a project and its
+// results onto a canvas. It decides which blocks print; the printers format
+// their unit's results. The screen, the printer and every export run this
+// same pass.
 #pragma once
 
 #include <ctime>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/CalcWorkspace.h"
-#include "calc/CheckRecord.h"
+#include "calc/Calculate.h"
 #include "report/ReportCanvas.h"
-
-// The two firm lines in the letterhead's box, a setting of the installation.
-struct LetterheadText {
-  std::string firmLine1 = "INSENER";
-  std::string firmLine2 = "VELMOR";
-};
-
-// Results of the printed blocks, by name, for the JSON export.
-struct ReportResult {
-  std::string block;
-  std::string name;
-  double value = 0;
-};
+#include "report/ReportWriter.h"
 
 class ReportPass {
  public:
-  // Layout values, reset at the start of every pass (report units).
-  int pageHeight = 1229;
-  int pageIndex = 0;
-  int pageCount = 1;  // kept after the pass: printing reads it
-  int pageLineY = 0;
-  int lineY = 0;
-  int lineStep = 23;
-  int textHeight = 19;
-  int leftMargin = 50;
-  int runX = 50;
-  int frameLeft = 25;
-
-  // Selection flags copied from the project; a block prints when its flag is 1.
-  int showConcrete = 0, showSteel = 0, showBending = 0, showCracks = 0;
-  int showShearConcrete = 0, showStirrups = 0, showRequiredSteel = 0, showDeflection = 0;
-
-  CalcWorkspace ws;
-
   // Settings of the pass.
   LetterheadText letterhead;
   std::optional<std::time_t> footerTime;       // unset: the clock at the pass
@@ -56,39 +25,18 @@ class ReportPass {
   // run on as one long sheet; paper has its own edges.
   bool pageSeparators = true;
 
-  // Filled by the printed blocks.
-  std::vector<ReportResult> results;
-  std::vector<CheckRecord> checks;  // in the order the report prints them
+  int pageCount = 1;  // after the pass: printing reads it
 
-  // Draws the report of `doc`; with no project it draws nothing.
+  // Draws the report of `doc` with its results; with no project it draws nothing.
+  void OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc, const Results& results);
+  // The same, calculating the results first.
   void OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc);
-
-  // Advances the current line by `step`, starting a new page when `need`
-  // more units would not fit on this one. Returns the new lineY.
-  int NextLine(ReportCanvas& canvas, int step, int need);
-  // An ordinary line advance: sets and returns lineY.
-  int NextLine();
-
-  void DrawLetterhead(ReportCanvas& canvas, int page, int height);
-  void DrawPageFooter(ReportCanvas& canvas, int page, int height);
-
-  // The canvas and project of the running pass.
-  ReportCanvas& Canvas() { return *canvas_; }
-  const CVELMORDoc& Doc() const { return *doc_; }
-
-  // The block whose results are being recorded.
-  void BeginBlock(std::string_view name) { block_ = name; }
-  void RecordResult(std::string_view name, double value);
-  void RecordCheck(const CheckRecord& check);
-
- private:
-  void ResetLayout();
-  void DrawPageFrame(ReportCanvas& canvas, int page);
-  void DrawSeparator(ReportCanvas& canvas, int y);
-  void PrintBlocks();
-  std::string FooterDate() const;
-
-  ReportCanvas* canvas_ = nullptr;
-  const CVELMORDoc* doc_ = nullptr;
-  std::string block_;
 };
+
+// Whether the project prints the block of this key ("bending", "cracks", …).
+bool BlockPrinted(const CVELMORDoc& doc, std::string_view block);
+// The keys of the blocks the project prints, in report order.
+std::vector<std::string_view> PrintedBlocks(const CVELMORDoc& doc);
+
+// The number of pages of the report, laid out without drawing anything.
+int ReportPageCount(const CVELMORDoc& doc, const Results& results);

@@ -8,7 +8,7 @@
 
 #include "report/TextRuns.h"
 
-class ReportPass;
+class ReportWriter;
 
 struct Piece {
   std::string_view text;
@@ -25,6 +25,6 @@ inline Piece GrkText(std::string_view keys) { return {keys, kGreekText}; }
 inline constexpr std::string_view kNormal = "normal";
 inline constexpr std::string_view kBold = "bold";
 
-void Text(ReportPass& p, int x, int y, const Pieces& pieces, std::string_view weight = kNormal);
-void Value(ReportPass& p, int x, int y, const Pieces& pieces, double value, const char* format,
+void Text(ReportWriter& p, int x, int y, const Pieces& pieces, std::string_view weight = kNormal);
+void Value(ReportWriter& p, int x, int y, const Pieces& pieces, double value, const char* format,
            std::string_view weight = kNormal);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "report/NumberFormat.h"
-#include "report/ReportPass.h"
 
 namespace {
 
@@ -143,9 +142,7 @@ void DrawCentroid(Sketch& sk, double x, double y, double r) {
 
 }  // namespace
 
-void DrawSectionSketch(ReportPass& pass, int left, int top, int size) {
-  ReportCanvas& dc = pass.Canvas();
-  const CalcWorkspace& ws = pass.ws;
+void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int top, int size) {
   Sketch sk(dc);
 
   const Pen previousPen = dc.SelectPen(kClearPen);

@@ -1,7 +1,8 @@
 // The dimensioned cross-section sketch on page 0.
 #pragma once
 
-class ReportPass;
+#include "calc/CalcWorkspace.h"
+#include "report/ReportCanvas.h"
 
 // Draws the section into the square box with top-left (left, top).
-void DrawSectionSketch(ReportPass& pass, int left, int top, int size);
+void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int top, int size);

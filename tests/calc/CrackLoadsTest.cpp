@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "calc/CrackWidth.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ CrackBlockValues Loaded(double M_Et, double N_Et = 0, double M_Ek = 0, CVELMORDo
   CalcWorkspace ws = FillWorkingValues(doc);
   ws.M_Ek = M_Ek;
   ws.N_Et = N_Et;
-  return ComputeCrackWidth(ws);
+  return ComputeCrackBlock(ws);
 }
 
 // A T-section: flange b_f × h_f on a web b_w × h_w, one layer of tension bars.

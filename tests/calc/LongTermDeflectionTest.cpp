@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/Deflection.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 TEST(LongTermDeflection, ABeamJustAboveItsCrackingMoment) {
   // Default 600 × 900 beam, 12 m, imposed 0.75 kN/m: M = 243 + 0.75·18 = 256.5 kNm.

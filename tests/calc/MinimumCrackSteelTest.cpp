@@ -2,14 +2,14 @@
 
 #include "calc/CrackWidth.h"
 #include "calc/MinimumCrackSteel.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 namespace {
 
 CrackBlockValues Crack(const CVELMORDoc& doc, double N_Et = 0) {
   CalcWorkspace ws = FillWorkingValues(doc);
   ws.N_Et = N_Et;
-  return ComputeCrackWidth(ws);
+  return ComputeCrackBlock(ws);
 }
 
 CVELMORDoc Rectangle(double b, double h, ReinforcementLayer bottom, double M_Et) {

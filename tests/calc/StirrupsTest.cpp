@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "calc/Calculate.h"
 #include "calc/Stirrups.h"
-#include "calc/WorkingValues.h"
-#include "support/PassRunner.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 CalcWorkspace DefaultSection() { return FillWorkingValues(CVELMORDoc{}); }
@@ -26,29 +26,11 @@ struct Point {
   double x, v;
 };
 
-// The colours of the texts drawn on the report line that holds `part`.
-std::vector<Color> LineColours(const DisplayList& list, const std::string& part) {
-  Color colour = kBlack;
-  std::vector<std::pair<int, Color>> texts;  // lineY, colour
-  int lineY = -1;
-  for (const DrawOp& o : list.ops) {
-    if (const auto* c = std::get_if<op::SetTextColor>(&o)) colour = c->color;
-    if (const auto* t = std::get_if<op::TextOut>(&o)) {
-      texts.push_back({t->lineY, colour});
-      if (lineY < 0 && t->text.find(part) != std::string::npos) lineY = t->lineY;
-    }
-  }
-  std::vector<Color> colours;
-  for (const auto& [y, c] : texts)
-    if (y == lineY) colours.push_back(c);
-  return colours;
-}
-
-std::vector<Point> Envelope(const CalcWorkspace& ws) {
+std::vector<Point> Envelope(const StirrupDesign& design) {
   std::vector<Point> points;
-  for (size_t k = 0; k < ws.envelopeX.size(); ++k)
-    if (ws.envelopeX[k] != 0 || ws.envelopeV[k] != 0)
-      points.push_back({ws.envelopeX[k], ws.envelopeV[k]});
+  for (size_t k = 0; k < design.envelopeX.size(); ++k)
+    if (design.envelopeX[k] != 0 || design.envelopeV[k] != 0)
+      points.push_back({design.envelopeX[k], design.envelopeV[k]});
   return points;
 }
 
@@ -80,28 +62,6 @@ TEST(Stirrups, SpacingIsRoundedDownToTenAndCappedAt600) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ChooseSpacing(c.s_max), c.s) << c.s_max;
 }
 
-TEST(Stirrups, SpacingBelowTenMillimetresGivesNoFiniteResistance) {
-  // Two legs of Ø2: A_sw = 2·π·2²/4 = 6.283 mm². V_Ed = 600 kN needs
-  // A_sw/s = 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm: s_max = 8.6 mm rounds to 0.
-  CalcWorkspace ws = DefaultSection();
-  ws.phi_w = 2;
-  const StirrupRegion r = DesignRegion(ws, 600);
-  EXPECT_FALSE(r.strutCrushes);
-  EXPECT_DOUBLE_EQ(r.cot_theta_lim, 2.5);
-  EXPECT_NEAR(r.s_max, 8.585, 1e-3);
-  EXPECT_DOUBLE_EQ(r.s_stirrup, 0);
-  EXPECT_FALSE(std::isfinite(r.V_Rds));
-  // No stirrups can be placed at 0 mm: they resist nothing.
-  EXPECT_DOUBLE_EQ(r.stirrups.R_d, 0);
-  EXPECT_FALSE(r.stirrups.passed);
-
-  CVELMORDoc doc;
-  doc.m_showStirrups = 1;
-  doc.m_stirrupDia = 2;
-  doc.m_shearV.fill(600);
-  EXPECT_NE(RecordPass(doc).Text().find("V Rd,s = inf kN"), std::string::npos);
-}
-
 TEST(Stirrups, AcwByTheAxialStress) {
   // f_ck 30, γ_c 1.5: f_ck/γ_c = 20 MPa.
   const struct {
@@ -126,15 +86,15 @@ TEST(Stirrups, DefaultDiagramEndsWhereTheDetailingGoverns) {
   CalcWorkspace ws = DefaultSection();
   const StirrupDesign design = ComputeStirrups(ws);
   ASSERT_EQ(design.count, 2);
-  EXPECT_EQ(ws.regionCount, 2);
+  EXPECT_EQ(design.regionCount, 2);
   const double expectedSpacing[] = {0, 210, 290};
-  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(ws.regionSpacing[i], expectedSpacing[i]);
-  const double v1 = ws.regionVRds[1], v2 = ws.regionVRds[2];
+  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(design.regionSpacing[i], expectedSpacing[i]);
+  const double v1 = design.regionVRds[1], v2 = design.regionVRds[2];
   EXPECT_NEAR(v1, 613.2, 0.05);  // 157.08 / 210 × 819.78
   EXPECT_NEAR(v2, 444.0, 0.05);  // 157.08 / 290 × 819.78
   const std::vector<Point> expected = {{0, v1}, {1, v1},  {2, v1},   {3, v1},
                                        {3, v2}, {10, v2}, {10, 0.01}};
-  const std::vector<Point> got = Envelope(ws);
+  const std::vector<Point> got = Envelope(design);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t k = 0; k < got.size(); ++k) {
     EXPECT_DOUBLE_EQ(got[k].x, expected[k].x) << k;
@@ -152,21 +112,21 @@ TEST(Stirrups, ElevenEnvelopePointsLeaveTheLastRegionToTheEnd) {
   CalcWorkspace ws = ws0;
   const StirrupDesign design = ComputeStirrups(ws);
   ASSERT_EQ(design.count, 4);
-  EXPECT_EQ(ws.envelopeCount, 11);
-  EXPECT_EQ(ws.pointIndex, 8);
+  EXPECT_EQ(design.envelopeCount, 11);
+  EXPECT_EQ(design.pointIndex, 8);
   const double regionStartV[] = {1100, 820, 610, 455};
   const double spacing[] = {110, 150, 210, 280};
   for (int i = 0; i < 4; ++i) {
     EXPECT_DOUBLE_EQ(design.regions[i].V_Ed_reg, regionStartV[i]);
-    EXPECT_DOUBLE_EQ(ws.regionSpacing[i + 1], spacing[i]);
+    EXPECT_DOUBLE_EQ(design.regionSpacing[i + 1], spacing[i]);
   }
   const double xs[] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 8, 10, 10};
   const int region[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 0};
   for (int k = 0; k < 14; ++k) {
-    EXPECT_DOUBLE_EQ(ws.envelopeX[k], xs[k]) << k;
-    EXPECT_DOUBLE_EQ(ws.envelopeV[k], region[k] ? ws.regionVRds[region[k]] : 0.01) << k;
+    EXPECT_DOUBLE_EQ(design.envelopeX[k], xs[k]) << k;
+    EXPECT_DOUBLE_EQ(design.envelopeV[k], region[k] ? design.regionVRds[region[k]] : 0.01) << k;
   }
-  EXPECT_DOUBLE_EQ(ws.envelopeV[14], 0);
+  EXPECT_DOUBLE_EQ(design.envelopeV[14], 0);
 }
 
 TEST(Stirrups, WalkBoundaries) {
@@ -174,19 +134,19 @@ TEST(Stirrups, WalkBoundaries) {
   {  // A constant diagram is one region over all eleven points (600 kN needs
      // 210 mm, closer than s_det = 290 mm, so the walk runs).
     CalcWorkspace ws = WithDiagram(base, {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600});
-    ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 1);
-    EXPECT_EQ(ws.pointIndex, 11);
-    EXPECT_DOUBLE_EQ(ws.envelopeX[11], 10);  // x_10 stands for the point past the end
-    EXPECT_DOUBLE_EQ(ws.envelopeV[13], 0.01);
+    const StirrupDesign design = ComputeStirrups(ws);
+    EXPECT_EQ(design.regionCount, 1);
+    EXPECT_EQ(design.pointIndex, 11);
+    EXPECT_DOUBLE_EQ(design.envelopeX[11], 10);  // x_10 stands for the point past the end
+    EXPECT_DOUBLE_EQ(design.envelopeV[13], 0.01);
   }
   {  // 600 is exactly 0.75 × 800 and stays in the first region.
     CalcWorkspace ws = WithDiagram(base, {800, 600, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 2);
-    EXPECT_DOUBLE_EQ(ws.envelopeX[2], 2);  // the first region closes at x = 2
+    const StirrupDesign design = ComputeStirrups(ws);
+    EXPECT_EQ(design.regionCount, 2);
+    EXPECT_DOUBLE_EQ(design.envelopeX[2], 2);  // the first region closes at x = 2
     // V_Ed = 0 still takes the minimum stirrups of 9.2.2(5): s_det = 290 mm.
-    EXPECT_DOUBLE_EQ(ws.regionSpacing[2], 290);
+    EXPECT_DOUBLE_EQ(design.regionSpacing[2], 290);
   }
 }
 
@@ -195,18 +155,18 @@ TEST(Stirrups, NegativeShearCountsByItsMagnitudeAndUndefinedShearEndsTheRegions)
   {
     CalcWorkspace ws = WithDiagram(base, {600, -200, -200, 0, 0, 0, 0, 0, 0, 0, 0});
     const StirrupDesign design = ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 2);
+    EXPECT_EQ(design.regionCount, 2);
     EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 200);  // |−200|
-    const std::vector<Point> got = Envelope(ws);
+    const std::vector<Point> got = Envelope(design);
     ASSERT_EQ(got.size(), 5u);  // (0, V1) (1, V1) | (1, V2) (10, V2) (10, 0.01)
     EXPECT_DOUBLE_EQ(got[2].x, 1);
     EXPECT_DOUBLE_EQ(got[3].x, 10);
   }
   {
     CalcWorkspace ws = WithDiagram(base, {kNaN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    ComputeStirrups(ws);
-    EXPECT_EQ(ws.regionCount, 1);
-    EXPECT_EQ(ws.envelopeCount, 0);
+    const StirrupDesign design = ComputeStirrups(ws);
+    EXPECT_EQ(design.regionCount, 1);
+    EXPECT_EQ(design.envelopeCount, 0);
   }
 }
 
@@ -224,83 +184,12 @@ TEST(Stirrups, HostileDiagramsStayInsideTheirArrays) {
       CalcWorkspace ws = WithDiagram(DefaultSection(), v);
       ws.d = d;
       const StirrupDesign design = ComputeStirrups(ws);
-      EXPECT_GE(ws.regionCount, 1);
-      EXPECT_LE(ws.regionCount, 6);
-      EXPECT_EQ(design.count, ws.regionCount);
-      EXPECT_LE(ws.envelopeCount, 12);
-      EXPECT_LE(ws.pointIndex, 11);
+      EXPECT_GE(design.regionCount, 1);
+      EXPECT_LE(design.regionCount, 6);
+      EXPECT_EQ(design.count, design.regionCount);
+      EXPECT_LE(design.envelopeCount, 12);
+      EXPECT_LE(design.pointIndex, 11);
     }
-  }
-}
-
-TEST(Stirrups, PrintedBlock) {
-  CVELMORDoc doc;
-  doc.m_showStirrups = 1;
-  const RecordedPass r = RecordPass(doc);
-  const std::string text = r.Text();
-  EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS\n"), std::string::npos);
-  EXPECT_NE(text.find("Piirkond nr. 2\n"), std::string::npos);
-  EXPECT_EQ(text.find("Piirkond nr. 3"), std::string::npos);
-  EXPECT_NE(text.find("Vali samm s   = 210 mm\n"), std::string::npos);
-  EXPECT_NE(text.find("Piirkond 1 - rangide samm s = 210.0 mm, katteepüüri V katte  = 613.2 kN\n"),
-            std::string::npos);
-  EXPECT_NE(text.find("Piirkond 2 - rangide samm s = 290.0 mm, katteepüüri V katte  = 444.0 kN\n"),
-            std::string::npos);
-
-  double spacing = 0;
-  for (const ReportResult& result : r.pass.results)
-    if (result.block == "stirrups" && result.name == "s_stirrup[2]") spacing = result.value;
-  EXPECT_DOUBLE_EQ(spacing, 290);
-
-  doc.m_stirrupLegs = 0;
-  EXPECT_EQ(RecordPass(doc).Text().find("KATTEEPÜÜRI"), std::string::npos);
-  doc.m_stirrupLegs = 2;
-  doc.m_stirrupDia = 0;
-  EXPECT_EQ(RecordPass(doc).Text().find("KATTEEPÜÜRI"), std::string::npos);
-}
-
-TEST(Stirrups, AxialStressOutsideTheRangesStatesTheAcwTaken) {
-  const struct {
-    double N_cp;  // kN on 600 × 900
-    const char* row;
-  } cases[] = {
-      {-540,  // σ_cp = −1 MPa
-       "Surutud vöö pingeolukorra tegur α cw  = 1  (tõmme, σ cp  < 0) = 1.000\n"},
-      {13500,  // σ_cp = 25 MPa > 30 / 1.5
-       "Surutud vöö pingeolukorra tegur α cw  = MAX[2,5×(1 - σ cp  / f ck  / γ c ); 0] =  "
-       "MAX[2,5×(1 - 25.0/30.0/1.5); 0] = 0.000\n"},
-  };
-  for (const auto& c : cases) {
-    CVELMORDoc doc;
-    doc.m_showStirrups = 1;
-    doc.m_Ncp = c.N_cp;
-    EXPECT_NE(RecordPass(doc).Text().find(c.row), std::string::npos) << c.N_cp;
-  }
-}
-
-TEST(Stirrups, WholeBlockSurvivesOddProjects) {
-  const auto negative = [](CVELMORDoc& d) {
-    d.m_shearV = {-600, -500, -400, -300, -200, -100, 0, 100, 200, 300, 400};
-  };
-  const auto zeros = [](CVELMORDoc& d) {
-    d.m_shearV.fill(0);
-    d.m_shearX.fill(0);
-  };
-  const auto backwards = [](CVELMORDoc& d) { d.m_shearX = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}; };
-  const auto huge = [](CVELMORDoc& d) {
-    d.m_shearV.fill(1e300);
-    d.m_shearX.fill(1e300);
-  };
-  const auto noWeb = [](CVELMORDoc& d) { d.m_bw = 0, d.m_bf = 800, d.m_hf = 300; };
-  const auto noSection = [](CVELMORDoc& d) { d.m_bw = d.m_hw = d.m_bf = d.m_hf = 0; };
-  const auto overstressed = [](CVELMORDoc& d) { d.m_Ncp = 1e7; };
-  for (void (*change)(CVELMORDoc&) :
-       {+negative, +zeros, +backwards, +huge, +noWeb, +noSection, +overstressed}) {
-    CVELMORDoc doc;
-    doc.m_showStirrups = 1;
-    change(doc);
-    const std::string text = RecordPass(doc).Text();
-    EXPECT_NE(text.find("Piirkond 1 - rangide samm"), std::string::npos);
   }
 }
 
@@ -351,49 +240,6 @@ TEST(Stirrups, StrutCrushingAtTheAngleTaken) {
   EXPECT_DOUBLE_EQ(r.s_stirrup, 10);
 }
 
-TEST(Stirrups, CrushingRowOfEveryRegion) {
-  const struct {
-    double V_Ed;  // kN, the first ordinate of the default diagram
-    const char* row;
-    bool red;
-  } cases[] = {
-      // cot θ = 2.5: 4778.61/2.9 = 1647.8 kN ≥ 600
-      {600, "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 1647.8 kN        Korras!",
-       false},
-      // θ = 45°: 4778.61/2 = 2389.3 kN < 2600
-      {2600, "V Rd,max  = α cw ×b w ×z×ν 1 ×f cd  / (cot θ + tan θ) = 2389.3 kN       Ei rahulda!",
-       true},
-  };
-  for (const auto& c : cases) {
-    CVELMORDoc doc;
-    doc.m_showStirrups = 1;
-    doc.m_shearV[0] = c.V_Ed;
-    const RecordedPass r = RecordPass(doc);
-    const std::string text = r.Text();
-    const size_t cot = text.find("cot( θ) = MIN[");
-    ASSERT_NE(cot, std::string::npos);
-    const size_t row = text.find('\n', cot) + 1;  // the row after the cot θ rows
-    EXPECT_EQ(text.substr(row, text.find('\n', row) - row), c.row) << c.V_Ed;
-    for (const Color colour : LineColours(r.list, "Rd,max"))
-      EXPECT_TRUE(colour == (c.red ? kRed : kBlack)) << c.V_Ed;
-    if (c.red) {
-      EXPECT_NE(text.find("θ = 0,5×arcsin(2×2600.0×1000 /(1.000×0.528×30.0/1.5×600.0×754.2)) = "
-                          "0.785 rad = 180 / π×0.785 = 45.000°\ncot( θ) = 1.000\n"),
-                std::string::npos);
-    }
-
-    // One crushing record per region in print order, each followed by the
-    // stirrups' own record, which prints no line.
-    std::vector<std::string> names;
-    for (const CheckRecord& check : r.pass.checks) names.push_back(check.name);
-    ASSERT_GE(names.size(), 2u);
-    EXPECT_EQ(names[0], "V_Rd,max 1");
-    EXPECT_EQ(names[1], "V_Rd,s 1");
-    EXPECT_EQ(r.pass.checks[0].passed, !c.red);
-    EXPECT_TRUE(r.pass.checks[1].passed);
-  }
-}
-
 TEST(Stirrups, DesignShearIsTheLargestFromEachPointOn) {
   const struct {
     const char* name;
@@ -439,46 +285,6 @@ TEST(Stirrups, DesignShearIsTheLargestFromEachPointOn) {
   }
 }
 
-TEST(Stirrups, RisingDiagramDesignsItsFirstRegionForItsLargestOrdinate) {
-  // 200, 300, 400, 600, 500, … : the first region covers x = 0 … 4, where the
-  // design shear is 600 kN, and closes at x = 5 (400 < 0.75·600 = 450).
-  // Its stirrups are those of 600 kN on the default beam: A_sw/s =
-  // 600e3/(754.2·434.78·2.5) = 0.7319 mm²/mm, s = 157.08/0.7319 = 214.6 → 210 mm,
-  // V_Rd,s = 157.08/210·754.2·434.78·2.5 = 613.2 kN (6.8).
-  const ShearPoints rising = {200, 300, 400, 600, 500, 400, 300, 200, 100, 50, 0};
-  CalcWorkspace ws = WithDiagram(DefaultSection(), rising);
-  const StirrupDesign design = ComputeStirrups(ws);
-  EXPECT_DOUBLE_EQ(design.regions[0].V_Ed_reg, 600);
-  EXPECT_DOUBLE_EQ(ws.regionSpacing[1], 210);
-  EXPECT_NEAR(ws.regionVRds[1], 613.19, 1e-2);
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_DOUBLE_EQ(ws.envelopeX[k], k) << k;
-    EXPECT_DOUBLE_EQ(ws.envelopeV[k], ws.regionVRds[1]) << k;
-  }
-  EXPECT_DOUBLE_EQ(design.regions[1].V_Ed_reg, 400);
-  EXPECT_EQ(ws.shearV, rising);  // the plot draws the diagram as entered
-
-  CVELMORDoc doc;
-  doc.m_showStirrups = 1;
-  doc.m_shearV = rising;
-  const std::string text = RecordPass(doc).Text();
-  EXPECT_NE(text.find("PÕIKJÕU KATTEEPÜÜRI ARVUTUS\n"
-                      "Põikjõu epüür ei kahane: arvutuses V Ed,j  = max(V Ed,j  … V Ed,10 )\n"
-                      "Piirkond nr. 1\nArvutuslik põikjõud V Ed  = 600.0 kN\n"),
-            std::string::npos);
-
-  // Entered with the other sign, the same beam is designed the same way.
-  for (double& v : doc.m_shearV) v = -v;
-  const std::string mirrored = RecordPass(doc).Text();
-  EXPECT_NE(mirrored.find("Põikjõu epüür ei kahane: arvutuses V Ed,j  = max(|V Ed,j | … |V "
-                          "Ed,10 |)\nPiirkond nr. 1\nArvutuslik põikjõud V Ed  = 600.0 kN\n"),
-            std::string::npos);
-  EXPECT_NE(mirrored.find("Piirkond 1 - rangide samm s = 210.0 mm"), std::string::npos);
-
-  // A falling diagram prints no such row.
-  EXPECT_EQ(RecordPass(AllBlocks()).Text().find("Põikjõu epüür ei kahane"), std::string::npos);
-}
-
 TEST(Stirrups, DetailingLimitsTheSpacing) {
   // 9.2.2(6) (9.6N): s_l,max = 0.75·d; 9.2.2(5) (9.5N): ρ_w,min =
   // 0.08·√f_ck/f_ywk and s ≤ A_sw/(ρ_w,min·b_w); and never above 600 mm.
@@ -518,36 +324,4 @@ TEST(Stirrups, DetailingLimitsTheSpacing) {
                 1e-9)
         << c.name;
   }
-}
-
-TEST(Stirrups, DefaultBeamNeverExceedsTheDetailingSpacings) {
-  // Every region of the default beam stays within 0.75·d = 628.5 mm and the
-  // ρ_w,min spacing 298.7 mm; the regions are 210 and 290 mm.
-  CVELMORDoc doc;
-  doc.m_showStirrups = 1;
-  const RecordedPass r = RecordPass(doc);
-  CalcWorkspace ws = DefaultSection();
-  const StirrupDesign design = ComputeStirrups(ws);
-  for (int i = 0; i < design.count; ++i) {
-    EXPECT_LE(design.regions[i].s_stirrup, 0.75 * 838) << i;
-    EXPECT_LE(design.regions[i].s_stirrup, 298.74) << i;
-  }
-
-  const std::string text = r.Text();
-  const char* rows =
-      "Rangide suurim samm s   = 321.9 mm\n"
-      "Rangide suurim pikisamm s l,max  = 0,75×d = 0,75×838.0 = 628.5 mm\n"
-      "Rangide vähim armeerimisaste ρ w,min  = 0,08×f ck 1/2  / f ywk  = 0,08×30.01/2  / 500.0 = "
-      "0.000876\n"
-      "Samm vähima armeerimisastme järgi s  = A sw  / (ρ w,min ×b w ) = 157.1 / (0.000876×600.0) = "
-      "298.7 mm\n"
-      "Rangide suurim lubatud samm s  = MIN[321.9; 628.5; 298.7; 600] = 298.7 mm\n"
-      "Vali samm s   = 290 mm\n"
-      "Juhul kui s = 290 mm siis V Rd,s = 444.0 kN\n";
-  EXPECT_NE(text.find(rows), std::string::npos);
-
-  double s_det = 0;
-  for (const ReportResult& result : r.pass.results)
-    if (result.block == "stirrups" && result.name == "s_det") s_det = result.value;
-  EXPECT_DOUBLE_EQ(s_det, 290);
 }

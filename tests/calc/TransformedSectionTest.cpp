@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/TransformedSection.h"
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 
 namespace {
 

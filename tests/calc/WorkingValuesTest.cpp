@@ -1,8 +1,8 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
 
-#include "calc/WorkingValues.h"
+#include <cmath>
+
+#include "calc/Calculate.h"
 
 TEST(WorkingValues, DefaultSectionDepthsAndAreas) {
   const CalcWorkspace ws = FillWorkingValues(CVELMORDoc{});

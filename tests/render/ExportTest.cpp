@@ -16,7 +16,7 @@
 #include <limits>
 #include <optional>
 
-#include "calc/WorkingValues.h"
+#include "calc/Calculate.h"
 #include "io/SafeOutput.h"
 #include "render/Export.h"
 #include "render/QtReportCanvas.h"
@@ -234,14 +234,12 @@ TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
   doc.m_jobTitle = "Tala \"A\"\\1\n\ttöö\x01";
   doc.m_client = "bad \xFF byte";
   doc.m_MEd = std::numeric_limits<double>::quiet_NaN();
-  ReportPass pass;
-  pass.ws = FillWorkingValues(doc);
-  pass.results = {{"bending", "M_Rd", 1.5}, {"bending", "M_Rd", 2.5}, {"stirrups", "s", 100}};
-  pass.checks = {MakeCheck("bending", "M_Rd", "6.1", 1, 2.5, "kNm")};
+  doc.m_showBending = doc.m_showStirrups = 1;
+  const Results results = Calculate(doc);
 
   QJsonParseError parseError;
   const QJsonDocument json =
-      QJsonDocument::fromJson(QByteArray::fromStdString(ExportJson(doc, pass)), &parseError);
+      QJsonDocument::fromJson(QByteArray::fromStdString(ExportJson(doc, results, 2)), &parseError);
   ASSERT_EQ(parseError.error, QJsonParseError::NoError) << parseError.errorString().toStdString();
   const QJsonObject root = json.object();
   const QJsonObject inputs = root["inputs"].toObject();
@@ -256,11 +254,19 @@ TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
   EXPECT_EQ(ws["d2"].toDouble(), 56);  // 40 + 10 + 12/2
   EXPECT_EQ(ws["layersT"].toInt(), 1);
   EXPECT_EQ(ws["phiT"].toArray().size(), 11);
+  EXPECT_EQ(root["pageCount"].toInt(), 2);
 
+  // The printed blocks with their results and verdicts; a demand that is
+  // not a number proves nothing, so M_Rd fails.
   const QJsonObject blocks = root["blocks"].toObject();
-  EXPECT_EQ(blocks["bending"]["results"]["M_Rd"].toArray(), (QJsonArray{1.5, 2.5}));
-  EXPECT_EQ(blocks["bending"]["verdicts"]["M_Rd"].toBool(), true);
-  EXPECT_EQ(blocks["stirrups"]["results"]["s"].toDouble(), 100);
+  EXPECT_EQ(blocks.keys(), QStringList({"bending", "stirrups"}));
+  EXPECT_EQ(blocks["bending"]["results"]["M_Rd"].toDouble(), results.bending.state.M_Rd);
+  EXPECT_EQ(blocks["bending"]["verdicts"]["M_Rd"].toBool(), false);
+  EXPECT_EQ(blocks["stirrups"]["results"]["s_stirrup[1]"].toDouble(), 210);
+  // Every check, printed or not.
+  EXPECT_EQ(root["checks"].toArray().size(), static_cast<qsizetype>(results.checks.size()));
+  EXPECT_EQ(root["checks"].toArray().last()["block"].toString(), QStringLiteral("required"));
+  EXPECT_FALSE(root["passed"].toBool());
 }
 
 TEST(Export, TitleNamesTheJobAndTheProjectFile) {

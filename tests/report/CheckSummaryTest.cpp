@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/BendingTestSupport.h"
+#include "support/BlockLines.h"
 #include "report/CheckSummary.h"
 #include "report/JsonExport.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 using blocktest::AllInColor;
 using blocktest::DrawnText;
+using blocktest::LinesWith;
 using blocktest::LineWith;
 
 CheckRecord Check(const char* name, double E_d, double R_d) {
@@ -93,7 +94,7 @@ std::vector<std::string> SummaryLines(const RecordedPass& r) {
 
 TEST(SummaryBlock, ClosesTheReportWithOneRowPerCheckInPrintOrder) {
   const RecordedPass r = RecordPass(AllBlocks());
-  const std::vector<CheckRecord>& checks = r.pass.checks;
+  const std::vector<CheckRecord>& checks = r.checks;
   ASSERT_FALSE(checks.empty());
   const std::vector<std::string> lines = SummaryLines(r);
   // Title, header, the rows, a blank line and the governing line.
@@ -143,8 +144,8 @@ TEST(SummaryBlock, AZeroSafetyFactorNeverPasses) {
   CVELMORDoc doc;
   doc.m_gammaC = 0;
   const RecordedPass r = RecordPass(AllBlocks(doc));
-  ASSERT_FALSE(r.pass.checks.empty());
-  EXPECT_FALSE(AllChecksPassed(r.pass.checks));
+  ASSERT_FALSE(r.checks.empty());
+  EXPECT_FALSE(AllChecksPassed(r.checks));
   EXPECT_NE(SummaryLines(r).back().find("Ei rahulda!"), std::string::npos);
 }
 
@@ -152,22 +153,46 @@ TEST(SummaryBlock, AFailingSectionIsRedInItsRowAndInTheGoverningLine) {
   CVELMORDoc doc;
   doc.m_MEd = 5000;  // far beyond what 2714 mm² of steel at d = 838 mm can carry
   const RecordedPass r = RecordPass(AllBlocks(doc));
-  ASSERT_FALSE(r.pass.checks.empty());
-  EXPECT_FALSE(r.pass.checks.front().passed);
+  ASSERT_FALSE(r.checks.empty());
+  EXPECT_FALSE(r.checks.front().passed);
   EXPECT_TRUE(AllInColor(LineWith(r.list, "5000.0 kNm"), kRed));
   const std::vector<DrawnText> governing = LineWith(r.list, "Määrav kontroll: ");
   EXPECT_TRUE(AllInColor(governing, kRed));
   EXPECT_NE(SummaryLines(r).back().find("Ei rahulda!"), std::string::npos);
 }
 
-TEST(SummaryBlock, NoCheckingBlockMeansNoSummary) {
-  CVELMORDoc doc;
-  doc.m_showBending = doc.m_showCracks = doc.m_showStirrups = 0;
-  doc.m_showRequiredSteel = doc.m_showDeflection = 0;
-  doc.m_showConcrete = doc.m_showSteel = doc.m_showShearConcrete = 1;
-  const RecordedPass r = RecordPass(doc);
-  EXPECT_TRUE(r.pass.checks.empty());
-  EXPECT_TRUE(SummaryLines(r).empty());
+// The summary judges every check, printed or not: a row whose block this
+// report leaves out says so after its name, and the governing line covers
+// all rows.
+TEST(SummaryBlock, RowsOfBlocksNotPrintedSaySo) {
+  struct Case {
+    const char* what;
+    CVELMORDoc doc;
+    const char* printed;  // the one checking block printed, or none
+  };
+  CVELMORDoc inputsOnly;
+  inputsOnly.m_showConcrete = inputsOnly.m_showSteel = inputsOnly.m_showShearConcrete = 1;
+  CVELMORDoc bendingOnly;
+  bendingOnly.m_showBending = 1;
+  CVELMORDoc failing;
+  failing.m_MEd = 5000;  // M_Rd of the default section is 936.4 kNm
+  const Case cases[] = {{"new project", CVELMORDoc{}, ""},
+                        {"input blocks only", inputsOnly, ""},
+                        {"bending only", bendingOnly, "bending"},
+                        {"failing, nothing printed", failing, ""}};
+  for (const Case& c : cases) {
+    const RecordedPass r = RecordPass(c.doc);
+    const std::vector<CheckRecord>& all = r.results.checks;
+    const std::vector<std::string> lines = SummaryLines(r);
+    ASSERT_EQ(lines.size(), all.size() + 4) << c.what;
+    for (size_t i = 0; i < all.size(); ++i) {
+      const std::string name = lines[i + 2].substr(0, lines[i + 2].find('\t'));
+      const bool marked = name.find("(ei trükita)") != std::string::npos;
+      EXPECT_EQ(marked, all[i].block != c.printed) << c.what << ": " << name;
+    }
+    EXPECT_EQ(lines.back().find("Ei rahulda!") != std::string::npos, !AllChecksPassed(all))
+        << c.what;
+  }
 }
 
 TEST(SummaryBlock, TheTableIsNeverSplitAcrossPages) {
@@ -181,7 +206,7 @@ TEST(SummaryBlock, TheTableIsNeverSplitAcrossPages) {
     doc.m_showRequiredSteel = (mask >> 3) & 1;
     doc.m_showDeflection = (mask >> 4) & 1;
     const RecordedPass r = RecordPass(doc);
-    if (r.pass.checks.empty()) continue;
+    if (r.checks.empty()) continue;
     const std::vector<DrawnText> title = LineWith(r.list, "KONTROLLIDE KOKKUVÕTE");
     const std::vector<DrawnText> last = LineWith(r.list, "Määrav kontroll: ");
     ASSERT_FALSE(title.empty());
@@ -198,7 +223,7 @@ TEST(SummaryJson, CarriesEveryRecordAndTheProjectVerdict) {
   CVELMORDoc doc = AllBlocks();
   doc.m_MEd = 5000;
   const RecordedPass r = RecordPass(doc);
-  const std::string json = ExportJson(doc, r.pass);
+  const std::string json = ExportJson(doc, r.results, r.pass.pageCount);
   EXPECT_NE(json.find(R"("checks": [)"), std::string::npos);
   EXPECT_NE(json.find(R"("name": "M_Rd")"), std::string::npos);
   EXPECT_NE(json.find(R"("clause": "6.1")"), std::string::npos);
@@ -218,6 +243,7 @@ TEST(SummaryBlock, TheDefaultProjectsChecksInReportOrder) {
   //   9.2.1.1(3) A_s,max = 0.04·600·900 = 21600 mm²
   //   7.2(5)     σ_s = 189.9 MPa ≤ 0.8·500 = 400 MPa (cracked, top bars at (α_e − 1)·A_s2)
   //   7.3.1(5)   w_k = 0.222 mm ≤ 0.3 mm
+  //   7.3.2(2)   A_s,min = 0.4·0.65·2.8965·(600·450)/500 = 406.7 mm² ≤ 2714.3 mm²
   //   7.4.1(4)   w = 19.96 + 7.20 (shrinkage, (7.21)) = 27.2 mm ≤ 12000/250 = 48 mm
   //   (6.9)      V_Rd,max = 600·754.2·0.528·20/(2.5 + 0.4) = 1647.8 kN
   //   (6.8)      V_Rd,s = 157.08·754.2·434.78·2.5/s: 613.2 kN at 210 mm, 444.0 kN at 290 mm
@@ -231,6 +257,7 @@ TEST(SummaryBlock, TheDefaultProjectsChecksInReportOrder) {
       "A' s,max\t9.2.1.1(3)\t452.4 mm²\t21600.0 mm²\t0.02\tKorras!",
       "σ s\t7.2(5)\t189.9 MPa\t400.0 MPa\t0.47\tKorras!",
       "w k\t7.3.1(5)\t0.222 mm\t0.300 mm\t0.74\tKorras!",
+      "A s,min\t7.3.2(2)\t406.7 mm²\t2714.3 mm²\t0.15\tKorras!",
       "w \t7.4.1(4)\t27.2 mm\t48.0 mm\t0.57\tKorras!",
       "V Rd,max 1\t6.2.3(3)\t600.0 kN\t1647.8 kN\t0.36\tKorras!",
       "V Rd,s 1\t6.2.3(3)\t600.0 kN\t613.2 kN\t0.98\tKorras!",

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/BendingTestSupport.h"
+#include "support/BlockLines.h"
 #include "report/DataBlocks.h"
 
 using namespace blocktest;
@@ -30,10 +30,13 @@ struct Segment {
   int x1, y1, x2, y2;
 };
 
+// The lines drawn before the summary of checks, whose rules would mingle.
 std::vector<Segment> Segments(const DisplayList& list) {
   std::vector<Segment> out;
   int x = 0, y = 0;
   for (const DrawOp& o : list.ops) {
+    if (const auto* t = std::get_if<op::TextOut>(&o); t && t->text == "KONTROLLIDE KOKKUVÕTE")
+      break;
     if (const auto* m = std::get_if<op::MoveTo>(&o)) x = m->x, y = m->y;
     if (const auto* l = std::get_if<op::LineTo>(&o)) {
       out.push_back({x, y, l->x, l->y});

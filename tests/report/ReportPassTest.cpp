@@ -34,38 +34,34 @@ TEST(ReportPass, NewProjectDrawsOnePageWithFrameLetterheadAndFooter) {
   EXPECT_EQ(frames, 1);
 }
 
-TEST(ReportPass, NextLineBreaksThePageOnlyPast925) {
-  CVELMORDoc doc;
-  ReportPass pass;
+TEST(ReportWriter, NextLineBreaksThePageOnlyPast925) {
   FixedMetrics metrics;
   RecordingCanvas canvas(metrics);
-  pass.OnDraw(canvas, &doc);  // a pass sets up layout values; drive NextLine on the same canvas
-  pass.pageIndex = 0;
-  pass.pageCount = 1;
-  pass.pageLineY = 879;
-  EXPECT_EQ(pass.NextLine(canvas, 23, 23), 902 + 150);  // 902 + 23 = 925 still fits
-  EXPECT_EQ(pass.pageCount, 1);
-  EXPECT_EQ(pass.NextLine(canvas, 23, 23), 1229 + 173);
-  EXPECT_EQ(pass.pageLineY, 23);
-  EXPECT_EQ(pass.pageCount, 2);
-  pass.pageLineY = 800;
-  EXPECT_EQ(pass.NextLine(canvas, 350, 350), 2 * 1229 + 350 + 150);
-  EXPECT_EQ(pass.pageCount, 3);
+  ReportWriter w(canvas, PageFurniture{});
+  w.pageLineY = 879;
+  EXPECT_EQ(w.NextLine(23, 23), 902 + 150);  // 902 + 23 = 925 still fits
+  EXPECT_EQ(w.pageCount, 1);
+  EXPECT_EQ(w.NextLine(23, 23), 1229 + 173);
+  EXPECT_EQ(w.pageLineY, 23);
+  EXPECT_EQ(w.pageCount, 2);
+  w.pageLineY = 800;
+  EXPECT_EQ(w.NextLine(350, 350), 2 * 1229 + 350 + 150);
+  EXPECT_EQ(w.pageCount, 3);
 }
 
-TEST(ReportPass, ThreePagesNumberEveryFooterOfThree) {
-  // Long job texts do not add lines; drive NextLine through a bending-free
-  // pass by advancing the layout by hand after the pass.
-  CVELMORDoc doc;
-  ReportPass pass;
-  pass.footerTime = 0;
+TEST(ReportWriter, ThreePagesNumberEveryFooterOfThree) {
+  // The first page as a pass starts it, then the lines advanced by hand.
   FixedMetrics metrics;
   RecordingCanvas canvas(metrics);
-  pass.OnDraw(canvas, &doc);
-  for (int i = 0; i < 80; ++i) pass.NextLine(canvas, 23, 23);
+  PageFurniture furniture;
+  furniture.footerTime = 0;
+  ReportWriter w(canvas, furniture);
+  w.StartFirstPage();
+  w.pageLineY = 380;
+  for (int i = 0; i < 80; ++i) w.NextLine(23, 23);
   DisplayList list = canvas.TakeList();
-  list.pageCount = pass.pageCount;
-  ASSERT_EQ(pass.pageCount, 3);
+  list.pageCount = w.pageCount;
+  ASSERT_EQ(w.pageCount, 3);
   const std::string text = ExportText(list);
   EXPECT_EQ(CountOf(text, "Leht 1 / 3\n"), 1);
   EXPECT_EQ(CountOf(text, "Leht 2 / 3\n"), 1);
@@ -85,13 +81,17 @@ TEST(ReportPass, UserTextIsNeverAFormat) {
 
 namespace {
 
-// The first text drawn at or after each block's mark.
+// The first text drawn at or after each block's mark inside a page's frame
+// (120 to 1100 of each 1229 units): a block that starts a page draws that
+// page's letterhead and footer first.
 std::vector<std::string> FirstTextOfEachBlock(const DisplayList& list) {
   std::vector<std::string> texts;
   for (const BlockMark& mark : list.blocks) {
     std::string first;
     for (std::size_t i = mark.op; i < list.ops.size() && first.empty(); ++i)
-      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i])) first = t->text;
+      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i]);
+          t && t->lineY % 1229 >= 120 && t->lineY % 1229 <= 1100)
+        first = t->text;
     texts.push_back(first);
   }
   return texts;
@@ -108,15 +108,17 @@ TEST(ReportPass, MarksEachPrintedBlockAtItsHeading) {
   some.m_showCracks = some.m_showStirrups = 1;
   const Case cases[] = {
       {AllBlocks(),
-       {"concrete", "steel", "bending", "cracks", "shear", "deflection", "stirrups", "required"},
+       {"concrete", "steel", "bending", "cracks", "shear", "deflection", "stirrups", "required",
+        "summary"},
        {"BETOON", "ARMATUUR", "PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS",
         "PAINDEELEMENDI PRAGUDE ARVUTUS", "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS",
         "TALA LÄBIPAINDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS",
-        "VAJALIKU PAINDEARMATUURI ARVUTUS"}},
+        "VAJALIKU PAINDEARMATUURI ARVUTUS", "KONTROLLIDE KOKKUVÕTE"}},
       {some,
-       {"cracks", "stirrups"},
-       {"PAINDEELEMENDI PRAGUDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS"}},
-      {CVELMORDoc{}, {}, {}},
+       {"cracks", "stirrups", "summary"},
+       {"PAINDEELEMENDI PRAGUDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS", "KONTROLLIDE KOKKUVÕTE"}},
+      // No block printed: the summary of every check still ends the report.
+      {CVELMORDoc{}, {"summary"}, {"KONTROLLIDE KOKKUVÕTE"}},
   };
   for (const Case& c : cases) {
     const RecordedPass r = RecordPass(c.doc);

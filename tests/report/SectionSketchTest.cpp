@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/Calculate.h"
 #include "report/RecordingCanvas.h"
-#include "report/ReportPass.h"
 #include "report/SectionSketch.h"
 
 namespace {
@@ -20,8 +20,8 @@ struct XY {
   bool operator==(const XY&) const = default;
 };
 
-// The operations of the sketch alone, sorted by what they draw. The sketch is
-// the last thing a pass draws; `before` runs just before it, on the pass's workspace.
+// The operations of the sketch, sorted by what they draw; `before` changes
+// the working values the sketch is drawn from.
 struct Sketch {
   std::vector<XY> outline;  // MoveTo and LineTo points with the width-2 black pen
   std::vector<op::Rectangle> stirrups;
@@ -32,25 +32,17 @@ struct Sketch {
 };
 
 Sketch DrawSketch(const CVELMORDoc& doc, void (*before)(CalcWorkspace&) = nullptr) {
-  ReportPass pass;
-  pass.footerTime = 0;
+  CalcWorkspace ws = FillWorkingValues(doc);
+  if (before) before(ws);
   FixedMetrics metrics;
   RecordingCanvas canvas(metrics);
-  size_t start = 0;
-  pass.overlay = [&](ReportCanvas&) {
-    start = canvas.List().ops.size();
-    if (before) before(pass.ws);
-    DrawSectionSketch(pass, 250, 150, 400);
-  };
-  pass.OnDraw(canvas, &doc);
+  DrawSectionSketch(canvas, ws, 250, 150, 400);
 
   Sketch s;
   Pen pen;
   Brush brush;
   XY at{};
-  const std::vector<DrawOp>& ops = canvas.List().ops;
-  for (size_t i = start; i < ops.size(); ++i) {
-    const DrawOp& o = ops[i];
+  for (const DrawOp& o : canvas.List().ops) {
     if (const auto* p = std::get_if<op::SelectPen>(&o)) pen = p->pen;
     if (const auto* b = std::get_if<op::SelectBrush>(&o)) brush = b->brush;
     if (const auto* m = std::get_if<op::MoveTo>(&o)) {

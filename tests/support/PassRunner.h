@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "report/DisplayList.h"
 #include "report/RecordingCanvas.h"
@@ -9,20 +10,25 @@
 #include "report/TextExport.h"
 
 struct RecordedPass {
+  Results results;
   ReportPass pass;
   DisplayList list;
+  std::vector<CheckRecord> checks;  // of the printed blocks, in the order they print
   std::string Text() const { return ExportText(list); }
 };
 
 inline RecordedPass RecordPass(const CVELMORDoc& doc) {
   RecordedPass r;
+  r.results = Calculate(doc);
   r.pass.footerTime = 0;
   r.pass.footerTimeUtc = true;
   FixedMetrics metrics;
   RecordingCanvas canvas(metrics);
-  r.pass.OnDraw(canvas, &doc);
+  r.pass.OnDraw(canvas, &doc, r.results);
   r.list = canvas.TakeList();
   r.list.pageCount = r.pass.pageCount;
+  for (const CheckRecord& check : r.results.checks)
+    if (BlockPrinted(doc, check.block)) r.checks.push_back(check);
   return r;
 }
 

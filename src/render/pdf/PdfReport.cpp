@@ -534,6 +534,10 @@ class Writer {
       for (std::size_t i = list_.blocks[b].op; i < end && i < list_.ops.size(); ++i) {
         const auto* t = std::get_if<op::TextOut>(&list_.ops[i]);
         if (t == nullptr || t->text.empty()) continue;
+        // A block that starts a page draws that page's footer and letterhead
+        // first; its heading is the first line inside the frame.
+        const int onPage = t->lineY - FloorDiv(t->lineY, kReportPageHeight) * kReportPageHeight;
+        if (onPage < kReportFrameTop || onPage > kReportFrameBottom) continue;
         if (first == nullptr) first = t;
         if (t->lineY == first->lineY) heading.push_back(t);
       }

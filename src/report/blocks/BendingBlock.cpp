@@ -2,14 +2,14 @@
 
 #include "calc/Bending.h"
 #include "report/DataBlocks.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 #include "report/RunPieces.h"
 #include "report/TextRuns.h"
 
 namespace {
 
 // s_z written out for a block that reaches the web, then with its numbers.
-void PrintFlangedLeverArm(ReportPass& p, const BendingResult& r) {
+void PrintFlangedLeverArm(ReportWriter& p, const BendingResult& r) {
   const BendingSection& s = r.section;
   const BendingState& st = r.state;
   const int L = p.leftMargin;
@@ -36,7 +36,7 @@ void PrintFlangedLeverArm(ReportPass& p, const BendingResult& r) {
   Value(p, p.runX, p.lineY, {Txt(" = ")}, st.z_c, "%3.1lf mm");
 }
 
-void PrintShortLeverArm(ReportPass& p, const BendingState& st) {
+void PrintShortLeverArm(ReportWriter& p, const BendingState& st) {
   const int L = p.leftMargin;
   Text(p, L, p.lineY, {Txt("s "), Sub("z"), Txt(" = s/2 ")});
   p.NextLine();
@@ -44,7 +44,7 @@ void PrintShortLeverArm(ReportPass& p, const BendingState& st) {
   Value(p, p.runX, p.lineY, {Txt(" / 2 "), Sub(""), Txt(" = ")}, st.z_c, "%3.3lf mm");
 }
 
-void PrintCompressionSteel(ReportPass& p, const BendingResult& r) {
+void PrintCompressionSteel(ReportWriter& p, const BendingResult& r) {
   const BendingState& st = r.state;
   const double f_yd = r.f_yd;
   const int L = p.leftMargin;
@@ -68,11 +68,9 @@ void PrintCompressionSteel(ReportPass& p, const BendingResult& r) {
   Value(p, L, p.lineY, {Txt("F "), Sub("sc "), Sub(" = ")}, st.A_s2, "%3.1lf");
   Value(p, p.runX, p.lineY, {Txt(" × ")}, st.sigma_s2, "%3.1lf");
   Value(p, p.runX, p.lineY, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, st.F_s2, "%3.1lf kN");
-  p.RecordResult("sigma_s2", st.sigma_s2);
-  p.RecordResult("F_s2", st.F_s2);
 }
 
-void PrintTensionSteel(ReportPass& p, const BendingResult& r) {
+void PrintTensionSteel(ReportWriter& p, const BendingResult& r) {
   const BendingState& st = r.state;
   const double f_yd = r.f_yd;
   const int L = p.leftMargin;
@@ -113,12 +111,9 @@ void PrintTensionSteel(ReportPass& p, const BendingResult& r) {
   Value(p, L, p.lineY, {Txt("F "), Sub("st "), Sub(" = ")}, r.section.A_s, "%3.2lf");
   Value(p, p.runX, p.lineY, {Txt(" × ")}, st.sigma_s, "%3.1lf");
   Value(p, p.runX, p.lineY, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, st.F_s, "%3.2lf kN");
-  p.RecordResult("eps_s", st.eps_s);
-  p.RecordResult("sigma_s", st.sigma_s);
-  p.RecordResult("F_s", st.F_s);
 }
 
-void PrintResistanceFormula(ReportPass& p, const BendingResult& r) {
+void PrintResistanceFormula(ReportWriter& p, const BendingResult& r) {
   const BendingSection& s = r.section;
   const BendingState& st = r.state;
   const int L = p.leftMargin;
@@ -148,7 +143,7 @@ void PrintResistanceFormula(ReportPass& p, const BendingResult& r) {
 
 // One verdict line, bold, the whole line red when the check fails. Call it
 // right after the line's advance, so a red line that opens a page is red.
-void PrintResistanceVerdict(ReportPass& p, const BendingResult& r) {
+void PrintResistanceVerdict(ReportWriter& p, const BendingResult& r) {
   const CheckRecord& check = r.resistance;
   const int L = p.leftMargin;
   const bool ok = check.passed;
@@ -165,18 +160,16 @@ void PrintResistanceVerdict(ReportPass& p, const BendingResult& r) {
     Text(p, p.runX, p.lineY, {Txt("       Ei rahulda!")}, kBold);
   }
   p.Canvas().SetTextColor(kBlack);
-  p.RecordCheck(check);
 }
 
 // The verdict ending an area row, bold; black again after a failed row.
-void PrintAreaVerdictWord(ReportPass& p, const CheckRecord& check) {
+void PrintAreaVerdictWord(ReportWriter& p, const CheckRecord& check) {
   Text(p, p.runX, p.lineY, {Txt(check.passed ? "        Korras!" : "       Ei rahulda!")}, kBold);
   p.Canvas().SetTextColor(kBlack);
-  p.RecordCheck(check);
 }
 
 // A_s ≥ A_s,min, red when it fails. Call it right after the line's advance.
-void PrintMinimumArea(ReportPass& p, const BendingResult& r) {
+void PrintMinimumArea(ReportWriter& p, const BendingResult& r) {
   const bool ok = r.minimum.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
   Value(p, p.leftMargin, p.lineY, {Txt("A "), Sub("s "), Txt(" = ")}, r.section.A_s, "%3.1lf");
@@ -188,7 +181,7 @@ void PrintMinimumArea(ReportPass& p, const BendingResult& r) {
 }
 
 // A_s or A'_s ≤ A_s,max, red when it fails.
-void PrintMaximumArea(ReportPass& p, const BendingResult& r, bool compression) {
+void PrintMaximumArea(ReportWriter& p, const BendingResult& r, bool compression) {
   const CheckRecord& check = compression ? r.maximumCompression : r.maximum;
   if (!check.passed) p.Canvas().SetTextColor(kRed);
   Value(p, p.leftMargin, p.lineY, {Txt(compression ? "A' " : "A "), Sub("s "), Txt(" = ")},
@@ -201,7 +194,7 @@ void PrintMaximumArea(ReportPass& p, const BendingResult& r, bool compression) {
 
 // Above C50/60 the stress block's factors differ from 0.8, 1.0 and 0.0035:
 // one row states the values the block works with.
-void PrintStressBlock(ReportPass& p, const BendingResult& r) {
+void PrintStressBlock(ReportWriter& p, const BendingResult& r) {
   const int L = p.leftMargin;
   Text(p, L, p.lineY, {Txt("Betooni survetsooni pingeplokk, f "), Sub("ck "), Txt(" > 50 MPa:  ")});
   Value(p, p.runX, p.lineY, {GrkText("l"), Txt(" = ")}, r.lambda, "%1.4lf");
@@ -212,8 +205,7 @@ void PrintStressBlock(ReportPass& p, const BendingResult& r) {
 
 }  // namespace
 
-void PrintBendingBlock(ReportPass& p) {
-  const BendingResult r = ComputeBending(p.ws);
+void PrintBendingBlock(ReportWriter& p, const BendingResult& r) {
   const BendingSection& s = r.section;
   const BendingState& st = r.state;
   const int L = p.leftMargin;
@@ -253,17 +245,6 @@ void PrintBendingBlock(ReportPass& p) {
                        : "Betooni survetsooni raskuskese ülemisest servast s "),
          Sub("z "), Txt(" = ")},
         st.z_c, "%3.3lf mm", kBold);
-  p.RecordResult("hogging", r.hogging ? 1 : 0);
-  p.RecordResult("lambda", r.lambda);
-  p.RecordResult("eta", r.eta);
-  p.RecordResult("eps_cu", r.eps_cu);
-  p.RecordResult("d", s.d);
-  p.RecordResult("d2", s.d2);
-  p.RecordResult("A_s", s.A_s);
-  p.RecordResult("x_0", st.x_0);
-  p.RecordResult("A_s2", st.A_s2);
-  p.RecordResult("y", st.y);
-  p.RecordResult("z_c", st.z_c);
 
   if (st.A_s2 > 0) PrintCompressionSteel(p, r);
   if (s.A_s > 0) PrintTensionSteel(p, r);
@@ -278,7 +259,6 @@ void PrintBendingBlock(ReportPass& p) {
                      : "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M "),
        Sub("Rd "), Txt("")},
       st.M_Rd, " = %3.1llf kNm", kBold);
-  p.RecordResult("M_Rd", st.M_Rd);
   p.NextLine();
   PrintResistanceVerdict(p, r);
   p.NextLine();
@@ -289,7 +269,4 @@ void PrintBendingBlock(ReportPass& p) {
     p.NextLine();
     PrintMaximumArea(p, r, true);
   }
-  p.RecordResult("b_t", r.b_t);
-  p.RecordResult("A_s_min", r.A_s_min);
-  p.RecordResult("A_s_max", r.A_s_max);
 }

@@ -2,6 +2,8 @@
 // resistance and its verdict from the bending results.
 #pragma once
 
-class ReportPass;
+#include "calc/Bending.h"
 
-void PrintBendingBlock(ReportPass& pass);
+class ReportWriter;
+
+void PrintBendingBlock(ReportWriter& w, const BendingResult& r);

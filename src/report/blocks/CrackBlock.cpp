@@ -2,7 +2,7 @@
 
 #include "calc/CrackWidth.h"
 #include "report/BlockLine.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void AppendWidthFormula(BlockLine& line) {
 
 // The crack-width expression with the lower bound of the strain difference,
 // as the block prints it in either branch (rows A3 and B4).
-void PrintWidthExpression(ReportPass& pass) {
+void PrintWidthExpression(ReportWriter& pass) {
   BlockLine(pass, pass.leftMargin, "bold")
       .T("Prao laius w")
       .Sub("k ")
@@ -46,8 +46,8 @@ void PrintWidthExpression(ReportPass& pass) {
       .Sub("r,max ");
 }
 
-void PrintWidthNumbers(ReportPass& pass, const CrackBlockValues& v, double spacing, double width) {
-  const CalcWorkspace& ws = pass.ws;
+void PrintWidthNumbers(ReportWriter& pass, const CrackBlockValues& v, const CalcWorkspace& ws,
+                       double spacing, double width) {
   BlockLine(pass, pass.leftMargin, "bold")
       .T("w ")
       .Sub("k ")
@@ -66,22 +66,19 @@ void PrintWidthNumbers(ReportPass& pass, const CrackBlockValues& v, double spaci
 }
 
 // A verdict line is red when its check fails; it ends with the verdict, then
-// the colour is set back and the check recorded. The sign states how the two
+// the colour is set back. The sign states how the two
 // numbers compare; a negative width fails although it is below the limit.
 const char* Comparison(const CheckRecord& check) { return check.E_d <= check.R_d ? " ≤ " : " > "; }
 const char* Verdict(const CheckRecord& check) {
   return check.passed ? "        Korras!" : "       Ei rahulda!";
 }
-void BeginVerdict(ReportPass& pass, const CheckRecord& check) {
+void BeginVerdict(ReportWriter& pass, const CheckRecord& check) {
   if (!check.passed) pass.Canvas().SetTextColor(kRed);
 }
-void EndVerdict(ReportPass& pass, const CheckRecord& check) {
-  pass.Canvas().SetTextColor(kBlack);
-  pass.RecordCheck(check);
-}
+void EndVerdict(ReportWriter& pass) { pass.Canvas().SetTextColor(kBlack); }
 
 // σ_s = … ≤ 0,8×f_yk = … MPa
-void PrintStressVerdict(ReportPass& pass, const CheckRecord& check) {
+void PrintStressVerdict(ReportWriter& pass, const CheckRecord& check) {
   BeginVerdict(pass, check);
   BlockLine(pass, pass.leftMargin, "bold")
       .Sym("s ")
@@ -94,11 +91,11 @@ void PrintStressVerdict(ReportPass& pass, const CheckRecord& check) {
       .T(" = ")
       .Val(check.R_d, "%3.1lf MPa")
       .T(Verdict(check));
-  EndVerdict(pass, check);
+  EndVerdict(pass);
 }
 
 // w_k = … ≤ w_max = … mm
-void PrintWidthVerdict(ReportPass& pass, const CheckRecord& check) {
+void PrintWidthVerdict(ReportWriter& pass, const CheckRecord& check) {
   BeginVerdict(pass, check);
   BlockLine(pass, pass.leftMargin, "bold")
       .T("w ")
@@ -111,11 +108,10 @@ void PrintWidthVerdict(ReportPass& pass, const CheckRecord& check) {
       .T(" = ")
       .Val(check.R_d, "%1.3lf mm")
       .T(Verdict(check));
-  EndVerdict(pass, check);
+  EndVerdict(pass);
 }
 
-void PrintBarsFarApart(ReportPass& pass, const CrackBlockValues& v) {
-  const CalcWorkspace& ws = pass.ws;
+void PrintBarsFarApart(ReportWriter& pass, const CrackBlockValues& v, const CalcWorkspace& ws) {
   const int L = pass.leftMargin;
   pass.NextLine();
   pass.NextLine();
@@ -146,15 +142,12 @@ void PrintBarsFarApart(ReportPass& pass, const CrackBlockValues& v) {
   PrintWidthExpression(pass);
   pass.NextLine();
   pass.NextLine();
-  PrintWidthNumbers(pass, v, ws.s_rmax_b, v.w_k_b);
+  PrintWidthNumbers(pass, v, ws, ws.s_rmax_b, v.w_k_b);
   pass.NextLine();
   PrintWidthVerdict(pass, v.widthCheck);
-  pass.RecordResult("s_rmax_b", ws.s_rmax_b);
-  pass.RecordResult("w_k_b", v.w_k_b);
 }
 
-void PrintBarsClose(ReportPass& pass, const CrackBlockValues& v) {
-  const CalcWorkspace& ws = pass.ws;
+void PrintBarsClose(ReportWriter& pass, const CrackBlockValues& v, const CalcWorkspace& ws) {
   const int L = pass.leftMargin;
   pass.NextLine();
   BlockLine(pass, L)
@@ -212,16 +205,13 @@ void PrintBarsClose(ReportPass& pass, const CrackBlockValues& v) {
   pass.NextLine();
   PrintWidthExpression(pass);
   pass.NextLine();
-  PrintWidthNumbers(pass, v, ws.s_rmax, v.w_k);
+  PrintWidthNumbers(pass, v, ws, ws.s_rmax, v.w_k);
   pass.NextLine();
   PrintWidthVerdict(pass, v.widthCheck);
-  pass.RecordResult("s_rmax", ws.s_rmax);
-  pass.RecordResult("w_k", v.w_k);
 }
 
 // c = c_all + Ø_rang (+ the first layer's clear gap, when it has one).
-void PrintBarCoverRow(ReportPass& pass, const CrackBlockValues& v) {
-  const CalcWorkspace& ws = pass.ws;
+void PrintBarCoverRow(ReportWriter& pass, const CrackBlockValues& v, const CalcWorkspace& ws) {
   const bool gap = ws.layersT >= 1 && ws.gapT[1] != 0;
   BlockLine line(pass, pass.leftMargin);
   line.T("Tõmbearmatuuri kaitsekiht c = c ").Sub("all ").T(" + Ø ").Sub("rang ");
@@ -231,8 +221,7 @@ void PrintBarCoverRow(ReportPass& pass, const CrackBlockValues& v) {
   line.T(" = ").Val(v.c, "%1.1lf mm");
 }
 
-void PrintLoadCoefficientRow(ReportPass& pass) {
-  const double k_t = pass.ws.k_t;
+void PrintLoadCoefficientRow(ReportWriter& pass, double k_t) {
   if (k_t == 0.6)
     BlockLine(pass, pass.leftMargin)
         .T("Lühiajalise koormuse koefitsent k")
@@ -249,11 +238,7 @@ void PrintLoadCoefficientRow(ReportPass& pass) {
 
 }  // namespace
 
-void PrintCrackBlock(ReportPass& pass) {
-  // Computed first: the block's values also reach the working values
-  // (alpha_e, sigma_s_qp) before anything is printed.
-  const CrackBlockValues v = ComputeCrackBlock(pass.ws);
-  const CalcWorkspace& ws = pass.ws;
+void PrintCrackBlock(ReportWriter& pass, const CrackBlockValues& v, const CalcWorkspace& ws) {
   const int L = pass.leftMargin;
 
   pass.NextLine();
@@ -302,7 +287,7 @@ void PrintCrackBlock(ReportPass& pass) {
   pass.NextLine();
   BlockLine(pass, L).T("Koefitsent k").Sub("4 ").T(" = ").Val(ws.k_4, "%1.3lf ");
   pass.NextLine();
-  PrintLoadCoefficientRow(pass);
+  PrintLoadCoefficientRow(pass, ws.k_t);
   pass.NextLine();
   BlockLine(pass, L)
       .T("Betooni keskmine tõmbetugevus f ")
@@ -316,7 +301,7 @@ void PrintCrackBlock(ReportPass& pass) {
       .T(" = ")
       .Val(ws.f_ctm, "%1.2lf MPa");
   pass.NextLine();
-  PrintBarCoverRow(pass, v);
+  PrintBarCoverRow(pass, v, ws);
   pass.NextLine();
   BlockLine(pass, L)
       .T("Tõmbevarda ekvivalentläbimõõt Ø ")
@@ -550,22 +535,6 @@ void PrintCrackBlock(ReportPass& pass) {
   pass.NextLine();
   BlockLine(pass, L).T("s ").Sub("r,max ").T(" = 1,3(h-x ").Sub("n ").T(")");
 
-  pass.RecordResult("M_cr", v.M_cr);
-  pass.RecordResult("f_ctm", ws.f_ctm);
-  pass.RecordResult("phi_eq", ws.phi_eq);
-  pass.RecordResult("alpha_e", ws.alpha_e);
-  pass.RecordResult("x_n", v.x_n);
-  pass.RecordResult("x_cr", ws.x_cr);
-  pass.RecordResult("hceff_over_h", ws.hceff_over_h);
-  pass.RecordResult("sigma_s_cr", ws.sigma_s_cr);
-  pass.RecordResult("I_xn", v.I_xn);
-  pass.RecordResult("sigma_s_qp", v.sigma_s_qp);
-  pass.RecordResult("sigma_s_lim", v.sigma_s_lim);
-  pass.RecordResult("c", v.c);
-  pass.RecordResult("s_bars", ws.s_bars);
-  pass.RecordResult("strain_factor", v.strainFactor);
-  pass.RecordResult("w_max", ws.w_max);
-
-  if (v.barsFarApart) PrintBarsFarApart(pass, v);
-  if (v.barsClose) PrintBarsClose(pass, v);
+  if (v.barsFarApart) PrintBarsFarApart(pass, v, ws);
+  if (v.barsClose) PrintBarsClose(pass, v, ws);
 }

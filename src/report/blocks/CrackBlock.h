@@ -2,6 +2,8 @@
 // values and their two checks from the block's results.
 #pragma once
 
-class ReportPass;
+#include "calc/CrackWidth.h"
 
-void PrintCrackBlock(ReportPass& pass);
+class ReportWriter;
+
+void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws);

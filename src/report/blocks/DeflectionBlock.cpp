@@ -2,7 +2,7 @@
 
 #include "calc/Deflection.h"
 #include "report/BlockLine.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void AppendZetaNumbers(BlockLine& line, const DeflectionValues& v, double moment
       .Val(zeta, "%3.3f");
 }
 
-void PrintFactors(ReportPass& pass, const DeflectionValues& v) {
+void PrintFactors(ReportWriter& pass, const DeflectionValues& v) {
   BlockLine(pass, pass.leftMargin)
       .T("Tegurid")
       .Sym(" b ")
@@ -33,7 +33,7 @@ void PrintFactors(ReportPass& pass, const DeflectionValues& v) {
 
 // The fully cracked long-term section and the stiffness of the curvature
 // interpolated between it and the uncracked one, 7.4.3 (7.18).
-void PrintCrackedStiffness(ReportPass& pass, const DeflectionValues& v, const DeflectionCase& c) {
+void PrintCrackedStiffness(ReportWriter& pass, const DeflectionValues& v, const DeflectionCase& c) {
   const int L = pass.leftMargin;
   pass.NextLine();
   BlockLine(pass, L).T("Survetsooni sügavus x").Sub(" surve").T(" = ").Val(v.x_pragu, " %3.1f mm");
@@ -75,8 +75,8 @@ void PrintCrackedStiffness(ReportPass& pass, const DeflectionValues& v, const De
 }
 
 // The indented numbers line of a deflection (rows 27, 33, 37, 43).
-void PrintDeflectionNumbers(ReportPass& pass, const DeflectionValues& v, const DeflectionCase& c,
-                            const char* opening) {
+void PrintDeflectionNumbers(ReportWriter& pass, const DeflectionValues& v, const DeflectionCase& c,
+                            double L_span, const char* opening) {
   pass.NextLine();
   BlockLine(pass, pass.leftMargin + 100, "bold")
       .T(opening)
@@ -84,7 +84,7 @@ void PrintDeflectionNumbers(ReportPass& pass, const DeflectionValues& v, const D
       .T("x")
       .Val(c.p, "%3.1f ")
       .T("x")
-      .Val(pass.ws.L_span, "%3.1f ")
+      .Val(L_span, "%3.1f ")
       .Sup(" 4")
       .T(" / (384x")
       .Val(v.E_c_eff, "%3.1f ")
@@ -94,7 +94,7 @@ void PrintDeflectionNumbers(ReportPass& pass, const DeflectionValues& v, const D
       .Val(c.w, "%3.1f mm ");
 }
 
-void PrintSelfWeight(ReportPass& pass, const DeflectionValues& v) {
+void PrintSelfWeight(ReportWriter& pass, const DeflectionValues& v, double L_span) {
   const DeflectionCase& c = v.selfWeight;
   const int L = pass.leftMargin;
   pass.NextLine();
@@ -151,12 +151,10 @@ void PrintSelfWeight(ReportPass& pass, const DeflectionValues& v) {
       .T("xI")
       .Sub(" cr ")
       .T(") =");
-  PrintDeflectionNumbers(pass, v, c, "= 5x10");
-  pass.RecordResult("I_eff_oma", c.I_eff);
-  pass.RecordResult("w_oma", c.w);
+  PrintDeflectionNumbers(pass, v, c, L_span, "= 5x10");
 }
 
-void PrintTotalLoad(ReportPass& pass, const DeflectionValues& v) {
+void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span) {
   const DeflectionCase& c = v.total;
   const int L = pass.leftMargin;
   pass.NextLine();
@@ -236,14 +234,12 @@ void PrintTotalLoad(ReportPass& pass, const DeflectionValues& v) {
         .Sub(" cr ")
         .T(") = ");
   }
-  PrintDeflectionNumbers(pass, v, c, " = 5x10");
-  pass.RecordResult("I_eff_oma_kasu", c.I_eff);
-  pass.RecordResult("w_oma_kasu", c.w);
+  PrintDeflectionNumbers(pass, v, c, L_span, " = 5x10");
 }
 
 // 7.4.1(4): the deflection under the whole load against span/250, and a
 // word that the shrinkage curvature is not in it.
-void PrintLimit(ReportPass& pass, const DeflectionValues& v) {
+void PrintLimit(ReportWriter& pass, const DeflectionValues& v) {
   const CheckRecord& check = v.limit;
   const int L = pass.leftMargin;
   pass.NextLine();
@@ -255,17 +251,13 @@ void PrintLimit(ReportPass& pass, const DeflectionValues& v) {
       .Val(check.R_d, "%3.1f mm")
       .T(check.passed ? "        Korras!" : "       Ei rahulda!");
   pass.Canvas().SetTextColor(kBlack);
-  pass.RecordCheck(check);
-  pass.RecordResult("w_lim", v.w_lim);
   pass.NextLine();
   BlockLine(pass, L).T("Kahanemisest tingitud läbipainet ei ole arvestatud");
 }
 
 }  // namespace
 
-void PrintDeflectionBlock(ReportPass& pass) {
-  const DeflectionValues v = ComputeDeflection(pass.ws);
-  const CalcWorkspace& ws = pass.ws;
+void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const CalcWorkspace& ws) {
   const int L = pass.leftMargin;
 
   pass.NextLine();
@@ -505,37 +497,7 @@ void PrintDeflectionBlock(ReportPass& pass) {
       .T(" = ")
       .Val(v.M_k_kasu, "%3.1f kNm");
 
-  pass.RecordResult("A_c", v.A_c);
-  pass.RecordResult("P_c", v.P_c);
-  pass.RecordResult("y_c", v.y_c);
-  pass.RecordResult("I_c", v.I_c);
-  pass.RecordResult("h_0", v.h_0);
-  pass.RecordResult("t_0", v.creep.t_0);
-  pass.RecordResult("f_cm", v.creep.f_cm);
-  pass.RecordResult("phi_RH", v.creep.phi_RH);
-  pass.RecordResult("beta_fcm", v.creep.beta_fcm);
-  pass.RecordResult("beta_t0", v.creep.beta_t0);
-  pass.RecordResult("phi_creep", v.phi_creep);
-  pass.RecordResult("E_c_eff", v.E_c_eff);
-  pass.RecordResult("alpha_e", v.alpha_e);
-  pass.RecordResult("A_red", v.A_red);
-  pass.RecordResult("y_0_red", v.y_0_red);
-  pass.RecordResult("x_surve", v.x_surve);
-  pass.RecordResult("I_red", v.I_red);
-  pass.RecordResult("W_red", v.W_red);
-  pass.RecordResult("M_cr", v.M_cr);
-  pass.RecordResult("alpha_e_L", v.alpha_e_L);
-  pass.RecordResult("A_red_L", v.A_red_L);
-  pass.RecordResult("y_0_red_L", v.y_0_red_L);
-  pass.RecordResult("x_surve_L", v.x_surve_L);
-  pass.RecordResult("I_red_L", v.I_red_L);
-  pass.RecordResult("p_k_oma", v.p_k_oma);
-  pass.RecordResult("M_k_oma", v.M_k_oma);
-  pass.RecordResult("M_k_kasu", v.M_k_kasu);
-  pass.RecordResult("x_pragu", v.x_pragu);
-  pass.RecordResult("I_pragu", v.I_pragu);
-
-  PrintSelfWeight(pass, v);
-  PrintTotalLoad(pass, v);
+  PrintSelfWeight(pass, v, ws.L_span);
+  PrintTotalLoad(pass, v, ws.L_span);
   PrintLimit(pass, v);
 }

@@ -2,6 +2,8 @@
 // ComputeDeflection with their formulas, and the span/250 verdict.
 #pragma once
 
-class ReportPass;
+#include "calc/Deflection.h"
 
-void PrintDeflectionBlock(ReportPass& pass);
+class ReportWriter;
+
+void PrintDeflectionBlock(ReportWriter& w, const DeflectionValues& v, const CalcWorkspace& ws);

@@ -1,14 +1,15 @@
 #include "report/blocks/RequiredSteelBlock.h"
 
 #include "calc/RequiredSteel.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 #include "report/blocks/RequiredSteelLines.h"
 
 using namespace required;
 
 namespace {
 
-void PrintMomentCoefficient(ReportPass& p, const RequiredSteelResult& r, bool flange) {  // R1, R1r
+void PrintMomentCoefficient(ReportWriter& p, const RequiredSteelResult& r,
+                            bool flange) {  // R1, R1r
   Text(p, {Txt("K "), Txt(" = ")});
   Text(p, {Txt("M "), Sub("Ed "), Txt(" / (f ")});
   if (flange) {
@@ -22,10 +23,9 @@ void PrintMomentCoefficient(ReportPass& p, const RequiredSteelResult& r, bool fl
   Value(p, {Txt("×")}, flange ? r.b_f : r.b_rect, "%3.1lf");
   Value(p, {Txt("×")}, r.d, "%3.1lf²");
   Value(p, {Txt(") = ")}, r.K, "%1.3lf");
-  p.RecordResult("K", r.K);
 }
 
-void PrintBalancedMoment(ReportPass& p, const RequiredSteelResult& r, bool flange) {  // R2, R2r
+void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r, bool flange) {  // R2, R2r
   Text(p, {Txt("M "), Sub("bal "), Txt(" = ")});
   Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
   if (flange) {
@@ -39,10 +39,9 @@ void PrintBalancedMoment(ReportPass& p, const RequiredSteelResult& r, bool flang
   Value(p, {Txt("×")}, flange ? r.b_f : r.b_rect, "%3.1lf");
   Value(p, {Txt("×")}, r.d, "%1.2lf²");
   Value(p, {Txt(" / 10 "), Sup("6 "), Txt(" = ")}, r.M_bal, "%3.1lf kNm ");
-  p.RecordResult("M_bal", r.M_bal);
 }
 
-void PrintCoefficientDecision(ReportPass& p, const RequiredSteelResult& r) {  // D1, D2
+void PrintCoefficientDecision(ReportWriter& p, const RequiredSteelResult& r) {  // D1, D2
   const bool needed = r.compressionNeeded;
   Value(p, {Txt("K "), Sub("bal ")}, r.K_bal, " = %1.3lf ");
   Value(p, {Txt(needed ? " <  K " : " >  K "), Sub(" ")}, r.K, " = %1.3lf ");
@@ -51,7 +50,7 @@ void PrintCoefficientDecision(ReportPass& p, const RequiredSteelResult& r) {  //
 }
 
 // The start of A1 and A2: the concrete share of the balanced state.
-void PrintConcreteShareFormula(ReportPass& p, const RequiredSteelResult& r) {
+void PrintConcreteShareFormula(ReportWriter& p, const RequiredSteelResult& r) {
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("M ")});
   Text(p, {Sub("bal "), Txt("× "), GrkText("g")});
@@ -60,7 +59,7 @@ void PrintConcreteShareFormula(ReportPass& p, const RequiredSteelResult& r) {
   Text(p, {Txt(lever), GrkText("x "), Sub("bal ")});
 }
 
-void PrintConcreteShareNumbers(ReportPass& p, const RequiredSteelResult& r) {
+void PrintConcreteShareNumbers(ReportWriter& p, const RequiredSteelResult& r) {
   Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, r.M_bal, "%3.1lf");
   Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
   Value(p, {Txt(" / (")}, r.f_yk, "%3.0lf");
@@ -70,15 +69,14 @@ void PrintConcreteShareNumbers(ReportPass& p, const RequiredSteelResult& r) {
   Value(p, {Txt(")) +  ")}, r.A_s2_req, "%3.1lf");
 }
 
-void PrintYieldingTensionArea(ReportPass& p, const RequiredSteelResult& r) {  // A1
+void PrintYieldingTensionArea(ReportWriter& p, const RequiredSteelResult& r) {  // A1
   PrintConcreteShareFormula(p, r);
   Text(p, {Txt(")) + A'"), Sub("s "), Txt(" = ")});
   PrintConcreteShareNumbers(p, r);
   Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", r.A_s_req);
 }
 
-void PrintElasticTensionArea(ReportPass& p,
+void PrintElasticTensionArea(ReportWriter& p,
                              const RequiredSteelResult& r) {  // A2, then A3 on the next line
   PrintConcreteShareFormula(p, r);
   Text(p, {Txt(")) + A'"), Sub("s "), Txt("×")});
@@ -92,10 +90,9 @@ void PrintElasticTensionArea(ReportPass& p,
   Value(p, {Txt("×")}, r.sigma_sc, "%3.1lf");
   Value(p, {Txt(" / ")}, r.f_yk, "%3.1lf");
   Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", r.A_s_req);
 }
 
-void PrintLeverArm(ReportPass& p, const RequiredSteelResult& r) {  // S1
+void PrintLeverArm(ReportWriter& p, const RequiredSteelResult& r) {  // S1
   Text(p, {Txt("z"), Txt(" = ")});
   Text(p, {Txt("d×(0,5+(0,25-K×"), GrkText("g "), Sub("c")});
   const std::string twice = "(2×" + EtaTimes(r);
@@ -107,10 +104,9 @@ void PrintLeverArm(ReportPass& p, const RequiredSteelResult& r) {  // S1
   const std::string twiceNumbers = "/ " + twice;
   Value(p, {Txt(twiceNumbers)}, r.alpha_cc, "%1.2lf");
   Value(p, {Txt(")"), Sup("0,5"), Txt(") = ")}, r.z, "%3.1lf mm");
-  p.RecordResult("z", r.z);
 }
 
-void PrintLeverArmTensionArea(ReportPass& p, const RequiredSteelResult& r) {  // S2
+void PrintLeverArmTensionArea(ReportWriter& p, const RequiredSteelResult& r) {  // S2
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("M ")});
   Text(p, {Sub("Ed "), Txt("× "), GrkText("g")});
@@ -121,10 +117,9 @@ void PrintLeverArmTensionArea(ReportPass& p, const RequiredSteelResult& r) {  //
   Value(p, {Txt(" / (")}, r.f_yk, "%3.0lf");
   Value(p, {Txt("×")}, r.z, "%3.1lf");
   Value(p, {Txt(") = ")}, r.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", r.A_s_req);
 }
 
-void PrintRectangularZone(ReportPass& p, const RequiredSteelResult& r) {
+void PrintRectangularZone(ReportWriter& p, const RequiredSteelResult& r) {
   const bool flange = r.which == RequiredSteelCase::Flange;
   PrintCaseHeader(p, r,
                   flange ? "Vajaliku armatuuri pindala arvutus kui 0-joon jääb T-tala vöösse "
@@ -185,8 +180,7 @@ void PrintRectangularZone(ReportPass& p, const RequiredSteelResult& r) {
 
 }  // namespace
 
-void PrintRequiredSteelBlock(ReportPass& p) {
-  const RequiredSteelResult r = ComputeRequiredSteel(p.ws);
+void PrintRequiredSteelBlock(ReportWriter& p, const RequiredSteelResult& r) {
   Down(p, 2);
   p.runX = p.leftMargin + 10;
   Text(p, {Txt("VAJALIKU PAINDEARMATUURI ARVUTUS")}, kBold);
@@ -197,18 +191,14 @@ void PrintRequiredSteelBlock(ReportPass& p) {
            Txt("")},
           r.M_Ed_signed, " = %3.1lf kNm", kBold);
   }
-  p.RecordResult("hogging", r.hogging ? 1 : 0);
   switch (r.which) {
     case RequiredSteelCase::Rectangular:
-      p.RecordResult("b_rect", r.b_rect);
       PrintRectangularZone(p, r);
       break;
     case RequiredSteelCase::Flange:
-      p.RecordResult("M_f", r.M_f);
       PrintRectangularZone(p, r);
       break;
     case RequiredSteelCase::Web:
-      p.RecordResult("M_f", r.M_f);
       PrintWebCase(p, r);
       break;
   }

@@ -1,7 +1,9 @@
-// The block "VAJALIKU PAINDEARMATUURI ARVUTUS": designs the flexural
-// reinforcement and prints it with its verdicts.
+// The block "VAJALIKU PAINDEARMATUURI ARVUTUS": prints the design of the
+// flexural reinforcement with its verdicts.
 #pragma once
 
-class ReportPass;
+#include "calc/RequiredSteel.h"
 
-void PrintRequiredSteelBlock(ReportPass& pass);
+class ReportWriter;
+
+void PrintRequiredSteelBlock(ReportWriter& w, const RequiredSteelResult& r);

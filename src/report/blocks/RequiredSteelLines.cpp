@@ -1,20 +1,20 @@
 #include "report/blocks/RequiredSteelLines.h"
 
 #include "report/NumberFormat.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 
 namespace required {
 
-void Down(ReportPass& p, int lines) {
+void Down(ReportWriter& p, int lines) {
   for (int i = 0; i < lines; ++i) p.NextLine();
   p.runX = p.leftMargin;
 }
 
-void Text(ReportPass& p, const Pieces& r, std::string_view weight) {
+void Text(ReportWriter& p, const Pieces& r, std::string_view weight) {
   ::Text(p, p.runX, p.lineY, r, weight);
 }
 
-void Value(ReportPass& p, const Pieces& r, double value, const char* format,
+void Value(ReportWriter& p, const Pieces& r, double value, const char* format,
            std::string_view weight) {
   ::Value(p, p.runX, p.lineY, r, value, format, weight);
 }
@@ -30,7 +30,7 @@ std::string EtaTimes(const RequiredSteelResult& r) {
   return r.eta != 1 ? FormulaConstant(r.eta) + "×" : std::string();
 }
 
-void PrintCaseHeader(ReportPass& p, const RequiredSteelResult& r, std::string_view title) {
+void PrintCaseHeader(ReportWriter& p, const RequiredSteelResult& r, std::string_view title) {
   Down(p, 2);
   Text(p, {Txt(title)}, kBold);
   Down(p, 2);
@@ -62,10 +62,9 @@ void PrintCaseHeader(ReportPass& p, const RequiredSteelResult& r, std::string_vi
   Value(p, {Txt(numbers)}, r.xi_lim, "%1.2lf");
   Value(p, {Txt(")×")}, r.xi_lim, "%1.2lf ");
   Value(p, {Txt(" = ")}, r.K_bal, "%1.3lf ");
-  p.RecordResult("K_bal", r.K_bal);
 }
 
-void PrintYieldLimit(ReportPass& p, const RequiredSteelResult& r) {
+void PrintYieldLimit(ReportWriter& p, const RequiredSteelResult& r) {
   Text(p, {Txt("Survearmatuuri voolavuse piir d "), Sub("piir "), Txt(" = ")});
   Text(p, {GrkText("x "), Sub("bal "), Txt("×(1-f ")});
   Text(p, {Sub("yk,a "), Txt(" / ("), GrkText("g")});
@@ -79,10 +78,9 @@ void PrintYieldLimit(ReportPass& p, const RequiredSteelResult& r) {
   Value(p, {Txt("×")}, r.E_s, "%4.0lf");
   const std::string strainEquals = strain + " = ";
   Value(p, {Txt(strainEquals)}, r.d_piir, "%1.3lf");
-  p.RecordResult("d_piir", r.d_piir);
 }
 
-void PrintYieldTest(ReportPass& p, const RequiredSteelResult& r) {
+void PrintYieldTest(ReportWriter& p, const RequiredSteelResult& r) {
   const bool yields = r.compressionYields;
   Value(p, {Txt("d' / d "), Txt("=")}, r.d2 / r.d, "%1.3lf");
   Value(p, {Txt(yields ? "<= d " : "> d "), Sub("piir "), Txt("=")}, r.d_piir, "%1.3lf");
@@ -90,11 +88,11 @@ void PrintYieldTest(ReportPass& p, const RequiredSteelResult& r) {
   Text(p, {Txt(yields ? "Survearmatuur voolab! " : "Survearmatuur ei voola! ")});
 }
 
-void PrintCompressionAreaTitle(ReportPass& p) {
+void PrintCompressionAreaTitle(ReportWriter& p) {
   Text(p, {Txt("Survearmatuuri vajalik pindala A' "), Sub("s ")});
 }
 
-void PrintYieldingCompressionArea(ReportPass& p, const RequiredSteelResult& r) {
+void PrintYieldingCompressionArea(ReportWriter& p, const RequiredSteelResult& r) {
   Text(p, {Txt("A' "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("(M "), Sub("Ed "), Txt(" - M ")});
   Text(p, {Sub("bal "), Txt(")× "), GrkText("g")});
@@ -107,16 +105,14 @@ void PrintYieldingCompressionArea(ReportPass& p, const RequiredSteelResult& r) {
   Value(p, {Txt("×(")}, r.d, "%1.3lf");
   Value(p, {Txt("-")}, r.d2, "%1.3lf ))");
   Value(p, {Txt(" = ")}, r.A_s2_req, "%3.1lf mm²");
-  p.RecordResult("A_s2_req", r.A_s2_req);
 }
 
-void PrintCompressionStress(ReportPass& p, const RequiredSteelResult& r) {
+void PrintCompressionStress(ReportWriter& p, const RequiredSteelResult& r) {
   Value(p, {Txt("Survearmatuuri pinge"), GrkText(" s "), Sub("sc,a ")}, r.sigma_sc,
         " = %3.1lf MPa");
-  p.RecordResult("sigma_sc", r.sigma_sc);
 }
 
-void PrintElasticCompressionArea(ReportPass& p, const RequiredSteelResult& r) {
+void PrintElasticCompressionArea(ReportWriter& p, const RequiredSteelResult& r) {
   Text(p, {Txt("A' "), Sub("s "), Txt(" = ")});
   Text(p, {Txt("(M "), Sub("Ed "), Txt(" - M ")});
   Text(p, {Sub("bal "), Txt(")")});
@@ -128,14 +124,13 @@ void PrintElasticCompressionArea(ReportPass& p, const RequiredSteelResult& r) {
   Value(p, {Txt("×(")}, r.d, "%1.3lf");
   Value(p, {Txt("-")}, r.d2, "%1.3lf ))");
   Value(p, {Txt(" = ")}, r.A_s2_req, "%3.1lf mm²");
-  p.RecordResult("A_s2_req", r.A_s2_req);
 }
 
-void PrintTensionAreaTitle(ReportPass& p) {
+void PrintTensionAreaTitle(ReportWriter& p) {
   Text(p, {Txt("Tõmbearmatuuri vajalik pindala A "), Sub("s ")});
 }
 
-void PrintAreaVerdict(ReportPass& p, const CheckRecord& check, bool compression,
+void PrintAreaVerdict(ReportWriter& p, const CheckRecord& check, bool compression,
                       std::string_view passWeight) {
   const double chosen = check.R_d;
   const double needed = check.E_d;
@@ -153,7 +148,6 @@ void PrintAreaVerdict(ReportPass& p, const CheckRecord& check, bool compression,
     Text(p, {Txt("       Ei rahulda!")}, kBold);
   }
   p.Canvas().SetTextColor(kBlack);
-  p.RecordCheck(check);
 }
 
 }  // namespace required

@@ -10,15 +10,15 @@
 #include "calc/RequiredSteel.h"
 #include "report/RunPieces.h"
 
-class ReportPass;
+class ReportWriter;
 
 namespace required {
 
 // `lines` ordinary line advances, then runX back at the left margin.
-void Down(ReportPass& p, int lines);
+void Down(ReportWriter& p, int lines);
 // A run at runX on the current line.
-void Text(ReportPass& p, const Pieces& pieces, std::string_view weight = kNormal);
-void Value(ReportPass& p, const Pieces& pieces, double value, const char* format,
+void Text(ReportWriter& p, const Pieces& pieces, std::string_view weight = kNormal);
+void Value(ReportWriter& p, const Pieces& pieces, double value, const char* format,
            std::string_view weight = kNormal);
 
 // A factor of the stress block as the formulas write their constants, with a
@@ -29,20 +29,20 @@ std::string FormulaConstant(double value);
 std::string EtaTimes(const RequiredSteelResult& r);
 
 // ↓2 the case title (bold), ↓2 "EELDUSED:", then the header lines H3 to H9.
-void PrintCaseHeader(ReportPass& p, const RequiredSteelResult& r, std::string_view title);
-void PrintYieldLimit(ReportPass& p, const RequiredSteelResult& r);               // C1
-void PrintYieldTest(ReportPass& p, const RequiredSteelResult& r);                // C2 or C2n
-void PrintCompressionAreaTitle(ReportPass& p);                                   // C3
-void PrintYieldingCompressionArea(ReportPass& p, const RequiredSteelResult& r);  // C4
-void PrintCompressionStress(ReportPass& p, const RequiredSteelResult& r);        // C5
-void PrintElasticCompressionArea(ReportPass& p, const RequiredSteelResult& r);   // C6
-void PrintTensionAreaTitle(ReportPass& p);                                       // A0
+void PrintCaseHeader(ReportWriter& p, const RequiredSteelResult& r, std::string_view title);
+void PrintYieldLimit(ReportWriter& p, const RequiredSteelResult& r);               // C1
+void PrintYieldTest(ReportWriter& p, const RequiredSteelResult& r);                // C2 or C2n
+void PrintCompressionAreaTitle(ReportWriter& p);                                   // C3
+void PrintYieldingCompressionArea(ReportWriter& p, const RequiredSteelResult& r);  // C4
+void PrintCompressionStress(ReportWriter& p, const RequiredSteelResult& r);        // C5
+void PrintElasticCompressionArea(ReportWriter& p, const RequiredSteelResult& r);   // C6
+void PrintTensionAreaTitle(ReportWriter& p);                                       // A0
 // V2 (compression) or V1 (tension): chosen area against required area, bold,
 // the whole line red when it fails. Call it right after the line's advance.
-void PrintAreaVerdict(ReportPass& p, const CheckRecord& check, bool compression,
+void PrintAreaVerdict(ReportWriter& p, const CheckRecord& check, bool compression,
                       std::string_view passWeight = kBold);
 
 // The lines of the web case.
-void PrintWebCase(ReportPass& p, const RequiredSteelResult& r);
+void PrintWebCase(ReportWriter& p, const RequiredSteelResult& r);
 
 }  // namespace required

@@ -1,12 +1,12 @@
 // The lines of the web case of the required reinforcement.
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 #include "report/blocks/RequiredSteelLines.h"
 
 using namespace required;
 
 namespace {
 
-void PrintBalancedMoment(ReportPass& p, const RequiredSteelResult& r) {  // W1, W2, W3
+void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r) {  // W1, W2, W3
   Text(p, {Txt("M "), Sub("bal "), Txt(" = ")});
   Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
   Text(p, {Sub("ck"), Txt("×t ")});
@@ -37,10 +37,9 @@ void PrintBalancedMoment(ReportPass& p, const RequiredSteelResult& r) {  // W1, 
   Down(p, 1);
   p.runX = end - 125;
   Value(p, {Txt(" = ")}, r.M_bal, "%3.1lf kNm ");
-  p.RecordResult("M_bal", r.M_bal);
 }
 
-void PrintMomentDecision(ReportPass& p, const RequiredSteelResult& r) {  // DW1, DW2
+void PrintMomentDecision(ReportWriter& p, const RequiredSteelResult& r) {  // DW1, DW2
   const bool needed = r.compressionNeeded;
   Value(p, {Txt("M "), Sub("Ed ")}, r.M_Ed, " = %3.1lf ");
   if (needed)
@@ -53,7 +52,7 @@ void PrintMomentDecision(ReportPass& p, const RequiredSteelResult& r) {  // DW1,
 
 // WA1 and WA2; compression bars that do not yield add their force at σ_sc,
 // so the formula and its numbers then carry γ_a·σ_sc,a/f_yk,a as well.
-void PrintBalancedZoneArea(ReportPass& p, const RequiredSteelResult& r) {
+void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
   const bool yields = r.compressionYields;
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   const std::string depth = "{" + FormulaConstant(r.lambda) + "×";
@@ -93,10 +92,9 @@ void PrintBalancedZoneArea(ReportPass& p, const RequiredSteelResult& r) {
     Value(p, {Txt(" / ")}, r.f_yk, "%3.1lf");
   }
   Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
-  p.RecordResult("A_s_req", r.A_s_req);
 }
 
-void PrintFlangeMomentArea(ReportPass& p, const RequiredSteelResult& r) {  // WN1, WN2, WN3
+void PrintFlangeMomentArea(ReportWriter& p, const RequiredSteelResult& r) {  // WN1, WN2, WN3
   Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   Text(p, {GrkText("g "), Sub("a "), Txt("×{M ")});
   const std::string plus = " + " + EtaTimes(r);
@@ -125,13 +123,11 @@ void PrintFlangeMomentArea(ReportPass& p, const RequiredSteelResult& r) {  // WN
   Down(p, 1);
   p.runX = end - 150;
   Value(p, {Txt("= ")}, r.A_s_req, "%3.1lf mm²");
-  p.RecordResult("s_bal", r.s_bal);
-  p.RecordResult("A_s_req", r.A_s_req);
 }
 
 }  // namespace
 
-void required::PrintWebCase(ReportPass& p, const RequiredSteelResult& r) {
+void required::PrintWebCase(ReportWriter& p, const RequiredSteelResult& r) {
   PrintCaseHeader(p, r, "Vajaliku armatuuri pindala arvutus kui 0-joon T-tala seinas");
   Down(p, 1);
   PrintBalancedMoment(p, r);

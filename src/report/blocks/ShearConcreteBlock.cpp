@@ -5,11 +5,11 @@
 
 #include "calc/ShearConcrete.h"
 #include "report/BlockLine.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 
 namespace {
 
-void PrintResistanceFormula(ReportPass& pass) {
+void PrintResistanceFormula(ReportWriter& pass) {
   BlockLine(pass, pass.leftMargin)
       .T("V ")
       .Sub("Rd,c ")
@@ -34,34 +34,35 @@ void PrintResistanceFormula(ReportPass& pass) {
 
 // "+ k_1×σ_cp]×b×d / 1000 = V" with the numbers: the close of both
 // resistance lines.
-void AppendAxialAndSection(BlockLine& line, const CalcWorkspace& ws, double sigma_cp,
+void AppendAxialAndSection(BlockLine& line, const ShearConcreteResult& r, double d, double sigma_cp,
                            double resistance) {
   line.T(" + ")
-      .Val(ws.k1_shear, "%1.3lf")
+      .Val(r.k1_shear, "%1.3lf")
       .T("×")
       .Val(sigma_cp, "%3.1lf]")
       .T("×")
-      .Val(ws.b_shear, "%3.1lf")
+      .Val(r.b_shear, "%3.1lf")
       .T("×")
-      .Val(ws.d, "%3.1lf / 1000")
+      .Val(d, "%3.1lf / 1000")
       .T(" = ")
       .Val(resistance, "%3.1lf kN");
 }
 
 // "[v_min + k_1×σ_cp]×b_w×d / 1000 = V_Rd,c,min" with the numbers.
-void PrintMinimumNumbers(ReportPass& pass, double sigma_cp, double stress, double resistance) {
-  const CalcWorkspace& ws = pass.ws;
+void PrintMinimumNumbers(ReportWriter& pass, const ShearConcreteResult& r, double d, double stress,
+                         double resistance) {
   AppendAxialAndSection(
-      BlockLine(pass, pass.leftMargin).T("V ").Sub("Rd,c,min").T(" = [").Val(stress, "%1.3lf"), ws,
-      sigma_cp, resistance);
+      BlockLine(pass, pass.leftMargin).T("V ").Sub("Rd,c,min").T(" = [").Val(stress, "%1.3lf"), r,
+      d, r.axial.sigma_cp, resistance);
 }
 
-void PrintLarger(ReportPass& pass, double minimum, double resistance) {
+void PrintLarger(ReportWriter& pass, const ShearConcreteResult& r, double minimum,
+                 double resistance) {
   BlockLine(pass, pass.leftMargin, "bold")
       .T("V ")
       .Sub("Rd,c ")
       .T(" = MAX(")
-      .Val(pass.ws.V_Rdc_calc, "%3.1lf")
+      .Val(r.V_Rdc_calc, "%3.1lf")
       .T(", ")
       .Val(minimum, "%3.1lf")
       .T(")")
@@ -71,11 +72,11 @@ void PrintLarger(ReportPass& pass, double minimum, double resistance) {
 
 }  // namespace
 
-void PrintShearConcreteBlock(ReportPass& pass) {
-  const ShearConcreteAxial axial = ComputeShearConcrete(pass.ws);
-  const CalcWorkspace& ws = pass.ws;
+void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
+                             const CalcWorkspace& ws) {
+  const ShearConcreteAxial& axial = r.axial;
   const int L = pass.leftMargin;
-  const double ratio = ws.A_s1 / (ws.b_shear * ws.d);
+  const double ratio = r.A_s1 / (r.b_shear * ws.d);
 
   pass.NextLine();
   pass.NextLine();
@@ -91,7 +92,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .T("Toel ankurdatud tõmbearmatuuri pindala A ")
       .Sub("s1 ")
       .T(" = ")
-      .Val(ws.A_s1, "%3.1lf mm²");
+      .Val(r.A_s1, "%3.1lf mm²");
   pass.NextLine();
   BlockLine(pass, L)
       .T("Eelpinge ")
@@ -113,7 +114,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
         .Val(axial.sigma_cp_max, "%3.1lf MPa");
   }
   pass.NextLine();
-  BlockLine(pass, L).T("Elemendi laius b").Sub("w ").T(" = ").Val(ws.b_shear, "%3.1lf mm");
+  BlockLine(pass, L).T("Elemendi laius b").Sub("w ").T(" = ").Val(r.b_shear, "%3.1lf mm");
   pass.NextLine();
   BlockLine(pass, L).T("Elemendi kasuskõrgus d ").T(" = ").Val(ws.d, "%3.1lf mm");
   pass.NextLine();
@@ -124,7 +125,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .Sym("g ")
       .Sub("c ")
       .T(" = ")
-      .Val(ws.C_Rdc, "%1.3lf");
+      .Val(r.C_Rdc, "%1.3lf");
   pass.NextLine();
   BlockLine(pass, L)
       .T("Koefitsent k = MIN[(1+(200/d)")
@@ -136,9 +137,9 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .T("; 2] = MIN[")
       .Val(1 + std::sqrt(200 / ws.d), "%1.3lf")
       .T("; 2] = ")
-      .Val(ws.k_shear, "%1.3lf");
+      .Val(r.k_shear, "%1.3lf");
   pass.NextLine();
-  BlockLine(pass, L).T("Koefitsent k ").Sub("1 ").T(" = ").Val(ws.k1_shear, "%1.3lf");
+  BlockLine(pass, L).T("Koefitsent k ").Sub("1 ").T(" = ").Val(r.k1_shear, "%1.3lf");
   pass.NextLine();
   BlockLine(pass, L)
       .T("Koefitsent ")
@@ -157,9 +158,9 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .Sub("w ")
       .T("×d)")
       .T(" = ")
-      .Val(ws.A_s1, "%3.1lf")
+      .Val(r.A_s1, "%3.1lf")
       .T("/(")
-      .Val(ws.b_shear, "%3.1lf")
+      .Val(r.b_shear, "%3.1lf")
       .T("×")
       .Val(ws.d, "%3.1lf)")
       .T(" = ")
@@ -172,7 +173,7 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .T("MIN[")
       .Val(ratio, "%1.3lf;0.020]")
       .T(" = ")
-      .Val(ws.rho_1, "%1.3lf");
+      .Val(r.rho_1, "%1.3lf");
   pass.NextLine();
   pass.NextLine();
   PrintResistanceFormula(pass);
@@ -181,15 +182,15 @@ void PrintShearConcreteBlock(ReportPass& pass) {
                             .T("V ")
                             .Sub("Rd,c ")
                             .T(" = [")
-                            .Val(ws.C_Rdc, "%1.3lf")
+                            .Val(r.C_Rdc, "%1.3lf")
                             .T("×")
-                            .Val(ws.k_shear, "%1.3lf")
+                            .Val(r.k_shear, "%1.3lf")
                             .T("×(100×")
-                            .Val(ws.rho_1, "%1.3lf")
+                            .Val(r.rho_1, "%1.3lf")
                             .T("×")
                             .Val(ws.f_ck, "%3.1lf)")
                             .Sup("1/3"),
-                        ws, axial.sigma_cp, ws.V_Rdc_calc);
+                        r, ws.d, axial.sigma_cp, r.V_Rdc_calc);
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L, "bold")
@@ -207,13 +208,13 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .T("v ")
       .Sub("min ")
       .T(" = 0,035×")
-      .Val(ws.k_shear, "%1.3lf")
+      .Val(r.k_shear, "%1.3lf")
       .Sup("3/2 ")
       .T("×")
       .Val(ws.f_ck, "%3.1lf")
       .Sup("1/2")
       .T(" = ")
-      .Val(ws.v_min, "%1.3lf MPa");
+      .Val(r.v_min, "%1.3lf MPa");
   pass.NextLine();
   BlockLine(pass, L)
       .T("V ")
@@ -229,10 +230,10 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .Sub("w ")
       .T("×d");
   pass.NextLine();
-  PrintMinimumNumbers(pass, axial.sigma_cp, ws.v_min, ws.V_Rdc_min);
+  PrintMinimumNumbers(pass, r, ws.d, r.v_min, r.V_Rdc_min);
   pass.NextLine();
   pass.NextLine();
-  PrintLarger(pass, ws.V_Rdc_min, ws.V_Rdc);
+  PrintLarger(pass, r, r.V_Rdc_min, r.V_Rdc);
 
   pass.NextLine();
   pass.NextLine();
@@ -257,27 +258,10 @@ void PrintShearConcreteBlock(ReportPass& pass) {
       .Val(ws.f_ck, "%3.1lf")
       .Sup("1/2")
       .T(" = ")
-      .Val(ws.v_min_slab, "%1.3lf MPa");
+      .Val(r.v_min_slab, "%1.3lf MPa");
   pass.NextLine();
-  PrintMinimumNumbers(pass, axial.sigma_cp, ws.v_min_slab, ws.V_Rdc_min_slab);
+  PrintMinimumNumbers(pass, r, ws.d, r.v_min_slab, r.V_Rdc_min_slab);
   pass.NextLine();
   pass.NextLine();
-  PrintLarger(pass, ws.V_Rdc_min_slab, ws.V_Rdc_slab);
-
-  pass.RecordResult("A_s1", ws.A_s1);
-  pass.RecordResult("b_shear", ws.b_shear);
-  pass.RecordResult("C_Rdc", ws.C_Rdc);
-  pass.RecordResult("k_shear", ws.k_shear);
-  pass.RecordResult("k1_shear", ws.k1_shear);
-  pass.RecordResult("rho_1", ws.rho_1);
-  pass.RecordResult("V_Rdc_calc", ws.V_Rdc_calc);
-  pass.RecordResult("v_min", ws.v_min);
-  pass.RecordResult("V_Rdc_min", ws.V_Rdc_min);
-  pass.RecordResult("V_Rdc", ws.V_Rdc);
-  pass.RecordResult("v_min_slab", ws.v_min_slab);
-  pass.RecordResult("V_Rdc_min_slab", ws.V_Rdc_min_slab);
-  pass.RecordResult("V_Rdc_slab", ws.V_Rdc_slab);
-  pass.RecordResult("f_cd", axial.f_cd);
-  pass.RecordResult("sigma_cp_max", axial.sigma_cp_max);
-  pass.RecordResult("sigma_cp_Rdc", axial.sigma_cp);
+  PrintLarger(pass, r, r.V_Rdc_min_slab, r.V_Rdc_slab);
 }

@@ -1,8 +1,10 @@
 // The printed block of the shear resistance of the concrete.
 #pragma once
 
-class ReportPass;
+#include "calc/ShearConcrete.h"
 
-// "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS": computes the block's values and
-// prints them.
-void PrintShearConcreteBlock(ReportPass& pass);
+class ReportWriter;
+
+// "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS".
+void PrintShearConcreteBlock(ReportWriter& w, const ShearConcreteResult& r,
+                             const CalcWorkspace& ws);

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "calc/Stirrups.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 #include "report/RunPieces.h"
 #include "report/ShearPlot.h"
 
@@ -22,7 +22,7 @@ Number Num(double value, const char* format) { return {value, format}; }
 
 // Writes one report line at lineY: pieces go three to a run, and each number
 // closes a ValueRun with the pieces before it.
-void WriteRow(ReportPass& pass, int x, std::initializer_list<Item> items,
+void WriteRow(ReportWriter& pass, int x, std::initializer_list<Item> items,
               std::string_view weight = "normal") {
   ReportCanvas& dc = pass.Canvas();
   Piece held[3] = {Txt(""), Txt(""), Txt("")};
@@ -50,15 +50,11 @@ void WriteRow(ReportPass& pass, int x, std::initializer_list<Item> items,
 }
 
 // `blank` empty lines, then the line of the row.
-void Advance(ReportPass& pass, int blank) {
+void Advance(ReportWriter& pass, int blank) {
   for (int i = 0; i <= blank; ++i) pass.NextLine();
 }
 
-std::string Indexed(const char* name, int region) {
-  return std::string(name) + "[" + std::to_string(region) + "]";
-}
-
-void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
+void PrintAcw(ReportWriter& pass, const CalcWorkspace& ws, const Acw& acw) {
   const int x = pass.leftMargin;
   const Piece label = Txt("Surutud vöö pingeolukorra tegur ");
   switch (acw.range) {
@@ -149,7 +145,7 @@ void PrintAcw(ReportPass& pass, const CalcWorkspace& ws, const Acw& acw) {
 }
 
 // (6.9) at the angle taken, with its verdict against the region's V_Ed.
-void PrintStrutResistance(ReportPass& pass, const StirrupRegion& r) {
+void PrintStrutResistance(ReportWriter& pass, const StirrupRegion& r) {
   const bool ok = r.crushing.passed;
   if (!ok) pass.Canvas().SetTextColor(kRed);
   WriteRow(pass, pass.leftMargin,
@@ -158,11 +154,10 @@ void PrintStrutResistance(ReportPass& pass, const StirrupRegion& r) {
             GrkText("q"), Txt(" + tan "), GrkText("q"), Txt(") = "), Num(r.V_Rd_max, "%3.1lf kN"),
             Txt(ok ? "        Korras!" : "       Ei rahulda!")});
   pass.Canvas().SetTextColor(kBlack);
-  pass.RecordCheck(r.crushing);
 }
 
 // The detailing limits of the spacing and the largest spacing they leave.
-void PrintDetailing(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+void PrintDetailing(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
   const int x = pass.leftMargin;
   const StirrupDetailing& limits = r.detailing;
   Advance(pass, 0);
@@ -188,7 +183,7 @@ void PrintDetailing(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegi
             Txt("; 600] = "), Num(r.s_limit, "%3.1lf mm")});
 }
 
-void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
+void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
   const int x = pass.leftMargin;
   Advance(pass, number == 1 ? 2 : 1);
   WriteRow(pass, x, {Txt("Piirkond nr. "), Num(number, "%1.0f")}, "bold");
@@ -283,35 +278,11 @@ void PrintRegion(ReportPass& pass, const CalcWorkspace& ws, const StirrupRegion&
            "bold");
   // The verdict V_Ed ≤ V_Rd,s has no line of its own: the chosen spacing
   // carries V_Ed unless it rounded down to nothing.
-  pass.RecordCheck(r.stirrups);
-
-  const struct {
-    const char* name;
-    double value;
-  } results[] = {{"V_Ed_reg", r.V_Ed_reg},
-                 {"z", r.z},
-                 {"acw", r.acw.value},
-                 {"nu_1", r.nu_1},
-                 {"theta", r.theta},
-                 {"theta_deg", r.theta_deg},
-                 {"cot_theta", r.cot_theta},
-                 {"cot_theta_lim", r.cot_theta_lim},
-                 {"Asw_s", r.Asw_s},
-                 {"A_sw", r.A_sw},
-                 {"s_max", r.s_max},
-                 {"s_stirrup", r.s_stirrup},
-                 {"V_Rds", r.V_Rds},
-                 {"V_Rd_max", r.V_Rd_max},
-                 {"s_l_max", r.detailing.s_l_max},
-                 {"rho_w_min", r.detailing.rho_w_min},
-                 {"s_rho", r.detailing.s_rho},
-                 {"s_limit", r.s_limit}};
-  for (const auto& result : results) pass.RecordResult(Indexed(result.name, number), result.value);
 }
 
 // The regions are designed on the largest shear from each point on, which
 // differs from the diagram as entered.
-void PrintDesignShears(ReportPass& pass, const DesignShears& shears) {
+void PrintDesignShears(ReportWriter& pass, const DesignShears& shears) {
   Advance(pass, 1);
   if (shears.negative) {
     WriteRow(pass, pass.leftMargin,
@@ -326,30 +297,26 @@ void PrintDesignShears(ReportPass& pass, const DesignShears& shears) {
 
 }  // namespace
 
-void PrintStirrupBlock(ReportPass& pass) {
-  CalcWorkspace& ws = pass.ws;
-  if (ws.n_legs == 0 || ws.phi_w == 0) return;
-  const StirrupDesign design = ComputeStirrups(ws);
-
+void PrintStirrupBlock(ReportWriter& pass, const StirrupDesign& design, const CalcWorkspace& ws) {
+  if (design.count == 0) return;
   Advance(pass, 1);
   WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
   if (design.shears.differs) PrintDesignShears(pass, design.shears);
   for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
-  pass.RecordResult("s_det", design.regions[0].detailing.s_det);
 
   // The plot fills the 350 units advanced over, like a tall line of its own.
   pass.NextLine();
   pass.NextLine();
-  pass.lineY = pass.NextLine(pass.Canvas(), 350, pass.lineStep);
-  const ShearPlotEnvelope envelope{ws.envelopeX, ws.envelopeV};
+  pass.lineY = pass.NextLine(350, pass.lineStep);
+  const ShearPlotEnvelope envelope{design.envelopeX, design.envelopeV};
   DrawShearPlot(pass.Canvas(), 100, 700, pass.lineY - 350, 300, ws.shearX, ws.shearV, &envelope);
 
   pass.NextLine();
   for (int i = 1; i <= design.count; ++i) {
     WriteRow(pass, pass.leftMargin,
              {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm s"), Txt(" = "),
-              Num(ws.regionSpacing[i], "%3.1lf mm,"), Txt(" katteepüüri V "), Sub("katte "),
-              Txt(" = "), Num(ws.regionVRds[i], "%3.1lf kN")},
+              Num(design.regionSpacing[i], "%3.1lf mm,"), Txt(" katteepüüri V "), Sub("katte "),
+              Txt(" = "), Num(design.regionVRds[i], "%3.1lf kN")},
              "bold");
     pass.NextLine();
   }

@@ -6,8 +6,9 @@
 
 #include "report/CheckSummary.h"
 #include "report/NumberFormat.h"
-#include "report/ReportPass.h"
+#include "report/ReportWriter.h"
 #include "report/RunPieces.h"
+#include "report/TextRuns.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr std::array<int, 7> kRules = {45, 175, 320, 475, 630, 700, 830};
 constexpr int kCellInset = 5;
 
-void Rule(ReportPass& p, int x1, int y1, int x2, int y2) {
+void Rule(ReportWriter& p, int x1, int y1, int x2, int y2) {
   p.Canvas().MoveTo(x1, y1);
   p.Canvas().LineTo(x2, y2);
 }
@@ -24,7 +25,7 @@ int Column(int i) { return kRules[i] + kCellInset; }
 
 // Ends a row that starts at lineY: its bottom rule and its column rules, and
 // a top rule when the row is the first on its page.
-void RuleRow(ReportPass& p, bool firstOnPage) {
+void RuleRow(ReportWriter& p, bool firstOnPage) {
   const int top = p.lineY;
   const int bottom = top + p.lineStep;
   if (firstOnPage) Rule(p, kRules.front(), top, kRules.back(), top);
@@ -38,14 +39,14 @@ std::string Quantity(double value, const std::string& unit) {
   return FormatValue(format, value) + " " + unit;
 }
 
-void CheckName(ReportPass& p, int x, int y, const CheckRecord& check, std::string_view weight) {
+void CheckName(ReportWriter& p, int x, int y, const CheckRecord& check, std::string_view weight) {
   const CheckNameParts name = SplitCheckName(check.name);
   const std::string base = name.base + " ";
   Text(p, x, y, {name.greek ? GrkText(base) : Txt(base), Sub(name.subscript), Txt(name.rest)},
        weight);
 }
 
-void HeaderRow(ReportPass& p) {
+void HeaderRow(ReportWriter& p) {
   const int y = p.lineY + 2;
   Text(p, Column(0), y, {Txt("Kontroll")});
   Text(p, Column(1), y, {Txt("EVS-EN 1992-1-1")});
@@ -55,10 +56,33 @@ void HeaderRow(ReportPass& p) {
   Text(p, Column(5), y, {Txt("Otsus")});
 }
 
-void CheckRow(ReportPass& p, const CheckRecord& check) {
+// After the name of a check whose block this report does not print (a name
+// without subscript already ends in a blank). The mark is set in the largest
+// size, up to the text's, at which name and mark stay inside the first column.
+constexpr int kLeastMarkSize = 10;
+
+void NotPrintedMark(ReportWriter& p, int y, const CheckRecord& check) {
+  const CheckNameParts name = SplitCheckName(check.name);
+  const std::string_view mark =
+      name.subscript.empty() && name.rest.empty() ? "(ei trükita)" : " (ei trükita)";
+  ReportCanvas& dc = p.Canvas();
+  const int room = kRules[1] - kCellInset - p.runX;
+  int size = p.textHeight;
+  for (; size > kLeastMarkSize; --size) {
+    dc.SelectFont({"Times New Roman", size, 400});
+    if (dc.GetTextExtent(mark).width <= room) break;
+  }
+  dc.SelectFont({"Times New Roman", size, 400});
+  dc.BeginLine(y);
+  dc.TextOut(p.runX, y + (p.textHeight - size + 1) / 2, mark);
+  dc.EndLine();
+}
+
+void CheckRow(ReportWriter& p, const CheckRecord& check, bool printed) {
   const int y = p.lineY + 2;
   if (!check.passed) p.Canvas().SetTextColor(kRed);
   CheckName(p, Column(0), y, check, kNormal);
+  if (!printed) NotPrintedMark(p, y, check);
   Text(p, Column(1), y, {Txt(check.clause)});
   Text(p, Column(2), y, {Txt(Quantity(check.E_d, check.unit))});
   Text(p, Column(3), y, {Txt(Quantity(check.R_d, check.unit))});
@@ -67,9 +91,9 @@ void CheckRow(ReportPass& p, const CheckRecord& check) {
   p.Canvas().SetTextColor(kBlack);
 }
 
-void GoverningLine(ReportPass& p) {
-  const CheckRecord& governing = *GoverningCheck(p.checks);
-  const bool passed = AllChecksPassed(p.checks);
+void GoverningLine(ReportWriter& p, const std::vector<CheckRecord>& checks) {
+  const CheckRecord& governing = *GoverningCheck(checks);
+  const bool passed = AllChecksPassed(checks);
   const int L = p.leftMargin;
   if (!passed) p.Canvas().SetTextColor(kRed);
   Text(p, L, p.lineY, {Txt("Määrav kontroll: ")}, kBold);
@@ -85,29 +109,30 @@ void GoverningLine(ReportPass& p) {
 
 }  // namespace
 
-void PrintSummaryBlock(ReportPass& p) {
-  if (p.checks.empty()) return;
+void PrintSummaryBlock(ReportWriter& p, const std::vector<CheckRecord>& checks,
+                       const std::function<bool(std::string_view)>& printed) {
+  if (checks.empty()) return;
   const int step = p.lineStep;
-  const int rows = static_cast<int>(p.checks.size());
+  const int rows = static_cast<int>(checks.size());
   // Title, header, rows and the governing line stay on one page: the title's
   // advance asks room for all of them. A table taller than a whole page
   // starts on a new page and continues row by row.
   p.NextLine();
-  p.lineY = p.NextLine(p.Canvas(), step, (rows + 4) * step);
+  p.lineY = p.NextLine(step, (rows + 4) * step);
   Text(p, p.leftMargin + 10, p.lineY, {Txt("KONTROLLIDE KOKKUVÕTE")}, kBold);
 
   int page = p.pageIndex;
   p.NextLine();
   HeaderRow(p);
   RuleRow(p, true);
-  for (const CheckRecord& check : p.checks) {
+  for (const CheckRecord& check : checks) {
     p.NextLine();
-    CheckRow(p, check);
+    CheckRow(p, check, printed(check.block));
     RuleRow(p, p.pageIndex != page);
     page = p.pageIndex;
   }
   p.NextLine();
   p.NextLine();
-  GoverningLine(p);
+  GoverningLine(p, checks);
   p.NextLine();
 }

@@ -1,6 +1,5 @@
-// Report-line helpers for the tests of the bending, data and
-// required-reinforcement blocks: the body lines of a text export and the
-// colour and weight each text was drawn with.
+// Report-line helpers for the tests of the printed blocks: the body lines
+// of a text export and the colour and weight each text was drawn with.
 #pragma once
 
 #include <string>
