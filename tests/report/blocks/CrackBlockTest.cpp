@@ -65,7 +65,7 @@ TEST(CrackWidth, SpacingRuleChoosesTheCrackSpacing) {
     const std::string text = RecordPass(CracksOnly(doc)).Text();
     EXPECT_NE(text.find(c.firstBranchLine), std::string::npos);
     EXPECT_EQ(text.find("Pragude vahe s r,max  = 1.3×(") != std::string::npos, c.farApart);
-    EXPECT_EQ(text.find("Pragude vahe s r,max  = k3 ×c") != std::string::npos, !c.farApart);
+    EXPECT_EQ(text.find("Pragude vahe s r,max  = k 3 ×c") != std::string::npos, !c.farApart);
   }
 }
 
@@ -84,18 +84,22 @@ TEST(CrackWidth, LoadDurationRow) {
     doc.m_kt = c.k_t;
     const RecordedPass r = RecordPass(doc);
     const std::vector<std::string> lines = BodyTexts(r);
-    // Heading at line 2, row 11 (k_t) right after the k_4 row at line 14.
-    ASSERT_GT(lines.size(), 16u);
+    // Heading at line 2, row 11 (k_t) right after the k_4 row at line 15.
+    ASSERT_GT(lines.size(), 17u);
     EXPECT_EQ(lines[2], "PAINDEELEMENDI PRAGUDE ARVUTUS");
-    EXPECT_EQ(lines[14], "Koefitsent k4  = 0.425 ");
-    EXPECT_EQ(lines[15], c.row);
-    EXPECT_EQ(lines[16].rfind("Betooni keskmine", 0), 0u);
+    EXPECT_EQ(lines[15], "Koefitsent k4  = 0.425 ");
+    EXPECT_EQ(lines[16], c.row);
+    EXPECT_EQ(lines[17].rfind("Betooni keskmine", 0), 0u);
     // k_t still enters σ_s,cr: 0.6 gives 70.08 MPa, and the stress scales with k_t.
     EXPECT_NEAR(r.results.ws.sigma_s_cr, 70.0776 * c.k_t / 0.6, 1e-3);
   }
 }
 
 TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
+  // The numbers as worked in BlockValuesOfTheDefaultBeam and
+  // WorkingValueStageOfTheDefaultBeam: 7.3.2(3) h_c,ef = min(2.5·62; 713.62/3;
+  // 450) = 155, A_c,eff = 600·155 = 93000, ρ_p,eff = 2714.34/93000 = 0.02919;
+  // 7.3.2(2) A_s,min = 0.4·0.65·2.8965·600·450/500 = 406.7 mm².
   const RecordedPass r = RecordPass(CracksOnly());
   const std::vector<std::string> expected = {
       "",
@@ -104,12 +108,13 @@ TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
       "",
       "Pragusi avav moment  M cr  = 254.5 kNm",
       "Tõenäolisest koormusest paindemoment M Et  = 400.0 kNm",
+      "Tõenäolisest koormusest normaaljõud N Et  = 0.0 kN (surve positiivne)",
       "",
       "",
       "Prao laiuse avaldis wk  = sr,max ×( ε sm - ε  cm)                  "
-      "EVS-EN 1992-1-1:2007  avaldis (7.11) ",
+      "EVS-EN 1992-1-1:2007  avaldis (7.8) ",
       "on teisendatav järgmisele kujule: wk  = (σs  / E s)×[1-σs,cr /σ s]×s r,max ",
-      "λ = min[2.5×(1-δ);(1-ζ)/3;1/2]",
+      "h c,ef  = min[2,5×(h-d); (h-x)/3; h/2]",
       "Koefitsent k1  = 0.800",
       "Koefitsent k2  = 0.500 ",
       "Koefitsent k3  = 3.400 ",
@@ -126,26 +131,33 @@ TEST(CrackWidth, DefaultBlockPrintsEveryRowInOrder) {
       "Praoga ristlõike 0-joon x  n",
       "x n  = 186.38 mm",
       "ζ = x n /h  = (186.38)/ (900.00) =  0.20709",
-      "λ  = min(2,5×(1- δ ); 1-ζ/3;1/2)  = min (0.17222; (0.79291)/3;1/2) =  0.17222",
-      "Tõmbearmatuuri pinge prao tekkimisel σ s,cr  = kt ×fct,eff×λ /ρ s×[1 + α e×ρ s /λ]",
-      "σ s,cr  = 0.400×2.90×0.172/0.005×(1+6.061×0.005/0.172) = 46.7 MPa ",
+      "h c,ef  = min(2,5×(h-d); (h-x n )/3; h/2) = min(155.0; 237.9; 450.0) = 155.0 mm",
+      "A c,eff  = 93000.0 mm²;  ρ p,eff  = A s  / A c,eff  = 2714.3 / 93000.0 = 0.02919",
+      "Tõmbearmatuuri pinge prao tekkimisel σ s,cr  = kt ×fct,eff/ρ p,eff×[1 + α e×ρ p,eff]",
+      "σ s,cr  = 0.400×2.90/0.02919×(1+6.061×0.02919) = 46.7 MPa ",
       "Praoga elemendi inertsmoment I xn  = 8318825299.2 mm4",
       "Praoga elemendi tõmbearmatuuri pinge σ s  = α e ×MEt ×(d-xn ) / I xn ",
       "σ s  = 6.06×400.0×(838.0-186.4)×106 / 8318825299.2 = 189.9 MPa",
+      "Normkoormuse paindemomenti M Ek  ei ole antud: pinget kontrollitakse momendiga M Et",
       "σ s  = 189.9 ≤ 0,8×f yk  = 400.0 MPa        Korras!",
       "Tõmbearmatuuri varraste vahe a s  = 95.20 mm",
       "Kui tõmbevarraste vahe a s  <= 5(c+Ø/2), siis",
-      "s r,max  = k 3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ s ×λ ",
+      "s r,max  = k 3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ p,eff ",
       "Kui tõmbevarraste vahe a s  > 5(c+Ø/2), siis",
       "s r,max  = 1,3(h-x n )",
       "a s  <= 5(c+Ø/2) = 95.20 <= 5×(50.00+24.00/2) = 310.00 mm",
       "",
-      "Pragude vahe s r,max  = k3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ s ×λ ",
-      "s r,max  = 3.40 × 50.0 + 0.80 × 0.50 × 0.42 × 24.0 / 0.01 × 0.17 = 309.79 mm",
+      "Pragude vahe s r,max  = k 3 ×c + k 1 ×k 2 ×k 4 × Ø/ρ p,eff ",
+      "s r,max  = 3.40 × 50.0 + 0.80 × 0.50 × 0.42 × 24.0 / 0.02919 = 309.79 mm",
       "",
       "Prao laius wk  = (σs  / E s)×max[1-σs,cr /σ s; 0,6]×s r,max ",
       "w k  = (189.9 / 200000.0) × max(1 - 46.7 / 189.9; 0,6) × 309.79 = 0.222 mm",
       "w k  = 0.222 ≤ w max  = 0.300 mm        Korras!",
+      "",
+      "Pragude piiramise miinimumarmatuur A s,min  = k c ×k×f ct,eff ×A ct  / σ s        "
+      "EVS-EN 1992-1-1:2007  avaldis (7.1) ",
+      "A s,min  = 0.400×0.650×2.90×270000.0 / 500.0 = 406.7 mm²",
+      "A s,min  = 406.7 ≤ A s  = 2714.3 mm²        Korras!",
   };
   EXPECT_EQ(BodyTexts(r), expected);
 }
@@ -155,19 +167,22 @@ TEST(CrackWidth, BranchALinesAndBlankRows) {
   doc.m_coverBottom = 10;
   const RecordedPass r = RecordPass(doc);
   const std::vector<std::string> lines = BodyTexts(r);
-  // Row 33 is line 38; each branch-A row has one blank line before it, the
-  // verdict follows the width directly.
-  ASSERT_EQ(lines.size(), 48u);
-  EXPECT_EQ(lines[38], "s r,max  = 1,3(h-x n )");
-  EXPECT_EQ(lines[39], "");
-  EXPECT_EQ(lines[40].rfind("a s  > 5(c+Ø/2) = 151.00", 0), 0u);
-  EXPECT_EQ(lines[41], "");
-  EXPECT_EQ(lines[42].rfind("Pragude vahe s r,max  = 1.3×(600.00 - ", 0), 0u);
-  EXPECT_EQ(lines[43], "");
-  EXPECT_EQ(lines[44], "Prao laius wk  = (σs  / E s)×max[1-σs,cr /σ s; 0,6]×s r,max ");
-  EXPECT_EQ(lines[45], "");
-  EXPECT_EQ(lines[46].rfind("w k  = (", 0), 0u);
-  EXPECT_EQ(lines[47].rfind("w k  = ", 0), 0u);
+  // Row 33 is line 41; each branch-A row has one blank line before it, the
+  // verdict follows the width directly, and the minimum crack steel closes
+  // the block after one blank line.
+  ASSERT_EQ(lines.size(), 55u);
+  EXPECT_EQ(lines[41], "s r,max  = 1,3(h-x n )");
+  EXPECT_EQ(lines[42], "");
+  EXPECT_EQ(lines[43].rfind("a s  > 5(c+Ø/2) = 151.00", 0), 0u);
+  EXPECT_EQ(lines[44], "");
+  EXPECT_EQ(lines[45].rfind("Pragude vahe s r,max  = 1.3×(600.00 - ", 0), 0u);
+  EXPECT_EQ(lines[46], "");
+  EXPECT_EQ(lines[47], "Prao laius wk  = (σs  / E s)×max[1-σs,cr /σ s; 0,6]×s r,max ");
+  EXPECT_EQ(lines[48], "");
+  EXPECT_EQ(lines[49].rfind("w k  = (", 0), 0u);
+  EXPECT_EQ(lines[50].rfind("w k  = ", 0), 0u);
+  EXPECT_EQ(lines[51], "");
+  EXPECT_EQ(lines[54].rfind("A s,min  = ", 0), 0u);
   // The verdict compares the width of the spacing that applies, s_r,max = 1.3(h − x).
   CalcWorkspace ws = FillWorkingValues(doc);
   ASSERT_EQ(r.checks.size(), 3u);
@@ -188,15 +203,15 @@ TEST(CrackWidth, MissingInputsStillPrintEveryRow) {
   for (const CVELMORDoc& doc : {noSteel, noModulus, noWidth}) {
     const RecordedPass r = RecordPass(doc);
     const std::vector<std::string> lines = BodyTexts(r);
-    ASSERT_GE(lines.size(), 39u);
-    EXPECT_EQ(lines[38], "s r,max  = 1,3(h-x n )");
+    ASSERT_GE(lines.size(), 42u);
+    EXPECT_EQ(lines[41], "s r,max  = 1,3(h-x n )");
   }
   // With no steel the spacing tests compare non-numbers: neither branch prints,
   // and the stress that is not a number does not pass.
   const RecordedPass r = RecordPass(noSteel);
   const std::vector<std::string> lines = BodyTexts(r);
-  EXPECT_EQ(lines.size(), 39u);
-  EXPECT_EQ(lines[33], "σ s  = nan > 0,8×f yk  = 400.0 MPa       Ei rahulda!");
+  EXPECT_EQ(lines.size(), 46u);
+  EXPECT_EQ(lines[36], "σ s  = nan > 0,8×f yk  = 400.0 MPa       Ei rahulda!");
   ASSERT_EQ(r.checks.size(), 2u);
   EXPECT_FALSE(r.checks[0].passed);
   EXPECT_NE(RecordPass(noSteel).Text().find("x n  = nan mm"), std::string::npos);
@@ -300,28 +315,32 @@ TEST(CrackWidth, SteelStressAndCrackWidthAreChecked) {
     doc.m_wMax = c.w_max;
     const RecordedPass r = RecordPass(doc);
     const std::vector<std::string> lines = blocktest::BodyTextLines(r);
-    // Each verdict follows the row it checks.
+    // Each verdict follows the row it checks; the stress's after the words
+    // that say which moment it is checked under.
     const auto at = [&](const std::string& line) {
       return std::find(lines.begin(), lines.end(), line) - lines.begin();
     };
     ASSERT_LT(at(c.stressLine), static_cast<long>(lines.size()));
-    EXPECT_EQ(lines[at(c.stressLine) - 1].rfind("σ s  = 6.06×", 0), 0u);
+    EXPECT_EQ(lines[at(c.stressLine) - 2].rfind("σ s  = 6.06×", 0), 0u);
+    EXPECT_EQ(lines[at(c.stressLine) - 1].rfind("Normkoormuse paindemomenti M Ek  ei ole antud", 0),
+              0u);
     ASSERT_LT(at(c.widthLine), static_cast<long>(lines.size()));
     EXPECT_EQ(lines[at(c.widthLine) - 1].rfind("w k  = (", 0), 0u);
 
-    // The two verdict lines, in report order, each wholly red when it fails.
+    // The three verdict lines, in report order, each wholly red when it fails;
+    // the minimum crack steel passes in every case.
     auto verdicts = blocktest::LinesWith(r.list, "Korras!");
     for (auto& line : blocktest::LinesWith(r.list, "Ei rahulda!")) verdicts.push_back(line);
     // The summary of checks repeats the verdicts; only the block's own count here.
     const int summaryY = blocktest::LineWith(r.list, "KONTROLLIDE KOKKUVÕTE").at(0).text.lineY;
     std::erase_if(verdicts, [&](const auto& line) { return line[0].text.lineY > summaryY; });
-    ASSERT_EQ(verdicts.size(), 2u);
+    ASSERT_EQ(verdicts.size(), 3u);
     std::sort(verdicts.begin(), verdicts.end(),
               [](const auto& a, const auto& b) { return a[0].text.lineY < b[0].text.lineY; });
     EXPECT_TRUE(blocktest::AllInColor(verdicts[0], c.stressOk ? kBlack : kRed));
     EXPECT_TRUE(blocktest::AllInColor(verdicts[1], c.widthOk ? kBlack : kRed));
-    EXPECT_TRUE(blocktest::AllBold(verdicts[0]));
-    EXPECT_TRUE(blocktest::AllBold(verdicts[1]));
+    EXPECT_TRUE(blocktest::AllInColor(verdicts[2], kBlack));
+    for (const auto& verdict : verdicts) EXPECT_TRUE(blocktest::AllBold(verdict));
 
     ASSERT_EQ(r.checks.size(), 3u);
     const CheckRecord& s = r.checks[0];

@@ -79,7 +79,7 @@ TEST(Deflection, EqualMomentsPrintNeitherSet) {
 
   const std::vector<std::string> lines = BodyTexts(r);
   // Both headings, the blank line before the second, and no deflection rows.
-  ASSERT_EQ(lines.size(), 33u);
+  ASSERT_EQ(lines.size(), 43u);
   EXPECT_EQ(lines[28], "OMAKAALUKOORMUSEST LÄBIPAINE");
   EXPECT_EQ(lines[29], "");
   EXPECT_EQ(lines[30], "OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
@@ -87,9 +87,12 @@ TEST(Deflection, EqualMomentsPrintNeitherSet) {
   // f_ck = 31.622 (f_cm 39.622): φ = 2.3848 (B.2), E_c,eff = 9749.4, α_e,L = 3.3848;
   // cracked x = 144.624, I_II = 5.0306e9; uncracked I_I = 3.7584e10; ζ = 1 − 0.5·1² = 0.5:
   // I = 1/(0.5/5.0306e9 + 0.5/3.7584e10) = 8.8735e9, w = 5e12·13.5·12⁴/(384·9749.4·8.8735e9)
-  // = 42.13 mm; shrinkage ε_cs = 401.67e-6 adds 4.76 mm (7.21).
-  EXPECT_EQ(lines[31], "w = 46.9 ≤ L/250 = 48.0 mm        Korras!");
-  EXPECT_EQ(lines[32], "Kahanemisest tingitud läbipainet ei ole arvestatud");
+  // = 42.13 mm; shrinkage ε_cs = 401.67e-6 adds 4.76 mm (7.21), with the same ζ.
+  EXPECT_EQ(lines[32], "KAHANEMISEST LÄBIPAINE");
+  EXPECT_EQ(lines[40].rfind("Kahanemisest w cs = ", 0), 0u);
+  EXPECT_EQ(lines[40].substr(lines[40].size() - 8), "= 4.8 mm");
+  EXPECT_EQ(lines[41], "Kokku w = w oma+kasu + w cs = 42.1 + 4.8 = 46.9 mm");
+  EXPECT_EQ(lines[42], "w = 46.9 ≤ L/250 = 48.0 mm        Korras!");
   ASSERT_EQ(r.checks.size(), 1u);
   EXPECT_TRUE(r.checks[0].passed);
 }
@@ -143,8 +146,20 @@ TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
       "I cr = 26424371418 mm 4 ",
       "Omakaalust+kasuskoormusest w = 5x(p k,oma + p kasus ) xL 4  / (384xE c,eff xI cr ) = ",
       " = 5x10 12x18.5 x12.0  4 / (384x9471.3 x 26424371418.0 ) = 20.0 mm ",
+      "",
+      "KAHANEMISEST LÄBIPAINE",
+      "Kuivamiskahanemine ε cd = k h x ε cd,0 = 0.735 x 482.2×10-6 = 354.4×10-6",
+      "Autogeenne kahanemine ε ca = 2,5 x (f ck - 10) x 10-6 = 50.0×10-6",
+      "Kahanemisdeformatsioon ε cs = ε cd + ε ca = 404.4×10-6",
+      "Kahanemiskõverus 1/r cs = ε cs x α e,L x S / I                 "
+      "EVS-EN 1992-1-1:2007  avaldis (7.21) ",
+      "Pragunemata 1/r cs,I = 404.4×10-6 x 21.12 x 782598 / 45569754265 = 0.1467×10-6 1/mm",
+      "Pragunenud 1/r cs,II = 404.4×10-6 x 21.12 x 1329323 / 22521414351 = 0.5041×10-6 1/mm",
+      "1/r cs = ζ x 1/r cs,II + (1-ζ) x 1/r cs,I = 0.708 x 0.5041×10-6 + 0.292 x 0.1467×10-6 = "
+      "0.3997×10-6 1/mm",
+      "Kahanemisest w cs = 1/r cs x L²/8 = 0.3997×10-6 x 12000 ²/8 = 7.2 mm",
+      "Kokku w = w oma+kasu + w cs = 20.0 + 7.2 = 27.2 mm",
       "w = 27.2 ≤ L/250 = 48.0 mm        Korras!",
-      "Kahanemisest tingitud läbipainet ei ole arvestatud",
   };
   const RecordedPass r = RecordPass(DeflectionOnly());
   const std::vector<BodyLine> lines = BodyLines(r);
@@ -154,7 +169,7 @@ TEST(Deflection, DefaultBlockPrintsEveryRowInOrder) {
   EXPECT_EQ(lines[30].x, 50);
   EXPECT_EQ(lines[31].x, 150);
   EXPECT_EQ(lines[40].x, 150);
-  EXPECT_EQ(lines[41].x, 50);
+  EXPECT_EQ(lines.back().x, 50);
   // One verdict, the limit of the total deflection.
   ASSERT_EQ(r.checks.size(), 1u);
   EXPECT_EQ(r.checks[0].name, "w");
@@ -165,19 +180,20 @@ TEST(Deflection, SpanOver250FailsInRed) {
   struct Case {
     double liveLoad, span;
     bool passed;
+    const char* shrinkage;  // the end of the shrinkage deflection's row
     const char* line;
   } const cases[] = {
       // 19.96 + 7.20 mm of shrinkage, worked in DefaultBeam.
-      {5, 12, true, "w = 27.2 ≤ L/250 = 48.0 mm        Korras!"},
+      {5, 12, true, "= 7.2 mm", "w = 27.2 ≤ L/250 = 48.0 mm        Korras!"},
       // M = 243 + 30·12²/8 = 783 kNm, ζ = 1 − 0.5·(254.491/783)² = 0.947181,
       // 1/I = 0.947181/2.25214e10 + 0.052819/4.55698e10: I = 2.31396e10;
       // w = 5e12·43.5·12⁴ / (384·9471.26·2.31396e10) = 53.59 mm; (7.21), (7.18):
       // 1/r_cs = 0.947181·5.04103e-7 + 0.052819·1.46672e-7 = 4.85223e-7, ·12000²/8 = 8.73 mm.
-      {30, 12, false, "w = 62.3 > L/250 = 48.0 mm       Ei rahulda!"},
+      {30, 12, false, "= 8.7 mm", "w = 62.3 > L/250 = 48.0 mm       Ei rahulda!"},
       // M = 330.75 + 5·14²/8 = 453.25 kNm, ζ = 0.842370, I = 2.44725e10;
       // w = 5e12·18.5·14⁴ / (384·9471.26·2.44725e10) = 39.92 mm;
       // 1/r_cs = 0.84237·5.04103e-7 + 0.15763·1.46672e-7 = 4.47758e-7, ·14000²/8 = 10.97 mm.
-      {5, 14, true, "w = 50.9 ≤ L/250 = 56.0 mm        Korras!"},
+      {5, 14, true, "= 11.0 mm", "w = 50.9 ≤ L/250 = 56.0 mm        Korras!"},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc = DeflectionOnly();
@@ -185,14 +201,14 @@ TEST(Deflection, SpanOver250FailsInRed) {
     doc.m_span = c.span;
     const RecordedPass r = RecordPass(doc);
     const std::vector<std::string> lines = BodyTexts(r);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], c.line);
-    EXPECT_EQ(lines.back(), "Kahanemisest tingitud läbipainet ei ole arvestatud");
+    ASSERT_GE(lines.size(), 3u);
+    const std::string& shrinkage = lines[lines.size() - 3];
+    EXPECT_EQ(shrinkage.rfind("Kahanemisest w cs = ", 0), 0u);
+    EXPECT_EQ(shrinkage.substr(shrinkage.size() - std::string(c.shrinkage).size()), c.shrinkage);
+    EXPECT_EQ(lines.back(), c.line);
     const auto verdict = blocktest::LineWith(r.list, c.passed ? "Korras!" : "Ei rahulda!");
     EXPECT_TRUE(blocktest::AllInColor(verdict, c.passed ? kBlack : kRed)) << c.line;
     EXPECT_TRUE(blocktest::AllBold(verdict)) << c.line;
-    // The shrinkage note after a red line is black again.
-    EXPECT_TRUE(blocktest::AllInColor(blocktest::LineWith(r.list, "Kahanemisest"), kBlack));
     ASSERT_EQ(r.checks.size(), 1u);
     EXPECT_EQ(r.checks[0].passed, c.passed) << c.line;
     EXPECT_DOUBLE_EQ(r.checks[0].R_d, c.span * 4);  // span/250 in mm
@@ -203,7 +219,7 @@ TEST(Deflection, CrackedSelfWeightRowsAndIndent) {
   CVELMORDoc doc = DeflectionOnly();
   doc.m_span = 14;
   const std::vector<BodyLine> lines = BodyLines(RecordPass(doc));
-  ASSERT_EQ(lines.size(), 47u);
+  ASSERT_EQ(lines.size(), 57u);
   EXPECT_EQ(lines[28].text, "OMAKAALUKOORMUSEST LÄBIPAINE");
   EXPECT_EQ(lines[29].text, "Tegurid β  1 = 1.0     β2 = 0.5");
   EXPECT_EQ(lines[30].text.rfind("Jaotustegur ζ = 1 - β 1 x β 2 x (M cr  / M k,oma )² = 1 - 1.0 x "
@@ -235,7 +251,7 @@ TEST(Deflection, MissingInputsStillPrintEveryRow) {
     ASSERT_GE(lines.size(), 33u);
     EXPECT_EQ(lines[26].rfind("Normkasuskoormuse M k,kasu", 0), 0u);
     EXPECT_EQ(lines[28], "OMAKAALUKOORMUSEST LÄBIPAINE");
-    EXPECT_EQ(lines.back(), "Kahanemisest tingitud läbipainet ei ole arvestatud");
+    EXPECT_EQ(lines.back().rfind("w = ", 0), 0u);
     ASSERT_EQ(r.checks.size(), 1u);
   }
   // Striking at 0 or −5 days counts as one day: β(t_0) = 1/1.1 (B.5), and
