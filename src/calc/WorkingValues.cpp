@@ -54,6 +54,8 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
   ws.M_Ed = doc.m_MEd;
   ws.V_Ed = doc.m_VEd;
   ws.M_Eqp = doc.m_MEt;
+  ws.M_Ek = doc.m_MEk;
+  ws.N_Et = doc.m_NEt;
   ws.k_1 = doc.m_k1;
   ws.k_2 = doc.m_k2;
   ws.k_3 = doc.m_k3;

@@ -53,9 +53,10 @@ void PrintStressCheck(ReportWriter& w, const CrackBlockValues& v) {
   VerdictLine colour(w, check);
   BlockLine line(w, L, "bold");
   // A hogging moment stresses the top bars: their stress is compared by size.
-  if (v.hoggingK) line.T("|");
-  line.Sym("s ").Sub("s ");
-  if (v.hoggingK) line.T("|");
+  if (v.hoggingK)
+    line.T("|").Sym("s ").Sub("s").T("|");
+  else
+    line.Sym("s ").Sub("s ");
   line.T(" = ")
       .Val(check.E_d, "%3.1lf")
       .T(Comparison(check))
