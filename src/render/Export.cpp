@@ -1,5 +1,7 @@
 #include "render/Export.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,11 @@
 #include <QSvgGenerator>
 #include <vector>
 
+#include "io/NativePath.h"
 #include "io/SafeOutput.h"
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
+#include "render/XmlText.h"
 #include "render/pdf/PdfReport.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
@@ -25,7 +29,12 @@ constexpr int kPngHeight = 1754;  // A4's 297 mm at 150 dpi
 constexpr int kPngDotsPerMetre = 5906;
 
 QString Failure(const QString& path, const QString& reason) {
-  return path + QStringLiteral(": ") + reason;
+  return ShownPath(path) + QStringLiteral(": ") + reason;
+}
+
+bool IsFile(const QString& path) {
+  struct stat st {};
+  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string_view View(const QByteArray& bytes) {
@@ -79,7 +88,7 @@ QStringList StalePages(const QString& path, ExportFormat format, int pageCount) 
   const QString stem = WithoutExtension(path, extension);
   for (int page = pageCount + 1;; ++page) {
     const QString file = QStringLiteral("%1-%2.%3").arg(stem).arg(page).arg(extension);
-    if (!QFileInfo(file).isFile()) return stale;
+    if (!IsFile(file)) return stale;
     stale << file;
   }
 }
@@ -129,8 +138,9 @@ QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& c
   const QRectF area(0, 0, kReportPageWidth, kReportPageHeight);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
-  generator.setTitle(title);
-  generator.setDescription(QStringLiteral("VELMOR 1.0"));
+  // The generator writes the title and the description as they are given.
+  generator.setTitle(XmlEscaped(title));
+  generator.setDescription(XmlEscaped(QStringLiteral("VELMOR 1.0")));
   generator.setSize(area.size().toSize());
   generator.setViewBox(area);
   generator.setResolution(109);  // 900 units across A4's 210 mm
@@ -140,7 +150,8 @@ QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& c
   painter.fillRect(area, Qt::white);
   PaintReportPage(painter, list, cells, page, area, fonts);
   ok = painter.end();
-  return buffer.data();
+  // It escapes the page's texts, but keeps characters XML forbids.
+  return WithoutXmlForbiddenCharacters(buffer.data());
 }
 
 QByteArray PngPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,

@@ -159,8 +159,7 @@ const QRawFont& QtFonts::ScaledFace(Mapped& m, const QRawFont& face) {
 }
 
 TextSize QtFonts::Measure(const Font& font, std::string_view text) {
-  const double advance = Advance(font, text);
-  return {static_cast<int>(std::lround(advance * Get(font).scale)), font.height};
+  return shaper_.Measure(font, text);
 }
 
 QtFonts& SharedQtFonts() {

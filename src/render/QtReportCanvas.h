@@ -19,9 +19,11 @@
 
 #include "report/ReportCanvas.h"
 #include "report/TextMeasurer.h"
+#include "report/fonts/TextShaper.h"
 
 // The report's faces mapped to the metric-compatible Liberation faces, sized
-// so the font's cell (ascent + descent) is the requested height.
+// so the font's cell (ascent + descent) is the requested height. Widths come
+// from the core's shaper, as in every other output; Qt gives the glyphs.
 class QtFonts : public TextMeasurer {
  public:
   struct Mapped {
@@ -69,6 +71,7 @@ class QtFonts : public TextMeasurer {
     }
   };
   std::unordered_map<Key, Mapped, KeyHash> cache_;
+  TextShaper shaper_;
 };
 
 // The process-wide font cache (the GUI thread's).

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CVELMORDoc doc;
   const ProjectReadStatus status = ReadProjectFile(bytes, doc);
-  if (status.Partial() != (status.stopLine >= 1 && status.stopLine <= kLastProjectLine)) abort();
+  if (status.Partial() != (status.stopLine >= 1)) abort();
   for (const std::string* text :
        {&doc.m_calculatedBy, &doc.m_jobTitle, &doc.m_client, &doc.m_programOwner})
     if (text->size() > 4 * kMaxTextCharacters) abort();

@@ -305,10 +305,10 @@ class FileCommandsTest : public QObject {
     };
     Overrides().openPath = [&] { return path; };
     frame.Command(57601);
-    QCOMPARE(window->View()->Document().m_MEd, 321.0);
+    QCOMPARE(window->View()->Document().m_MEd, 500.0);  // line 7 is not read
     QCOMPARE(events.size(), 2);
-    QCOMPARE(events[0], path + QStringLiteral(": read only in part: line 7, value 2 is \",5\", not "
-                                              "a number; 24 values were read, the others are "
+    QCOMPARE(events[0], path + QStringLiteral(": read only in part: line 7, value 1 is \"321,5\", "
+                                              "not a number; 23 values were read, the others are "
                                               "the defaults"));
     QCOMPARE(events[1], QStringLiteral("dialog"));  // the cross-section dialog, as after any open
     window->View()->update();
@@ -344,6 +344,7 @@ class FileCommandsTest : public QObject {
     CMainFrame frame;
     CChildFrame* window = frame.NewProjectWindow();
     // The project open before holds values of its own after line 7.
+    window->View()->Document().m_MEd = 999;
     window->View()->Document().m_VEd = 777;
     window->View()->Document().m_span = 12;
     QStringList messages;
@@ -351,7 +352,7 @@ class FileCommandsTest : public QObject {
     Overrides().openPath = [&] { return path; };
     frame.Command(cmd::kOpen);
     const CVELMORDoc& read = window->View()->Document();
-    QCOMPARE(read.m_MEd, 321.0);
+    QCOMPARE(read.m_MEd, CVELMORDoc{}.m_MEd);  // a malformed line stores none of its values
     QCOMPARE(read.m_VEd, CVELMORDoc{}.m_VEd);
     QCOMPARE(read.m_span, CVELMORDoc{}.m_span);
     QVERIFY(window->Document()->IsModified());
@@ -366,7 +367,7 @@ class FileCommandsTest : public QObject {
     const QString other = dir.filePath("uus.vlm");
     Overrides().savePath = [&](const QString&) { return other; };
     frame.Command(cmd::kSave);
-    QVERIFY2(asked.contains(QStringLiteral("line 7, value 2")), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("line 7, value 1")), qPrintable(asked));
     QCOMPARE(Bytes(path) != before, fileReplaced);
     QCOMPARE(QFile::exists(other), otherWritten);
     QCOMPARE(window->Document()->IsModified(), !fileReplaced && !otherWritten);

@@ -5,21 +5,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <cctype>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "model/NumberText.h"
 #include "report/NumberFormat.h"
 
 namespace {
 
 constexpr const char* kBlanks = " \t\n\v\f\r";
-
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-  return c;
-}
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -44,9 +38,10 @@ std::optional<double> ReadNumber(const QString& text) {
   if (start == std::string::npos) return std::nullopt;
   MendDecimalComma(s, start);
   const char* begin = s.c_str() + start;
-  char* end = nullptr;
-  const double value = strtod_l(begin, &end, CLocale());
-  if (end == begin) return std::nullopt;
+  double value = 0;
+  const size_t length = ReadDouble(std::string_view(s).substr(start), value);
+  if (length == 0) return std::nullopt;
+  const char* end = begin + length;
   // strtod also knows "nan", "inf" and hexadecimal numbers; a box does not.
   for (const char* c = begin; c != end; ++c)
     if (!IsDigit(*c) && *c != '+' && *c != '-' && *c != '.' && *c != 'e' && *c != 'E')
