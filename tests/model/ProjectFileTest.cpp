@@ -78,10 +78,12 @@ const std::string kDefaultSaved = CrLfLines({
     "0 0 0 0 0 0 0 0 0 0 ",
 });
 
-// Lines 43 and 44 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t; w_max, RH.
+// Lines 43 to 45 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t;
+// w_max, RH; M_Ek, N_Et.
 const std::string kDefaultAdded = CrLfLines({
     "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 ",
     "0.300000 50.000000 ",
+    "0.000000 0.000000 ",
 });
 
 // Offset just past the end of line 42.
@@ -128,7 +130,7 @@ size_t NumbersStart(const std::string& bytes) {
 
 }  // namespace
 
-TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFourLines) {
+TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFiveLines) {
   EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::Save), kDefaultSaved + kDefaultAdded);
 
   // Save As differs only in the blank before the line end of line 6.
@@ -204,6 +206,31 @@ TEST(ProjectFile, LinesFortyThreeAndFortyFourCarryTheirValues) {
   ReadProjectFile(kDefaultSaved.substr(0, kDefaultSaved.size() - 8), doc);
   EXPECT_EQ(doc.m_alphaCC, 0.85);
   EXPECT_EQ(doc.m_RH, 80);
+}
+
+TEST(ProjectFile, LineFortyFiveHoldsTheCharacteristicMomentAndTheAxialForce) {
+  // A file of 44 lines was saved before M_Ek and N_Et were in the file: they
+  // take their defaults, 0 (not given), whatever the project held, and the
+  // file saves as 45 lines.
+  const std::string upTo44 =
+      kDefaultSaved + kDefaultAdded.substr(0, kDefaultAdded.find("0.000000 0.000000 "));
+  CVELMORDoc doc;
+  doc.m_MEk = 650, doc.m_NEt = -120;
+  EXPECT_FALSE(ReadProjectFile(upTo44, doc).Partial());
+  EXPECT_EQ(doc.m_MEk, 0);
+  EXPECT_EQ(doc.m_NEt, 0);
+  EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), kDefaultSaved + kDefaultAdded);
+
+  // A file with line 45 reads its values and saves back byte for byte.
+  CVELMORDoc given = Distinctive();
+  given.m_MEk = 512.25, given.m_NEt = -87.5;
+  const std::string bytes = WriteProjectFile(given, SaveForm::Save);
+  EXPECT_TRUE(bytes.ends_with("\r\n512.250000 -87.500000 \r\n"));
+  CVELMORDoc read;
+  EXPECT_FALSE(ReadProjectFile(bytes, read).Partial());
+  EXPECT_EQ(read.m_MEk, 512.25);
+  EXPECT_EQ(read.m_NEt, -87.5);
+  EXPECT_EQ(WriteProjectFile(read, SaveForm::Save), bytes);
 }
 
 TEST(ProjectFile, AFileWrittenNowReadsInAReaderThatStopsAfterLine42) {
@@ -493,6 +520,7 @@ TEST(ProjectFile, WhereAReadStoppedIsReported) {
   const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
   const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 and 44
   const std::string withoutLastFlag = older.substr(0, older.rfind("0 \r\n")) + "\r\n";
+  const std::string upTo44 = whole.substr(0, whole.rfind("0.000000 0.000000 \r\n"));
   const std::string line5 = "1 2 3 4 5 6 7 8 9 10 11 12\r\n";
   using enum ReadStop;
   struct Case {
@@ -522,10 +550,13 @@ TEST(ProjectFile, WhereAReadStoppedIsReported) {
       {"older file", older, None, 0, 0, "", 160},
       {"older file, blank lines", older + "\r\n \r\n\t\n", None, 0, 0, "", 160},
       {"line 43 alone", older + "1 2 3 4 5 6 \r\n", FileEnds, 44, 1, "", 166},
-      {"whole", whole, None, 0, 0, "", 168},
-      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 168},
+      // A file of 44 lines was written before line 45.
+      {"file of 44 lines", upTo44, None, 0, 0, "", 168},
+      {"line 45 cut short", upTo44 + "100 \r\n", LineEnds, 45, 2, "", 168},
+      {"whole", whole, None, 0, 0, "", 170},
+      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 170},
       // Lines of a later version: saving would drop them.
-      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 46, 1, "x", 168},
+      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 47, 1, "x", 170},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;
