@@ -140,7 +140,7 @@ TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFiveLines) {
                  "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4\r\n");
   EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::SaveAs), saveAs + kDefaultAdded);
 
-  // Both read identically, also as the older files without lines 43 and 44.
+  // Both read identically, also as the older files without lines 43 to 45.
   EXPECT_EQ(Rewritten(saveAs + kDefaultAdded), kDefaultSaved + kDefaultAdded);
   EXPECT_EQ(Rewritten(saveAs), kDefaultSaved + kDefaultAdded);
 }
@@ -258,7 +258,7 @@ TEST(ProjectFile, AFileWrittenNowReadsInAReaderThatStopsAfterLine42) {
   EXPECT_EQ(numbers[149], 1);  // m_showBending
 
   // The old lines are written as before: the fixture of an older file comes
-  // back byte for byte, followed by lines 43 and 44.
+  // back byte for byte, followed by lines 43 to 45.
   const std::string windows = Fixture("estonian-cp1257.vlm");
   CVELMORDoc read;
   ReadProjectFile(windows, read);
@@ -302,7 +302,7 @@ TEST(ProjectFile, AWindowsFileReadsAndSavesBackUnchanged) {
   EXPECT_EQ(doc.m_shearX[10], 7.5);
   EXPECT_EQ(doc.m_shearV[10], -120);
   EXPECT_EQ(doc.m_showDeflection, 1);
-  // An older file: lines 43 and 44 are added with the defaults.
+  // An older file: lines 43 to 45 are added with the defaults.
   EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), windows + kDefaultAdded);
 }
 
@@ -518,7 +518,7 @@ TEST(ProjectFile, EveryLineEndAndUtf16ReadLikeTheWindowsFile) {
 TEST(ProjectFile, WhereAReadStoppedIsReported) {
   const std::string texts = "a \r\nb \r\nc \r\nd  \r\n";
   const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
-  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 and 44
+  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 to 45
   const std::string withoutLastFlag = older.substr(0, older.rfind("0 \r\n")) + "\r\n";
   const std::string upTo44 = whole.substr(0, whole.rfind("0.000000 0.000000 \r\n"));
   const std::string line5 = "1 2 3 4 5 6 7 8 9 10 11 12\r\n";

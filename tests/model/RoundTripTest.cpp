@@ -11,7 +11,7 @@
 //   start are dropped, and so is a byte-order mark starting the first text;
 // - the spare flag, the one number not read back, keeps the reading project's
 //   value.
-// The same file cut after line 42, as files were before lines 43 and 44, reads
+// The same file cut after line 42, as files were before lines 43 to 45, reads
 // the same but for the members of those lines, which take their defaults.
 #include <gtest/gtest.h>
 
