@@ -22,6 +22,8 @@ struct CalcWorkspace {
   double h_w = 0, b_w = 0, b_f = 0, h_f = 0;
   double N_cp = 0;  // kN
   double M_Ed = 0, V_Ed = 0, M_Eqp = 0;
+  double M_Ek = 0;  // kNm, characteristic combination; 0 when not given
+  double N_Et = 0;  // kN, quasi-permanent axial force, compression positive
   double k_1 = 0, k_2 = 0, k_3 = 0, k_4 = 0, k_t = 0;
   double w_max = 0;                // mm, crack-width limit
   ShearPoints shearX{}, shearV{};  // m, kN

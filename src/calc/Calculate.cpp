@@ -31,6 +31,7 @@ void AddCrackChecks(std::vector<CheckRecord>& checks, const CrackBlockValues& v)
   // The width is checked with the spacing rule that applies; with spacings
   // that are not numbers neither applies and there is no width to check.
   if (v.barsFarApart || v.barsClose) Add(checks, v.widthCheck);
+  Add(checks, v.minimumSteel.check);
 }
 
 void AddDeflectionChecks(std::vector<CheckRecord>& checks, const DeflectionValues& v) {

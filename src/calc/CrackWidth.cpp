@@ -2,118 +2,128 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// Positive root of x² + p·x + q = 0.
-double PositiveRoot(double p, double q) { return -p / 2 + std::sqrt(p * p / 4 - q); }
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The largest tensile stress of any bar and its depth; not a number when a
+// stress is not one or there are no bars.
+void LargestBarStress(const ServiceSection& s, const SectionUnderLoad& load, double& stress,
+                      double& depth) {
+  stress = -std::numeric_limits<double>::infinity();
+  depth = kNaN;
+  bool unknown = s.bars.empty();
+  for (const SectionBar& bar : s.bars) {
+    const double sigma = load.SteelStress(bar.depth);
+    if (std::isnan(sigma)) unknown = true;
+    if (sigma > stress) {
+      stress = sigma;
+      depth = bar.depth;
+    }
+  }
+  if (unknown) stress = depth = kNaN;
+}
+
+// 7.3.2(3), Figure 7.1: h_c,ef = min(2.5·(h − d); (h − x)/3; h/2). A member
+// wholly in tension has no neutral axis in it (Figure 7.1 d).
+void EffectiveTensionArea(const ServiceSection& s, bool whollyInTension, CrackBlockValues& v) {
+  const double h = s.h;
+  v.h_cef_bars = 2.5 * (h - s.d);
+  v.h_cef_axis = whollyInTension ? kNaN : (h - v.x_n) / 3;
+  v.h_cef_half = h / 2;
+  v.h_cef = v.h_cef_bars;
+  if (v.h_cef_axis < v.h_cef) v.h_cef = v.h_cef_axis;
+  if (v.h_cef_half < v.h_cef) v.h_cef = v.h_cef_half;
+  // Round the tension bars only: a compression flange never lies in it.
+  v.A_c_eff = AreaNearTensionFace(s, v.h_cef);
+  v.rho_p_eff = s.A_s / v.A_c_eff;  // (7.10)
+}
 
 }  // namespace
-
-void DeriveCrackedSection(CalcWorkspace& ws) {
-  ws.alpha_e = ws.E_s / ws.E_cm;
-
-  double sumSquares = 0, sumDiameters = 0;
-  for (int i = 1; i <= ws.layersT; ++i) {
-    if (ws.phiT[i] <= 0 || ws.barsT[i] <= 0) continue;
-    sumSquares += ws.barsT[i] * ws.phiT[i] * ws.phiT[i];
-    sumDiameters += ws.barsT[i] * ws.phiT[i];
-  }
-  ws.phi_eq = sumSquares / sumDiameters;
-
-  // Cracked section with a rectangular compression zone of width b.
-  const double beta = ws.As2_over_As;
-  const double p = 2 * ws.alpha_e * ws.A_s * (1 + beta) / ws.b;
-  const double q = -2 * ws.alpha_e * ws.A_s * (beta * ws.d2 + ws.d) / ws.b;
-  ws.x_cr = PositiveRoot(p, q);
-  ws.xcr_over_h = ws.x_cr / ws.h;
-
-  const double fromDepth = 2.5 * (1 - ws.d_over_h);
-  const double fromAxis = (1 - ws.xcr_over_h) / 3;
-  ws.hceff_over_h = fromAxis > fromDepth ? fromDepth : fromAxis;
-}
-
-double TensionBarCover(const CalcWorkspace& ws) {
-  // The covers are entered to the stirrup; a first layer held off the
-  // stirrup lies its clear gap higher.
-  const double gap = ws.layersT >= 1 ? ws.gapT[1] : 0;
-  return ws.c_bot + ws.phi_w + gap;
-}
 
 double StrainFactor(double sigma_s, double sigma_s_cr) {
   return std::max(1 - sigma_s_cr / sigma_s, 0.6);
 }
 
-void DeriveCrackPreValues(CalcWorkspace& ws) {
-  // A_c,eff = lambda·A_c, so rho_p,eff = rho/lambda.
-  const double lambda = ws.hceff_over_h;
-  ws.sigma_s_cr = ws.k_t * ws.f_ctm * lambda / ws.rho * (ws.alpha_e * ws.rho / lambda + 1);
-  // 7.3.4 (7.11): c is the cover of the longitudinal bars.
-  ws.s_rmax = ws.k_3 * TensionBarCover(ws) + ws.k_1 * ws.k_2 * ws.k_4 * ws.phi_eq * lambda / ws.rho;
-  ws.s_rmax_b = 1.3 * (ws.h - ws.x_cr);
-
-  const double clearWidth = ws.b_w - 2 * ws.phi_w - 2 * ws.c_side - ws.phiT[1];
-  ws.s_bars = ws.barsT[1] > 2 ? clearWidth / (ws.barsT[1] - 1) : clearWidth;
-}
-
 CrackBlockValues ComputeCrackBlock(const CalcWorkspace& ws) {
   CrackBlockValues v;
-  v.c = TensionBarCover(ws);
-  const double ae = ws.E_s / ws.E_cm;
-  const double A_s = ws.A_s, A_s2 = ws.A_s2, d = ws.d, d2 = ws.d2;
-  const double b_w = ws.b_w, b_f = ws.b_f, h_w = ws.h_w, h_f = ws.h_f, h = ws.h;
+  v.hogging = ws.M_Eqp < 0;
+  v.section = SectionInTension(ws, v.hogging);
+  const ServiceSection& s = v.section;
+  const double h = s.h;
+  const double ae = v.alpha_e = ws.E_s / ws.E_cm;
+  v.c = s.c;
 
-  // Uncracked transformed section, heights from the bottom face.
-  v.A_red = (A_s + A_s2) * ae + ws.A_c;
-  const double S_c = h_f * b_f * (h_f / 2 + h_w) + h_w * b_w * h_w / 2;
-  v.y_b = (ae * A_s * (h - d) + S_c + ae * A_s2 * (h - d2)) / v.A_red;
-  const double y_t = h - v.y_b;
-  v.I_I = b_f * h_f * h_f * h_f / 12 + b_f * h_f * std::pow(h_f / 2 - y_t, 2) +
-          h_w * h_w * h_w * b_w / 12 + h_w * b_w * std::pow(v.y_b - h_w / 2, 2) +
-          ae * A_s * std::pow(d - y_t, 2) + ae * A_s2 * std::pow(y_t - d2, 2);
+  // The uncracked section cracks when its tensioned face reaches f_ctm.
+  const UncrackedSection uncracked = Uncracked(s, ae);
+  v.A_red = uncracked.A;
+  v.y_b = h - uncracked.y;
+  v.I_I = uncracked.I;
   v.M_cr = ws.f_ctm * v.I_I / v.y_b / 1e6;
 
-  // Cracked section: compare the first moments to find whether the axis
-  // stays in the flange.
-  const double S_f = b_f * h_f * h_f / 2;
-  const double S_s = ae * A_s * (d - h_f) - ae * A_s2 * (h_f - d2);
-  if (S_f >= S_s) {
-    const double p = 2 * ae * (A_s + A_s2) / b_f;
-    const double q = -2 * ae * (A_s * d + A_s2 * d2) / b_f;
-    v.x_n = std::trunc(PositiveRoot(p, q));
-    v.I_xn = b_f * std::pow(v.x_n, 3) / 3 + ae * A_s * std::pow(d - v.x_n, 2) +
-             ae * A_s2 * std::pow(v.x_n - d2, 2);
-  } else {
-    const double p = 2 * ((A_s + A_s2) * ae + b_f * h_f - b_w * h_f) / b_w;
-    const double q =
-        -2 * ((A_s * d + A_s2 * d2) * ae + b_f * h_f * h_f / 2 - b_w * h_f * h_f / 2) / b_w;
-    v.x_n = std::trunc(PositiveRoot(p, q));
-    v.I_xn = b_f * h_f * h_f * h_f / 12 + b_f * h_f * std::pow(v.x_n - h_f / 2, 2) +
-             b_w * std::pow(v.x_n - h_f, 3) / 3 + ae * A_s * std::pow(d - v.x_n, 2) +
-             ae * A_s2 * std::pow(v.x_n - d2, 2);
+  // 7.3.4(2): σ_s of the cracked section under M_Et and N_Et together.
+  v.quasiPermanent = UnderLoad(s, ae, std::abs(ws.M_Eqp), ws.N_Et);
+  const SectionUnderLoad& qp = v.quasiPermanent;
+  const bool inTension = qp.state == SectionUnderLoad::State::WhollyInTension;
+  v.x_n = qp.section.x;
+  v.I_xn = qp.section.I;
+  v.sigma_s_qp = qp.SteelStress(s.d);
+
+  EffectiveTensionArea(s, inTension, v);
+  v.sigma_s_cr = ws.k_t * ws.f_ctm / v.rho_p_eff * (1 + ae * v.rho_p_eff);
+
+  // 7.3.4(3) (7.13): wholly in tension, k2 from the strains of the two faces.
+  v.k_2 = ws.k_2;
+  if (inTension) {
+    const double top = qp.SteelStress(0), bottom = qp.SteelStress(h);
+    const double eps_1 = std::max(top, bottom), eps_2 = std::min(top, bottom);
+    v.k_2 = (eps_1 + eps_2) / (2 * eps_1);
   }
+  // (7.11), c the cover of the bars; (7.14) with the neutral axis no higher
+  // than the compressed face.
+  v.s_rmax = ws.k_3 * v.c + ws.k_1 * v.k_2 * ws.k_4 * s.phi_eq / v.rho_p_eff;
+  v.s_rmax_b = 1.3 * (h - (inTension ? 0 : v.x_n));
 
-  // The lever arm keeps the working-value x_cr; the stiffness is the block's.
-  v.sigma_s_qp = ae * ws.M_Eqp * (d - ws.x_cr) * 1e6 / v.I_xn;
-
-  // 7.2(5): the steel stress stays below 0.8·f_yk.
-  v.sigma_s_lim = 0.8 * ws.f_yk;
-  v.stressCheck = MakeCheck("cracks", "sigma_s", "7.2(5)", v.sigma_s_qp, v.sigma_s_lim, "MPa");
-
-  // 7.3.4 (7.8), (7.9): the strain difference is never taken below 0.6·σ_s/E_s.
-  v.strainFactor = StrainFactor(v.sigma_s_qp, ws.sigma_s_cr);
-  v.w_k = v.sigma_s_qp / ws.E_s * v.strainFactor * ws.s_rmax;
-  v.w_k_b = v.sigma_s_qp / ws.E_s * v.strainFactor * ws.s_rmax_b;
+  // 7.3.4 (7.8), (7.9): the strain difference is never taken below
+  // 0.6·σ_s/E_s. A face that is not in tension has no crack.
+  v.strainFactor = StrainFactor(v.sigma_s_qp, v.sigma_s_cr);
+  const bool noTension = v.sigma_s_qp <= 0;
+  v.w_k = noTension ? 0 : v.sigma_s_qp / ws.E_s * v.strainFactor * v.s_rmax;
+  v.w_k_b = noTension ? 0 : v.sigma_s_qp / ws.E_s * v.strainFactor * v.s_rmax_b;
 
   // 7.3.4(3): (7.11) holds for bars closer than 5(c + Ø/2), (7.14) beyond.
-  v.spacingLimit = 5 * (v.c + ws.phi_eq / 2);
-  v.barsFarApart = ws.s_bars > v.spacingLimit;
-  v.barsClose = v.spacingLimit >= ws.s_bars;
-
-  // 7.3.1(5): w_k ≤ w_max. A width below zero means the bottom face is not in
-  // tension under M_Eqp: this block has then checked no crack, and says so.
+  v.spacingLimit = 5 * (v.c + s.phi_eq / 2);
+  v.barsFarApart = s.s_bars > v.spacingLimit;
+  v.barsClose = v.spacingLimit >= s.s_bars;
   const double width = v.barsFarApart ? v.w_k_b : v.w_k;
   v.widthCheck = MakeCheck("cracks", "w_k", "7.3.1(5)", width, ws.w_max, "mm");
-  v.widthCheck.passed = v.widthCheck.passed && width >= 0;
+
+  // 7.2(5): under the characteristic combination no bar is stressed above
+  // 0.8·f_yk. Without a characteristic moment, the quasi-permanent one.
+  v.characteristicGiven = ws.M_Ek != 0;
+  v.M_k = v.characteristicGiven ? ws.M_Ek : ws.M_Eqp;
+  v.hoggingK = v.M_k < 0;
+  const ServiceSection faceK = v.hoggingK == v.hogging ? s : SectionInTension(ws, v.hoggingK);
+  v.characteristic = UnderLoad(faceK, ae, std::abs(v.M_k), ws.N_Et);
+  LargestBarStress(faceK, v.characteristic, v.sigma_s_k, v.d_k);
+  v.sigma_s_lim = 0.8 * ws.f_yk;
+  v.stressCheck = MakeCheck("cracks", "sigma_s", "7.2(5)", v.sigma_s_k, v.sigma_s_lim, "MPa");
+
+  v.minimumSteel = ComputeMinimumCrackSteel(s, ws.f_ctm, ws.f_yk, ws.N_Et, inTension);
   return v;
+}
+
+void DeriveCrackedSection(CalcWorkspace& ws) {
+  const CrackBlockValues v = ComputeCrackBlock(ws);
+  ws.alpha_e = v.alpha_e;
+  ws.phi_eq = v.section.phi_eq;
+  ws.x_cr = v.x_n;
+  ws.xcr_over_h = v.x_n / v.section.h;
+  ws.hceff_over_h = v.h_cef / v.section.h;
+  ws.sigma_s_cr = v.sigma_s_cr;
+  ws.s_rmax = v.s_rmax;
+  ws.s_rmax_b = v.s_rmax_b;
+  ws.s_bars = v.section.s_bars;
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "calc/ServiceSection.h"
+#include "calc/TransformedSection.h"
+
 namespace {
 
 double Square(double v) { return v * v; }
@@ -9,57 +12,6 @@ double Square(double v) { return v * v; }
 // Deflection of a simply supported span L (m) under p (kN/m), in mm.
 double MidSpanDeflection(double p, double L, double E, double I) {
   return 5e12 * p * std::pow(L, 4) / (384 * E * I);
-}
-
-struct TransformedSection {
-  double A_red = 0, y_0_red = 0, x_surve = 0, I_red = 0;
-};
-
-// The uncracked section with the bars counted as `alpha` times their area of
-// concrete; y_0_red from the bottom face, x_surve from the top.
-TransformedSection Uncracked(const CalcWorkspace& ws, const DeflectionValues& v, double alpha) {
-  const double b_f = ws.b_f, h_f = ws.h_f, h_w = ws.h_w, b_w = ws.b_w, h = ws.h;
-  TransformedSection s;
-  s.A_red = alpha * (ws.A_s + ws.A_s2) + v.A_c;
-  s.y_0_red = (alpha * ws.A_s2 * (h - ws.d2) + v.S_c + alpha * ws.A_s * (h - ws.d)) / s.A_red;
-  s.x_surve = h - s.y_0_red;
-  const double I_c0 = b_f * h_f * h_f * h_f / 12 + h_w * b_w * h_w * h_w / 12 +
-                      b_f * h_f * Square(h_f / 2 + h_w - s.y_0_red) +
-                      h_w * b_w * Square(h_w / 2 - s.y_0_red);
-  s.I_red = alpha * ws.A_s * Square(ws.d - s.x_surve) + I_c0 +
-            alpha * ws.A_s2 * Square(s.x_surve - ws.d2);
-  return s;
-}
-
-// Compression zone of the fully cracked section and its second moment, with
-// the long-term modular ratio.
-void ComputeFullyCrackedSection(const CalcWorkspace& ws, DeflectionValues& v) {
-  const double ae = v.alpha_e_L;
-  const double As = ws.A_s, As2 = ws.A_s2, d = ws.d, d2 = ws.d2;
-  const double b_f = ws.b_f, h_f = ws.h_f, b_w = ws.b_w;
-  const bool flange = h_f * b_f > 0;
-
-  const double b_c = b_f * h_f == 0 ? b_w : b_f;
-  double p = 2 * ae * (As2 + As) / b_c;
-  double q = -2 * ae * (As2 * d2 + As * d) / b_c;
-  double x = -p / 2 + std::sqrt(p * p / 4 - q);
-  if (x > h_f && flange) {
-    p = 2 * h_f * (b_f - b_w) / b_w + 2 * ae * (As2 + As) / b_w;
-    q = -h_f * h_f * (b_f - b_w) / b_w - 2 * ae * (As2 * d2 + As * d) / b_w;
-    x = -p / 2 + std::sqrt(p * p / 4 - q);
-  }
-  v.x_pragu = x;
-
-  const double steel = ae * As * Square(x - d) + ae * As2 * Square(x - d2);
-  if (flange && x <= h_f) {
-    v.I_pragu = b_f * x * x * x / 12 + b_f * x * Square(x / 2) + steel;
-  } else if (flange) {
-    const double web = x - h_f;
-    v.I_pragu = b_f * h_f * h_f * h_f / 12 + b_f * h_f * Square(x - h_f / 2) +
-                b_w * web * web * web / 12 + b_w * web * Square(web / 2) + steel;
-  } else {
-    v.I_pragu = b_w * x * x * x / 12 + b_w * x * Square(x / 2) + steel;
-  }
 }
 
 // The stiffness and deflection of the beam under moment M from load p.
@@ -75,6 +27,31 @@ DeflectionCase LoadCase(const DeflectionValues& v, double M, double p, double L)
   c.I_eff = c.uncracked ? v.I_red_L : InterpolatedStiffness(c.zeta, v.I_pragu, v.I_red_L);
   c.w = MidSpanDeflection(p, L, v.E_c_eff, c.I_eff);
   return c;
+}
+
+// First moment of every bar about the depth y, mm³: positive when the bars
+// below y outweigh those above.
+double BarMoment(const ServiceSection& s, double y) {
+  double S = 0;
+  for (const SectionBar& bar : s.bars) S += bar.area * (bar.depth - y);
+  return S;
+}
+
+// 7.4.3(6) (7.21) on the long-term sections, interpolated as (7.18) with the
+// whole load's ζ; the curvature is taken as the mid-span one over the span.
+void ComputeShrinkageDeflection(const CalcWorkspace& ws, const ServiceSection& section,
+                                const UncrackedSection& uncracked, double L, DeflectionValues& v) {
+  v.shrinkage = ComputeShrinkage(ws.f_ck, v.h_0, ws.RH);
+  const double eps_cs = v.shrinkage.eps_cs, alpha = v.alpha_e_L;
+  v.S_I = BarMoment(section, uncracked.y);
+  v.S_II = BarMoment(section, v.x_pragu);
+  v.curvature_cs_I = eps_cs * alpha * v.S_I / v.I_red_L;
+  v.curvature_cs_II = eps_cs * alpha * v.S_II / v.I_pragu;
+  v.zeta_cs = v.total.uncracked ? 0 : v.total.zeta;
+  v.curvature_cs = v.zeta_cs * v.curvature_cs_II + (1 - v.zeta_cs) * v.curvature_cs_I;
+  const double span = L * 1000;  // mm
+  v.w_cs = v.curvature_cs * span * span / 8;
+  v.w = v.total.w + v.w_cs;
 }
 
 }  // namespace
@@ -103,24 +80,28 @@ DeflectionValues ComputeDeflection(const CalcWorkspace& ws) {
   v.E_c_eff = ws.E_cm / (1 + v.phi_creep);  // 7.4.3 (7.20)
 
   // Cracking is a short-term event: M_cr from the section with E_cm.
+  const ServiceSection section = SectionInTension(ws, false);
+  const double h = section.h;
   v.alpha_e = ws.E_s / ws.E_cm;
-  const TransformedSection shortTerm = Uncracked(ws, v, v.alpha_e);
-  v.A_red = shortTerm.A_red;
-  v.y_0_red = shortTerm.y_0_red;
-  v.x_surve = shortTerm.x_surve;
-  v.I_red = shortTerm.I_red;
+  const UncrackedSection shortTerm = Uncracked(section, v.alpha_e);
+  v.A_red = shortTerm.A;
+  v.x_surve = shortTerm.y;
+  v.y_0_red = h - shortTerm.y;
+  v.I_red = shortTerm.I;
   v.W_red = v.I_red / v.y_0_red;
   v.M_cr = ws.f_ctm * v.W_red / 1e6;
 
   // The sustained load deforms the concrete with E_c,eff, so the bars count
-  // E_s/E_c,eff times in both long-term sections.
+  // E_s/E_c,eff in both long-term sections.
   v.alpha_e_L = ws.E_s / v.E_c_eff;
-  const TransformedSection longTerm = Uncracked(ws, v, v.alpha_e_L);
-  v.A_red_L = longTerm.A_red;
-  v.y_0_red_L = longTerm.y_0_red;
-  v.x_surve_L = longTerm.x_surve;
-  v.I_red_L = longTerm.I_red;
-  ComputeFullyCrackedSection(ws, v);
+  const UncrackedSection longTerm = Uncracked(section, v.alpha_e_L);
+  v.A_red_L = longTerm.A;
+  v.x_surve_L = longTerm.y;
+  v.y_0_red_L = h - longTerm.y;
+  v.I_red_L = longTerm.I;
+  const CrackedSection cracked = CrackedInBending(section, v.alpha_e_L);
+  v.x_pragu = cracked.x;
+  v.I_pragu = cracked.I;
 
   const double L = ws.L_span;
   v.p_k_oma = v.A_c * ws.unitWeight / 1e6;
@@ -130,9 +111,11 @@ DeflectionValues ComputeDeflection(const CalcWorkspace& ws) {
   v.selfWeight = LoadCase(v, v.M_k_oma, v.p_k_oma, L);
   v.total = LoadCase(v, v.M_k_oma + v.M_k_kasu, v.p_k_oma + ws.q_k, L);
 
-  // 7.4.1(4): span/250 under the quasi-permanent load, here the whole load;
-  // an upward deflection is held to the same limit.
+  ComputeShrinkageDeflection(ws, section, longTerm, L, v);
+
+  // 7.4.1(4): span/250 under the quasi-permanent load, here the whole load
+  // with the shrinkage; an upward deflection is held to the same limit.
   v.w_lim = L * 1000 / 250;
-  v.limit = MakeCheck("deflection", "w", "7.4.1(4)", std::abs(v.total.w), v.w_lim, "mm");
+  v.limit = MakeCheck("deflection", "w", "7.4.1(4)", std::abs(v.w), v.w_lim, "mm");
   return v;
 }

@@ -54,6 +54,8 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
   ws.M_Ed = doc.m_MEd;
   ws.V_Ed = doc.m_VEd;
   ws.M_Eqp = doc.m_MEt;
+  ws.M_Ek = doc.m_MEk;
+  ws.N_Et = doc.m_NEt;
   ws.k_1 = doc.m_k1;
   ws.k_2 = doc.m_k2;
   ws.k_3 = doc.m_k3;
@@ -151,9 +153,8 @@ void DeriveCrackValues(CalcWorkspace& ws) {
   ws.As2_over_As = ws.A_s2 / ws.A_s;
   ws.d_over_h = ws.d / ws.h;
   ws.d2_over_h = ws.d2 / ws.h;
-  DeriveCrackedSection(ws);
 
   ComputeConcreteArea(ws);
   ws.rho = ws.A_s / ws.A_c;
-  DeriveCrackPreValues(ws);
+  DeriveCrackedSection(ws);
 }

@@ -55,6 +55,8 @@ constexpr InputField kFields[] = {
   VELMOR_FIELD(m_VEd,               G::Forces,        R::Any,         At(7, 2),       "kN",               "V<sub>Ed</sub>",   "Põikjõud"),
   VELMOR_FIELD(m_Ncp,               G::Cracks,        R::Any,         At(5, 11),      "kN",               "N<sub>cp</sub>",   "Eelpinge jõud"),
   VELMOR_FIELD(m_MEt,               G::Cracks,        R::Any,         At(5, 12),      "kNm",              "M<sub>Et</sub>",   "Paindemoment tõenäolisest koormuskombinatsioonist"),
+  VELMOR_FIELD(m_MEk,               G::Cracks,        R::Any,         At(45, 1),      "kNm",              "M<sub>Ek</sub>",   "Paindemoment normkoormuskombinatsioonist"),
+  VELMOR_FIELD(m_NEt,               G::Cracks,        R::Any,         At(45, 2),      "kN",               "N<sub>Et</sub>",   "Normaaljõud tõenäolisest koormuskombinatsioonist"),
   VELMOR_FIELD(m_k1,                G::Cracks,        R::Any,         At(43, 2),      "",                 "k<sub>1</sub>",    "Koefitsent"),
   VELMOR_FIELD(m_k2,                G::Cracks,        R::Any,         At(43, 3),      "",                 "k<sub>2</sub>",    "Koefitsent"),
   VELMOR_FIELD(m_k3,                G::Cracks,        R::Any,         At(43, 4),      "",                 "k<sub>3</sub>",    "Koefitsent"),

@@ -41,7 +41,7 @@ struct NumberLine {
 constexpr size_t kConcreteLine = 1;  // line 6, the one Save and Save As end differently
 constexpr int kFirstNumberLine = 5;
 
-// Lines 5 to 44 in file order.
+// Lines 5 to 45 in file order.
 std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
   std::vector<NumberLine> lines = {
       {{Real(d.m_hw), Real(d.m_bf), Real(d.m_bw), Real(d.m_hf), Real(d.m_fyk), Real(d.m_Es),
@@ -72,6 +72,7 @@ std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
   lines.push_back(
       {{Real(d.m_alphaCC), Real(d.m_k1), Real(d.m_k2), Real(d.m_k3), Real(d.m_k4), Real(d.m_kt)}});
   lines.push_back({{Real(d.m_wMax), Real(d.m_RH)}, true});
+  lines.push_back({{Real(d.m_MEk), Real(d.m_NEt)}, true});
   return lines;
 }
 

@@ -61,6 +61,8 @@ class CVELMORDoc {
   double m_VEd = 500;  // kN
   double m_Ncp = 0;    // kN
   double m_MEt = 400;  // kNm, quasi-permanent combination
+  double m_MEk = 0;    // kNm, characteristic combination; 0 when not given
+  double m_NEt = 0;    // kN, quasi-permanent axial force, compression positive
   double m_k1 = 0.8;
   double m_k2 = 0.5;
   double m_k3 = 3.4;

@@ -70,23 +70,45 @@ List Interaction(const InteractionDiagram& diagram) {
 }
 
 List Cracks(const CrackBlockValues& v, const CalcWorkspace& ws) {
-  List list = {{"M_cr", v.M_cr},
+  const MinimumCrackSteel& m = v.minimumSteel;
+  List list = {{"hogging", v.hogging ? 1.0 : 0.0},
+               {"A_red", v.A_red},
+               {"y_b", v.y_b},
+               {"I_I", v.I_I},
+               {"M_cr", v.M_cr},
                {"f_ctm", ws.f_ctm},
-               {"phi_eq", ws.phi_eq},
-               {"alpha_e", ws.alpha_e},
+               {"phi_eq", v.section.phi_eq},
+               {"alpha_e", v.alpha_e},
+               {"k_2", v.k_2},
                {"x_n", v.x_n},
                {"x_cr", ws.x_cr},
+               {"h_cef_bars", v.h_cef_bars},
+               {"h_cef_axis", v.h_cef_axis},
+               {"h_cef_half", v.h_cef_half},
+               {"h_cef", v.h_cef},
                {"hceff_over_h", ws.hceff_over_h},
-               {"sigma_s_cr", ws.sigma_s_cr},
+               {"A_c_eff", v.A_c_eff},
+               {"rho_p_eff", v.rho_p_eff},
+               {"sigma_s_cr", v.sigma_s_cr},
                {"I_xn", v.I_xn},
                {"sigma_s_qp", v.sigma_s_qp},
+               {"characteristic_given", v.characteristicGiven ? 1.0 : 0.0},
+               {"M_k", v.M_k},
+               {"sigma_s_k", v.sigma_s_k},
                {"sigma_s_lim", v.sigma_s_lim},
                {"c", v.c},
-               {"s_bars", ws.s_bars},
+               {"s_bars", v.section.s_bars},
                {"strain_factor", v.strainFactor},
                {"w_max", ws.w_max}};
-  if (v.barsFarApart) list.insert(list.end(), {{"s_rmax_b", ws.s_rmax_b}, {"w_k_b", v.w_k_b}});
-  if (v.barsClose) list.insert(list.end(), {{"s_rmax", ws.s_rmax}, {"w_k", v.w_k}});
+  if (v.barsFarApart) list.insert(list.end(), {{"s_rmax_b", v.s_rmax_b}, {"w_k_b", v.w_k_b}});
+  if (v.barsClose) list.insert(list.end(), {{"s_rmax", v.s_rmax}, {"w_k", v.w_k}});
+  list.insert(list.end(), {{"k_c", m.k_c_web},
+                           {"k", m.k_web},
+                           {"A_ct", m.A_ct_web},
+                           {"k_c_flange", m.k_c_flange},
+                           {"k_flange", m.k_flange},
+                           {"A_ct_flange", m.A_ct_flange},
+                           {"A_s_min", m.A_s_min}});
   return list;
 }
 
@@ -150,7 +172,19 @@ List Deflection(const DeflectionValues& v) {
                {"I_pragu", v.I_pragu}};
   AddLoadCase(list, v.selfWeight, "I_eff_oma", "w_oma");
   AddLoadCase(list, v.total, "I_eff_oma_kasu", "w_oma_kasu");
-  list.push_back({"w_lim", v.w_lim});
+  list.insert(list.end(), {{"eps_cd0", v.shrinkage.eps_cd0},
+                           {"k_h", v.shrinkage.k_h},
+                           {"eps_cd", v.shrinkage.eps_cd},
+                           {"eps_ca", v.shrinkage.eps_ca},
+                           {"eps_cs", v.shrinkage.eps_cs},
+                           {"S_I", v.S_I},
+                           {"S_II", v.S_II},
+                           {"curvature_cs_I", v.curvature_cs_I},
+                           {"curvature_cs_II", v.curvature_cs_II},
+                           {"curvature_cs", v.curvature_cs},
+                           {"w_cs", v.w_cs},
+                           {"w", v.w},
+                           {"w_lim", v.w_lim}});
   return list;
 }
 

@@ -33,19 +33,19 @@ TEST(Calculate, EveryCheckInReportOrderWhateverIsPrinted) {
       {"new project",
        CVELMORDoc{},
        {"bending M_Rd", "bending A_s,min", "bending A_s,max", "bending A'_s,max", "cracks sigma_s",
-        "cracks w_k", "deflection w", "stirrups V_Rd,max 1", "stirrups V_Rd,s 1",
+        "cracks w_k", "cracks A_s,min", "deflection w", "stirrups V_Rd,max 1", "stirrups V_Rd,s 1",
         "stirrups V_Rd,max 2", "stirrups V_Rd,s 2", "required A_s,req"}},
       // Without stirrup legs there are no regions to check.
       {"no stirrups",
        noStirrups,
        {"bending M_Rd", "bending A_s,min", "bending A_s,max", "bending A'_s,max", "cracks sigma_s",
-        "cracks w_k", "deflection w", "required A_s,req"}},
+        "cracks w_k", "cracks A_s,min", "deflection w", "required A_s,req"}},
       // K = 5000·10⁶/(30·600·838²) = 0.396 > K_bal: the compression steel is
       // designed and checked before the tension steel.
       {"5000 kNm",
        overloaded,
        {"bending M_Rd", "bending A_s,min", "bending A_s,max", "bending A'_s,max", "cracks sigma_s",
-        "cracks w_k", "deflection w", "stirrups V_Rd,max 1", "stirrups V_Rd,s 1",
+        "cracks w_k", "cracks A_s,min", "deflection w", "stirrups V_Rd,max 1", "stirrups V_Rd,s 1",
         "stirrups V_Rd,max 2", "stirrups V_Rd,s 2", "required A'_s,req", "required A_s,req"}},
   };
   for (const Case& c : cases) {

@@ -24,45 +24,67 @@ TEST(Deflection, DefaultBeam) {
   EXPECT_NEAR(v.phi_creep, 2.484225, 1e-6);       // (B.2) the product
   EXPECT_NEAR(v.E_c_eff, 9471.26, 0.01);          // (7.20) 33000 / 3.484225
 
-  // Cracking, short term: α_e = 200000/33000 = 6.0606.
-  EXPECT_NEAR(v.A_red, 559192.28, 0.01);  // 540000 + 6.0606·(2714.34 + 452.39)
-  EXPECT_NEAR(v.y_0_red, 440.517, 1e-3);
-  EXPECT_NEAR(v.x_surve, 459.483, 1e-3);
-  // 3.645e10 + 540000·9.483² + α·2714.34·378.52² + α·452.39·403.48²
-  EXPECT_NEAR(v.I_red, 3.93018646e10, 1e3);
-  EXPECT_NEAR(v.W_red, 8.921749e7, 10);  // I_red / 440.517
-  EXPECT_NEAR(v.M_cr, 258.419, 1e-3);    // 2.8965·8.9217e7 / 1e6
+  // Cracking, short term: α_e = 200000/33000 = 6.0606; the bars displace
+  // concrete and count (α_e − 1)·A = 5.0606·A.
+  EXPECT_NEAR(v.A_red, 556025.55, 0.01);  // 540000 + 5.0606·(2714.34 + 452.39)
+  // (540000·450 + 5.0606·2714.34·62 + 5.0606·452.39·844) / 556025.55
+  EXPECT_NEAR(v.y_0_red, 442.037, 1e-3);
+  EXPECT_NEAR(v.x_surve, 457.963, 1e-3);
+  // 3.645e10 + 540000·7.963² + 5.0606·2714.34·380.037² + 5.0606·452.39·401.963²
+  EXPECT_NEAR(v.I_red, 3.88380348e10, 1e3);
+  EXPECT_NEAR(v.W_red, 8.786150e7, 10);  // I_red / 442.037
+  EXPECT_NEAR(v.M_cr, 254.491, 1e-3);    // 2.8965·8.78615e7 / 1e6
 
-  // Long term: α_e,L = 200000/9471.26 = 21.1165.
+  // Long term: α_e,L = 200000/9471.26 = 21.1165, the uncracked bars at 20.1165·A.
   EXPECT_NEAR(v.alpha_e_L, 21.1165, 1e-4);
-  EXPECT_NEAR(v.A_red_L, 606870.2, 0.1);  // 540000 + 21.1165·3166.73
-  // (21.1165·452.39·844 + 540000·450 + 21.1165·2714.34·62) / 606870.2
-  EXPECT_NEAR(v.y_0_red_L, 419.556, 1e-3);
-  // 3.645e10 + 540000·30.444² + α_L·2714.34·357.556² + α_L·452.39·424.444²
-  EXPECT_NEAR(v.I_red_L, 4.59993e10, 1e5);
-  // Fully cracked: 300·x² + α_L·3166.73·x − α_L·(452.39·56 + 2714.34·838) = 0
-  EXPECT_NEAR(v.x_pragu, 306.055, 1e-3);
-  // 600·x³/3 + α_L·2714.34·(x − 838)² + α_L·452.39·(x − 56)²
-  EXPECT_NEAR(v.I_pragu, 2.25498e10, 1e5);
+  EXPECT_NEAR(v.A_red_L, 603703.5, 0.1);  // 540000 + 20.1165·3166.73
+  // (540000·450 + 20.1165·2714.34·62 + 20.1165·452.39·844) / 603703.5
+  EXPECT_NEAR(v.y_0_red_L, 420.846, 1e-3);
+  // 3.645e10 + 540000·29.154² + 20.1165·2714.34·358.846² + 20.1165·452.39·423.154²
+  EXPECT_NEAR(v.I_red_L, 4.55697543e10, 1e4);
+  // Fully cracked, the top bars in the compressed concrete at (α_e,L − 1)·A_s2:
+  // 300·x² + 20.1165·452.39·(x − 56) = 21.1165·2714.34·(838 − x)
+  EXPECT_NEAR(v.x_pragu, 306.507, 1e-3);
+  // 600·x³/3 + 21.1165·2714.34·(838 − x)² + 20.1165·452.39·(x − 56)²
+  EXPECT_NEAR(v.I_pragu, 2.25214144e10, 1e4);
 
   EXPECT_DOUBLE_EQ(v.p_k_oma, 13.5);  // 540000·25 / 1e6
   EXPECT_DOUBLE_EQ(v.M_k_oma, 243);   // 13.5·12²/8
   EXPECT_DOUBLE_EQ(v.M_k_kasu, 90);   // 5·12²/8
 
-  // Self weight: 258.4 > 243, uncracked.
+  // Self weight: 254.5 > 243, uncracked.
   EXPECT_TRUE(v.selfWeight.uncracked);
   EXPECT_FALSE(v.selfWeight.cracked);
   EXPECT_DOUBLE_EQ(v.selfWeight.I_eff, v.I_red_L);
-  // 5e12·13.5·12⁴ / (384·9471.26·4.59993e10)
-  EXPECT_NEAR(v.selfWeight.w, 8.3664, 1e-4);
+  // 5e12·13.5·12⁴ / (384·9471.26·4.55698e10)
+  EXPECT_NEAR(v.selfWeight.w, 8.4453, 1e-4);
 
-  // Self weight and imposed load: 333 > 258.4, cracked.
+  // Self weight and imposed load: 333 > 254.5, cracked.
   EXPECT_TRUE(v.total.cracked);
-  EXPECT_NEAR(v.total.zeta, 0.698887, 1e-6);  // (7.19) 1 − 0.5·(258.419/333)²
-  // (7.18) in curvature: 1/I = 0.698887/2.25498e10 + 0.301113/4.59993e10
-  EXPECT_NEAR(v.total.I_eff, 2.66388e10, 1e5);
-  // 5e12·18.5·12⁴ / (384·9471.26·2.66388e10): about 20 mm
-  EXPECT_NEAR(v.total.w, 19.7976, 1e-4);
+  EXPECT_NEAR(v.total.zeta, 0.707971, 1e-6);  // (7.19) 1 − 0.5·(254.491/333)²
+  // (7.18) in curvature: 1/I = 0.707971/2.25214e10 + 0.292029/4.55698e10
+  EXPECT_NEAR(v.total.I_eff, 2.64243714e10, 1e4);
+  // 5e12·18.5·12⁴ / (384·9471.26·2.64244e10)
+  EXPECT_NEAR(v.total.w, 19.9583, 1e-4);
+
+  // Shrinkage, h_0 = 360, RH 50, f_cm 38, class N:
+  // (B.12) β_RH = 1.55·(1 − 0.5³) = 1.35625; (B.11) ε_cd,0 = 0.85·660·e^(−0.456)·1.35625e-6
+  EXPECT_NEAR(v.shrinkage.eps_cd0, 482.241e-6, 1e-9);
+  EXPECT_NEAR(v.shrinkage.k_h, 0.735, 1e-12);         // Table 3.3 between 300 and 500 mm
+  EXPECT_NEAR(v.shrinkage.eps_cd, 354.447e-6, 1e-9);  // (3.9) 0.735·482.241e-6
+  EXPECT_NEAR(v.shrinkage.eps_ca, 50e-6, 1e-12);      // (3.12) 2.5·(30 − 10)·1e-6
+  EXPECT_NEAR(v.shrinkage.eps_cs, 404.447e-6, 1e-9);  // (3.8)
+  // S about the long-term centroid 479.154 from the top and about x = 306.507:
+  // 2714.34·358.846 − 452.39·423.154 and 2714.34·531.493 − 452.39·250.507
+  EXPECT_NEAR(v.S_I, 782598, 1);
+  EXPECT_NEAR(v.S_II, 1329323, 1);
+  // (7.21) ε_cs·α_e,L·S/I: 404.447e-6·21.1165·782598/4.55698e10 and ·1329323/2.25214e10
+  EXPECT_NEAR(v.curvature_cs_I, 1.46672e-7, 1e-12);
+  EXPECT_NEAR(v.curvature_cs_II, 5.04103e-7, 1e-12);
+  // (7.18) with the whole load's ζ = 0.707971; w_cs = 3.99722e-7·12000²/8
+  EXPECT_NEAR(v.curvature_cs, 3.99722e-7, 1e-12);
+  EXPECT_NEAR(v.w_cs, 7.1950, 1e-4);
+  EXPECT_NEAR(v.w, 27.1533, 1e-4);  // 19.9583 + 7.1950
 
   // 7.4.1(4): 12000/250 = 48 mm.
   EXPECT_DOUBLE_EQ(v.w_lim, 48);
@@ -70,7 +92,7 @@ TEST(Deflection, DefaultBeam) {
   EXPECT_EQ(v.limit.name, "w");
   EXPECT_EQ(v.limit.clause, "7.4.1(4)");
   EXPECT_EQ(v.limit.unit, "mm");
-  EXPECT_DOUBLE_EQ(v.limit.E_d, v.total.w);
+  EXPECT_DOUBLE_EQ(v.limit.E_d, v.w);
   EXPECT_DOUBLE_EQ(v.limit.R_d, 48);
   EXPECT_TRUE(v.limit.passed);
 }
@@ -172,18 +194,14 @@ TEST(Deflection, FlangedSectionValues) {
   // here (h_0 = 210.3 mm, φ = 2.679).
   EXPECT_NEAR(v.alpha_e_L, 200000 / v.E_c_eff, 1e-9);
   EXPECT_NEAR(v.alpha_e_L, 22.2945, 1e-3);
-  // Axis within the flange: 2000·x²/2 + α_L·A_s2·(x − 56) = α_L·2714.34·(838 − x).
-  // The bending set-up has dropped the top bars (d2 = 56 lies below x_0 = 36.9),
-  // so A_s2 = 0: 1000·x² + 60515.1·x − 5.07116e7 = 0.
-  const double a = v.alpha_e_L;
-  ASSERT_EQ(ws.A_s2, 0);
-  EXPECT_LE(v.x_pragu, 200);
-  EXPECT_NEAR(v.x_pragu, 196.958, 1e-3);
-  EXPECT_NEAR(2000 * v.x_pragu * v.x_pragu / 2 + a * ws.A_s2 * (v.x_pragu - 56),
-              a * ws.A_s * (838 - v.x_pragu), 1e-3);
-  const double steel =
-      a * ws.A_s * std::pow(v.x_pragu - 838, 2) + a * ws.A_s2 * std::pow(v.x_pragu - 56, 2);
-  EXPECT_NEAR(v.I_pragu, 2000 * std::pow(v.x_pragu, 3) / 3 + steel, 1);
+  // Axis within the flange, the top bars in it at (α_L − 1)·A_s2 whatever the
+  // bending set-up makes of them:
+  // 1000·x² + 21.2945·452.39·(x − 56) = 22.2945·2714.34·(838 − x)  →  x = 194.013
+  const double topBars = ws.A_s2_bars;
+  EXPECT_NEAR(topBars, 452.389, 1e-3);
+  EXPECT_NEAR(v.x_pragu, 194.013, 1e-3);
+  // 2000·x³/3 + 21.2945·452.39·138.013² + 22.2945·2714.34·643.987²
+  EXPECT_NEAR(v.I_pragu, 3.01487516e10, 1e4);
 
   // A narrow flange puts the axis in the web: first moments balance on the T.
   doc.m_bf = 400;
@@ -193,18 +211,21 @@ TEST(Deflection, FlangedSectionValues) {
   const double x = n.x_pragu;
   EXPECT_GT(x, 60);
   EXPECT_NEAR(
-      400 * 60 * (x - 30) + 300 * (x - 60) * (x - 60) / 2 + n.alpha_e_L * narrow.A_s2 * (x - 56),
+      400 * 60 * (x - 30) + 300 * (x - 60) * (x - 60) / 2 + (n.alpha_e_L - 1) * topBars * (x - 56),
       n.alpha_e_L * narrow.A_s * (narrow.d - x), 1e-2);
 }
 
 TEST(Deflection, AnUpwardDeflectionIsHeldToTheSameLimit) {
   // An uplift of 120 kN/m on the 12 m span, −106.5 kN/m in all, M below M_cr:
-  // w = −5e12·106.5·12⁴ / (384·9471.26·4.59993e10) = −66.0 mm, upward; the
+  // w = −5e12·106.5·12⁴ / (384·9471.26·4.55698e10) = −66.62 mm, upward; the
+  // uncracked shrinkage curvature 1.46672e-7 bends it back by 2.64 mm. The
   // limit holds for the size of the deflection.
   CVELMORDoc doc;
   doc.m_liveLoad = -120;
   const DeflectionValues v = ComputeDeflection(FillWorkingValues(doc));
-  EXPECT_NEAR(v.total.w, -66.0, 0.05);
-  EXPECT_DOUBLE_EQ(v.limit.E_d, -v.total.w);
+  EXPECT_NEAR(v.total.w, -66.62, 0.005);
+  EXPECT_NEAR(v.w_cs, 2.640, 0.0005);
+  EXPECT_NEAR(v.w, -63.98, 0.005);
+  EXPECT_DOUBLE_EQ(v.limit.E_d, -v.w);
   EXPECT_FALSE(v.limit.passed);
 }

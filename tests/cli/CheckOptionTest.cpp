@@ -73,11 +73,13 @@ TEST_F(CheckOption, AllPassingExitsZeroWhateverTheReportPrints) {
 // A new project selects no block, yet 5000 kNm fails it: M_Rd of six Ø24 at
 // d = 838 mm is 936.4 kNm (η = 5.34), and the required steel governs, A'_s,req
 // = (5000 − 2487.6)·10⁶·1.15/((838 − 56)·500) = 7389 mm² against four Ø12,
-// 452.4 mm² (η = 16.33), M_bal = 0.1968·30·600·838²/10⁶ = 2487.6 kNm.
+// 452.4 mm² (η = 16.33), M_bal = 0.1968·30·600·838²/10⁶ = 2487.6 kNm. The
+// 14 checks: 4 of bending, 3 of the cracks (σ_s, w_k, A_s,min), the
+// deflection, 4 of two stirrup regions and 2 of the required steel.
 TEST_F(CheckOption, ANewProjectThatPrintsNoCheckFailsOnItsNumbers) {
   const ToolRun run = Run({Project("new.vlm", 5000, false), "--check"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.out, "new.vlm: 13 checks, governing A'_s,req η = 16.33, failed\n");
+  EXPECT_EQ(run.out, "new.vlm: 14 checks, governing A'_s,req η = 16.33, failed\n");
 }
 
 // What was not read cannot pass: an empty file, a file that holds no project,

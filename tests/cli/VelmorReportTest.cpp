@@ -166,7 +166,9 @@ TEST_F(VelmorReport, QtsPdfEngineStaysSelectable) {
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Producer:\\s+") + c.producer)))
         << c.args.join(' ').toStdString() << "\n"
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+8\n")));
+    // Every block of the new project: the crack block's minimum crack steel
+    // and the deflection's shrinkage rows take the report to a ninth page.
+    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+9\n")));
   }
 }
 

@@ -78,10 +78,12 @@ const std::string kDefaultSaved = CrLfLines({
     "0 0 0 0 0 0 0 0 0 0 ",
 });
 
-// Lines 43 and 44 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t; w_max, RH.
+// Lines 43 to 45 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t;
+// w_max, RH; M_Ek, N_Et.
 const std::string kDefaultAdded = CrLfLines({
     "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 ",
     "0.300000 50.000000 ",
+    "0.000000 0.000000 ",
 });
 
 // Offset just past the end of line 42.
@@ -128,7 +130,7 @@ size_t NumbersStart(const std::string& bytes) {
 
 }  // namespace
 
-TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFourLines) {
+TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFiveLines) {
   EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::Save), kDefaultSaved + kDefaultAdded);
 
   // Save As differs only in the blank before the line end of line 6.
@@ -138,7 +140,7 @@ TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFourLines) {
                  "30.000000 33000.000000 1.500000 40.000000 40.000000 40.000000 4\r\n");
   EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::SaveAs), saveAs + kDefaultAdded);
 
-  // Both read identically, also as the older files without lines 43 and 44.
+  // Both read identically, also as the older files without lines 43 to 45.
   EXPECT_EQ(Rewritten(saveAs + kDefaultAdded), kDefaultSaved + kDefaultAdded);
   EXPECT_EQ(Rewritten(saveAs), kDefaultSaved + kDefaultAdded);
 }
@@ -206,6 +208,31 @@ TEST(ProjectFile, LinesFortyThreeAndFortyFourCarryTheirValues) {
   EXPECT_EQ(doc.m_RH, 80);
 }
 
+TEST(ProjectFile, LineFortyFiveHoldsTheCharacteristicMomentAndTheAxialForce) {
+  // A file of 44 lines was saved before M_Ek and N_Et were in the file: they
+  // take their defaults, 0 (not given), whatever the project held, and the
+  // file saves as 45 lines.
+  const std::string upTo44 =
+      kDefaultSaved + kDefaultAdded.substr(0, kDefaultAdded.find("0.000000 0.000000 "));
+  CVELMORDoc doc;
+  doc.m_MEk = 650, doc.m_NEt = -120;
+  EXPECT_FALSE(ReadProjectFile(upTo44, doc).Partial());
+  EXPECT_EQ(doc.m_MEk, 0);
+  EXPECT_EQ(doc.m_NEt, 0);
+  EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), kDefaultSaved + kDefaultAdded);
+
+  // A file with line 45 reads its values and saves back byte for byte.
+  CVELMORDoc given = Distinctive();
+  given.m_MEk = 512.25, given.m_NEt = -87.5;
+  const std::string bytes = WriteProjectFile(given, SaveForm::Save);
+  EXPECT_TRUE(bytes.ends_with("\r\n512.250000 -87.500000 \r\n"));
+  CVELMORDoc read;
+  EXPECT_FALSE(ReadProjectFile(bytes, read).Partial());
+  EXPECT_EQ(read.m_MEk, 512.25);
+  EXPECT_EQ(read.m_NEt, -87.5);
+  EXPECT_EQ(WriteProjectFile(read, SaveForm::Save), bytes);
+}
+
 TEST(ProjectFile, AFileWrittenNowReadsInAReaderThatStopsAfterLine42) {
   CVELMORDoc doc = Distinctive();
   doc.m_alphaCC = 0.85, doc.m_kt = 0.4, doc.m_RH = 65;
@@ -231,7 +258,7 @@ TEST(ProjectFile, AFileWrittenNowReadsInAReaderThatStopsAfterLine42) {
   EXPECT_EQ(numbers[149], 1);  // m_showBending
 
   // The old lines are written as before: the fixture of an older file comes
-  // back byte for byte, followed by lines 43 and 44.
+  // back byte for byte, followed by lines 43 to 45.
   const std::string windows = Fixture("estonian-cp1257.vlm");
   CVELMORDoc read;
   ReadProjectFile(windows, read);
@@ -275,7 +302,7 @@ TEST(ProjectFile, AWindowsFileReadsAndSavesBackUnchanged) {
   EXPECT_EQ(doc.m_shearX[10], 7.5);
   EXPECT_EQ(doc.m_shearV[10], -120);
   EXPECT_EQ(doc.m_showDeflection, 1);
-  // An older file: lines 43 and 44 are added with the defaults.
+  // An older file: lines 43 to 45 are added with the defaults.
   EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), windows + kDefaultAdded);
 }
 
@@ -491,8 +518,9 @@ TEST(ProjectFile, EveryLineEndAndUtf16ReadLikeTheWindowsFile) {
 TEST(ProjectFile, WhereAReadStoppedIsReported) {
   const std::string texts = "a \r\nb \r\nc \r\nd  \r\n";
   const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
-  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 and 44
+  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 to 45
   const std::string withoutLastFlag = older.substr(0, older.rfind("0 \r\n")) + "\r\n";
+  const std::string upTo44 = whole.substr(0, whole.rfind("0.000000 0.000000 \r\n"));
   const std::string line5 = "1 2 3 4 5 6 7 8 9 10 11 12\r\n";
   using enum ReadStop;
   struct Case {
@@ -522,10 +550,13 @@ TEST(ProjectFile, WhereAReadStoppedIsReported) {
       {"older file", older, None, 0, 0, "", 160},
       {"older file, blank lines", older + "\r\n \r\n\t\n", None, 0, 0, "", 160},
       {"line 43 alone", older + "1 2 3 4 5 6 \r\n", FileEnds, 44, 1, "", 166},
-      {"whole", whole, None, 0, 0, "", 168},
-      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 168},
+      // A file of 44 lines was written before line 45.
+      {"file of 44 lines", upTo44, None, 0, 0, "", 168},
+      {"line 45 cut short", upTo44 + "100 \r\n", LineEnds, 45, 2, "", 168},
+      {"whole", whole, None, 0, 0, "", 170},
+      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 170},
       // Lines of a later version: saving would drop them.
-      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 46, 1, "x", 168},
+      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 47, 1, "x", 170},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;

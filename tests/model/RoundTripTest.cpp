@@ -11,7 +11,7 @@
 //   start are dropped, and so is a byte-order mark starting the first text;
 // - the spare flag, the one number not read back, keeps the reading project's
 //   value.
-// The same file cut after line 42, as files were before lines 43 and 44, reads
+// The same file cut after line 42, as files were before lines 43 to 45, reads
 // the same but for the members of those lines, which take their defaults.
 #include <gtest/gtest.h>
 
@@ -68,6 +68,8 @@ std::vector<std::pair<std::string, double*>> Reals(CVELMORDoc& d) {
       {"liveLoad", &d.m_liveLoad},
       {"ageAtStriking", &d.m_ageAtStriking},
       {"RH", &d.m_RH},
+      {"MEk", &d.m_MEk},
+      {"NEt", &d.m_NEt},
   };
   const std::pair<const char*, LayerTable*> tables[] = {
       {"tension", &d.m_tension}, {"compression", &d.m_compression}, {"anchored", &d.m_anchored}};
@@ -213,7 +215,7 @@ CVELMORDoc Expected(CVELMORDoc saved, const CVELMORDoc& reader) {
 }
 
 // What reading the file of `saved` cut after line 42 must give: the members
-// of lines 43 and 44 are the defaults.
+// of lines 43 to 45 are the defaults.
 CVELMORDoc ExpectedFromOlderFile(const CVELMORDoc& saved, const CVELMORDoc& reader) {
   CVELMORDoc out = Expected(saved, reader);
   const CVELMORDoc defaults;
@@ -225,10 +227,12 @@ CVELMORDoc ExpectedFromOlderFile(const CVELMORDoc& saved, const CVELMORDoc& read
   out.m_kt = defaults.m_kt;
   out.m_wMax = defaults.m_wMax;
   out.m_RH = defaults.m_RH;
+  out.m_MEk = defaults.m_MEk;
+  out.m_NEt = defaults.m_NEt;
   return out;
 }
 
-// The file without lines 43 and 44. The texts hold no line break, so line 42
+// The file without lines 43 to 45. The texts hold no line break, so line 42
 // ends at the 42nd one.
 std::string CutAfterLine42(const std::string& bytes) {
   size_t pos = 0;
@@ -260,14 +264,16 @@ void ExpectSameMembers(CVELMORDoc expected, CVELMORDoc read, int project) {
 
 TEST(RoundTrip, RandomProjectsSaveReadAndSaveToTheSameBytes) {
   RandomProject random;
-  // The reading project holds other values in the members of lines 43 and
-  // 44 and in the spare flag.
+  // The reading project holds other values in the members of lines 43 to 45
+  // and in the spare flag.
   CVELMORDoc reader;
   reader.m_alphaCC = 0.85;
   reader.m_k1 = 1.6;
   reader.m_kt = 0.4;
   reader.m_wMax = 0.2;
   reader.m_RH = 80;
+  reader.m_MEk = 650;
+  reader.m_NEt = -120;
   reader.m_showSpare = 3;
 
   for (int n = 0; n < kProjects; ++n) {

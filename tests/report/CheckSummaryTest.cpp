@@ -241,9 +241,10 @@ TEST(SummaryBlock, TheDefaultProjectsChecksInReportOrder) {
   //   6.1        M_Rd by equilibrium, x = 107.2 mm: 936.4 kNm against 500 kNm
   //   9.2.1.1(1) A_s,min = 0.26·2.896/500·600·838 = 757.3 mm²
   //   9.2.1.1(3) A_s,max = 0.04·600·900 = 21600 mm²
-  //   7.2(5)     σ_s = 189.8 MPa ≤ 0.8·500 = 400 MPa
+  //   7.2(5)     σ_s = 189.9 MPa ≤ 0.8·500 = 400 MPa (cracked, top bars at (α_e − 1)·A_s2)
   //   7.3.1(5)   w_k = 0.222 mm ≤ 0.3 mm
-  //   7.4.1(4)   w = 19.8 mm ≤ 12000/250 = 48 mm
+  //   7.3.2(2)   A_s,min = 0.4·0.65·2.8965·(600·450)/500 = 406.7 mm² ≤ 2714.3 mm²
+  //   7.4.1(4)   w = 19.96 + 7.20 (shrinkage, (7.21)) = 27.2 mm ≤ 12000/250 = 48 mm
   //   (6.9)      V_Rd,max = 600·754.2·0.528·20/(2.5 + 0.4) = 1647.8 kN
   //   (6.8)      V_Rd,s = 157.08·754.2·434.78·2.5/s: 613.2 kN at 210 mm, 444.0 kN at 290 mm
   //   6.1        A_s,req = 1415.6 mm² against 2714.3 mm²
@@ -254,9 +255,10 @@ TEST(SummaryBlock, TheDefaultProjectsChecksInReportOrder) {
       "A s,min\t9.2.1.1(1)\t757.3 mm²\t2714.3 mm²\t0.28\tKorras!",
       "A s,max\t9.2.1.1(3)\t2714.3 mm²\t21600.0 mm²\t0.13\tKorras!",
       "A' s,max\t9.2.1.1(3)\t452.4 mm²\t21600.0 mm²\t0.02\tKorras!",
-      "σ s\t7.2(5)\t189.8 MPa\t400.0 MPa\t0.47\tKorras!",
+      "σ s\t7.2(5)\t189.9 MPa\t400.0 MPa\t0.47\tKorras!",
       "w k\t7.3.1(5)\t0.222 mm\t0.300 mm\t0.74\tKorras!",
-      "w \t7.4.1(4)\t19.8 mm\t48.0 mm\t0.41\tKorras!",
+      "A s,min\t7.3.2(2)\t406.7 mm²\t2714.3 mm²\t0.15\tKorras!",
+      "w \t7.4.1(4)\t27.2 mm\t48.0 mm\t0.57\tKorras!",
       "V Rd,max 1\t6.2.3(3)\t600.0 kN\t1647.8 kN\t0.36\tKorras!",
       "V Rd,s 1\t6.2.3(3)\t600.0 kN\t613.2 kN\t0.98\tKorras!",
       "V Rd,max 2\t6.2.3(3)\t400.0 kN\t1647.8 kN\t0.24\tKorras!",

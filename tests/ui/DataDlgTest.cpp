@@ -162,6 +162,8 @@ class DataDlgTest : public QObject {
         Layer(&CVELMORDoc::m_anchored, 10, &ReinforcementLayer::barCount), "1,5", 1.5);
     row("N_cp", 32805, "NcpBox", Member(&CVELMORDoc::m_Ncp), "120", 120);
     row("M_Et", 32805, "MEtBox", Member(&CVELMORDoc::m_MEt), "350", 350);
+    row("M_Ek", 32805, "MEkBox", Member(&CVELMORDoc::m_MEk), "550", 550);
+    row("N_Et", 32805, "NEtBox", Member(&CVELMORDoc::m_NEt), "-120,5", -120.5);
     row("k_1", 32805, "k1Box", Member(&CVELMORDoc::m_k1), "1,6", 1.6);
     row("k_2", 32805, "k2Box", Member(&CVELMORDoc::m_k2), "1.0", 1);
     row("k_3", 32805, "k3Box", Member(&CVELMORDoc::m_k3), "3", 3);

@@ -1,5 +1,5 @@
 // The crack block "PAINDEELEMENDI PRAGUDE ARVUTUS": prints the crack-width
-// values and their two checks from the block's results.
+// values and their three checks from the block's results.
 #pragma once
 
 #include "calc/CrackWidth.h"

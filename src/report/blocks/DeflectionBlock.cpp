@@ -3,6 +3,7 @@
 #include "calc/Deflection.h"
 #include "report/BlockLine.h"
 #include "report/ReportWriter.h"
+#include "report/blocks/ShrinkageRows.h"
 
 namespace {
 
@@ -237,22 +238,19 @@ void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span
   PrintDeflectionNumbers(pass, v, c, L_span, " = 5x10");
 }
 
-// 7.4.1(4): the deflection under the whole load against span/250, and a
-// word that the shrinkage curvature is not in it.
+// 7.4.1(4): the deflection under the whole load with the shrinkage against
+// span/250.
 void PrintLimit(ReportWriter& pass, const DeflectionValues& v) {
   const CheckRecord& check = v.limit;
-  const int L = pass.leftMargin;
   pass.NextLine();
   if (!check.passed) pass.Canvas().SetTextColor(kRed);
-  BlockLine(pass, L, "bold")
+  BlockLine(pass, pass.leftMargin, "bold")
       .T("w = ")
       .Val(check.E_d, "%3.1f")
       .T(check.passed ? " ≤ L/250 = " : " > L/250 = ")
       .Val(check.R_d, "%3.1f mm")
       .T(check.passed ? "        Korras!" : "       Ei rahulda!");
   pass.Canvas().SetTextColor(kBlack);
-  pass.NextLine();
-  BlockLine(pass, L).T("Kahanemisest tingitud läbipainet ei ole arvestatud");
 }
 
 }  // namespace
@@ -499,5 +497,6 @@ void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const C
 
   PrintSelfWeight(pass, v, ws.L_span);
   PrintTotalLoad(pass, v, ws.L_span);
+  PrintShrinkageDeflection(pass, v, ws.L_span);
   PrintLimit(pass, v);
 }

@@ -1,5 +1,5 @@
-// The crack data: prestressing force, quasi-permanent moment, the crack coefficients and
-// the crack-width limit.
+// The crack data: prestressing force, the quasi-permanent moment and axial force, the
+// characteristic moment, the crack coefficients and the crack-width limit.
 // N_cp is the same member the shear diagram dialog edits.
 #pragma once
 
