@@ -14,9 +14,9 @@
 #include "io/SafeOutput.h"
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
-#include "render/pdf/PdfReport.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
+#include "report/pdf/PdfReport.h"
 
 namespace {
 
@@ -38,6 +38,12 @@ QString WithoutExtension(const QString& path, const QString& extension) {
 }
 
 }  // namespace
+
+std::optional<PdfEngine> PdfEngineNamed(const QString& name) {
+  if (name == QLatin1String("velmor")) return PdfEngine::Velmor;
+  if (name == QLatin1String("qt")) return PdfEngine::Qt;
+  return std::nullopt;
+}
 
 std::optional<ExportFormat> ExportFormatNamed(const QString& name) {
   const QString n = name.toLower();
@@ -178,7 +184,7 @@ bool Add(OutputFiles& output, const QString& path, std::string_view bytes, QStri
 bool MakePdf(const DisplayList& list, const QString& title, std::optional<std::time_t> creationTime,
              PdfEngine engine, QtFonts& fonts, std::string& pdf) {
   if (engine == PdfEngine::Velmor) {
-    pdf = WriteReportPdf(list, {title, QStringLiteral("VELMOR 1.0"), creationTime}, fonts);
+    pdf = WriteReportPdf(list, {title.toStdString(), "VELMOR 1.0", creationTime}, fonts.Shaper());
     return true;
   }
   bool ok = false;

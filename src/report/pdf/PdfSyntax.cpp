@@ -1,4 +1,4 @@
-#include "render/pdf/PdfSyntax.h"
+#include "report/pdf/PdfSyntax.h"
 
 #include <zlib.h>
 
