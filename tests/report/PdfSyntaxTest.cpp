@@ -95,7 +95,7 @@ TEST(PdfSyntax, NamesEscapeWhatANameCannotHold) {
 TEST(PdfSyntax, CompressedStreamsInflateToTheirData) {
   for (const std::string& data : {std::string(), std::string("BT 50 92.656 Td"),
                                   std::string(100000, 'x'), std::string(70000, '\0') + "end"}) {
-    const std::string packed = pdf::Deflate(data);
+    const std::string packed = pdf::Deflate(data).value();
     std::string inflated(data.size() + 1, '\0');
     uLongf length = static_cast<uLongf>(inflated.size());
     ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,

@@ -1,0 +1,128 @@
+// The core's entry points for the web edition: the page's script hands in
+// the fonts and a project's bytes, and reads back the report as text, JSON,
+// PDF or SVG pages, each made exactly as velmor-report makes it. Buffers cross
+// in the module's memory: the script asks for one with velmor_alloc, fills it
+// and passes it in; a result stays readable until the next call that makes one.
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/ProjectFile.h"
+#include "report/JsonExport.h"
+#include "report/RecordReport.h"
+#include "report/TextCells.h"
+#include "report/TextExport.h"
+#include "report/fonts/TextShaper.h"
+#include "report/pdf/PdfReport.h"
+#include "report/svg/SvgPage.h"
+
+#define VELMOR_EXPORT(name) __attribute__((export_name(#name))) name
+
+namespace {
+
+// What the page works on: the faces, the project and its last report.
+struct Session {
+  std::array<std::string, kFaceCount> fontFiles;
+  std::unique_ptr<LiberationFonts> fonts;
+  std::unique_ptr<TextShaper> shaper;
+  CVELMORDoc doc;
+  std::string title;  // the job title, and the project file's name in brackets
+  std::optional<RecordedReport> report;
+  std::optional<std::time_t> printedTime;
+  std::string result;
+};
+
+Session& TheSession() {
+  static Session session;
+  return session;
+}
+
+std::string_view Bytes(const char* data, std::size_t size) {
+  return data != nullptr ? std::string_view(data, size) : std::string_view();
+}
+
+// The report of the open project, recorded once for every export of it.
+const RecordedReport& Report() {
+  Session& s = TheSession();
+  if (!s.report) {
+    ReportPass setup;
+    if (s.printedTime) {
+      setup.footerTime = s.printedTime;
+      setup.footerTimeUtc = true;
+    }
+    s.report = RecordReport(s.doc, setup, *s.shaper);
+  }
+  return *s.report;
+}
+
+}  // namespace
+
+extern "C" {
+
+char* VELMOR_EXPORT(velmor_alloc)(std::size_t size) {
+  return static_cast<char*>(std::malloc(size > 0 ? size : 1));
+}
+
+void VELMOR_EXPORT(velmor_free)(char* data) { std::free(data); }
+
+// Face `face` (Serif, Serif Bold, Sans, Sans Bold) from a font file's bytes.
+// Once all four are given, returns 1 when each held a face.
+int VELMOR_EXPORT(velmor_set_font)(int face, const char* data, std::size_t size) {
+  Session& s = TheSession();
+  if (face < 0 || face >= kFaceCount) return 0;
+  s.fontFiles[static_cast<std::size_t>(face)] = std::string(Bytes(data, size));
+  s.fonts = std::make_unique<LiberationFonts>(s.fontFiles);
+  s.shaper = std::make_unique<TextShaper>(*s.fonts);
+  s.report.reset();
+  return s.fonts->Complete() ? 1 : 0;
+}
+
+// The printed time in seconds since 1970, shown in UTC; below 0: the clock's.
+void VELMOR_EXPORT(velmor_set_printed_time)(double seconds) {
+  Session& s = TheSession();
+  s.printedTime =
+      seconds >= 0 ? std::optional<std::time_t>(static_cast<std::time_t>(seconds)) : std::nullopt;
+  s.report.reset();
+}
+
+// Reads a project file's bytes; `name` is the file's name (UTF-8), empty for
+// a new project. Returns 1 when the whole project was read, 0 when only part.
+int VELMOR_EXPORT(velmor_open)(const char* data, std::size_t size, const char* name,
+                               std::size_t nameSize) {
+  Session& s = TheSession();
+  s.doc = CVELMORDoc{};
+  const bool whole = data == nullptr || !ReadProjectFile(Bytes(data, size), s.doc).Partial();
+  const std::string_view file = Bytes(name, nameSize);
+  s.title = file.empty() ? s.doc.m_jobTitle : s.doc.m_jobTitle + " (" + std::string(file) + ")";
+  s.report.reset();
+  return whole ? 1 : 0;
+}
+
+// Makes the open project's report in `format`: 0 text, 1 JSON, 2 PDF, and
+// from 3 on the SVG of page format - 3. Returns its size; velmor_result
+// gives where it is.
+std::size_t VELMOR_EXPORT(velmor_export)(int format) {
+  Session& s = TheSession();
+  if (!s.shaper) return 0;
+  const RecordedReport& report = Report();
+  if (format == 0) {
+    s.result = ExportText(report.list);
+  } else if (format == 1) {
+    s.result = ExportJson(s.doc, report.results, report.list.pageCount);
+  } else if (format == 2) {
+    s.result = WriteReportPdf(report.list, {s.title, "VELMOR 1.0", s.printedTime}, *s.shaper);
+  } else if (format - 3 < report.list.pageCount) {
+    s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, s.title,
+                            s.shaper->Fonts());
+  } else {
+    s.result.clear();
+  }
+  return s.result.size();
+}
+
+const char* VELMOR_EXPORT(velmor_result)() { return TheSession().result.data(); }
+
+int VELMOR_EXPORT(velmor_page_count)() { return TheSession().shaper ? Report().list.pageCount : 0; }
+
+}  // extern "C"
