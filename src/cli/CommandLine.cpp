@@ -29,8 +29,9 @@ const char kUsageDetails[] =
     "                  fails; no report is written unless -o is given\n"
     "  -j N, --jobs N  makes the reports on N threads (default: one for each core); the\n"
     "                  files and messages are the same as with -j 1, in the same order\n"
-    "An output never replaces an input project; a device or FIFO (/dev/null, /dev/stdout)\n"
-    "is written straight through.\n"
+    "An output never replaces an input project (standard input included), nor the --save\n"
+    "file a report file; a device or FIFO (/dev/null, /dev/stdout) is written straight\n"
+    "through, as text unless --format names another format.\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error (an\n"
     "output onto an input project included), 3 (with --check) a project fails a check.\n";
 

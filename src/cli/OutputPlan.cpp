@@ -3,10 +3,11 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include "cli/OutputCollisions.h"
+#include "io/NativePath.h"
 #include "io/ProjectFileIO.h"
 #include "io/SafeOutput.h"
 
@@ -31,36 +32,17 @@ std::optional<OutputPlan> IntoFolder(const CommandLine& line, const QString& fol
                              ? QStringLiteral("VELMOR1")
                              : QFileInfo(project).completeBaseName();
     if (names.contains(name))
-      return Refuse(
-          error, QStringLiteral("two projects named \"%1\" would write the same file").arg(name));
+      return Refuse(error, QStringLiteral("two projects named \"%1\" would write the same file")
+                               .arg(ShownPath(name)));
     names.insert(name);
     plan.files << QDir(folder).filePath(name + QLatin1Char('.') + ExtensionOf(plan.format));
   }
   return plan;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-  struct stat sa {
-  }, sb{};
-  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
-// The input project that a report file of the plan would replace, if any.
-// A paged export may write any page that is there now, and one more.
-std::optional<QString> InputOverwritten(const OutputPlan& plan, const QStringList& projects) {
-  for (const QString& output : plan.files) {
-    QStringList written{output};
-    if (plan.format == ExportFormat::Svg || plan.format == ExportFormat::Png) {
-      const int pages = static_cast<int>(StalePages(output, plan.format, 0).size());
-      written = ExportFiles(output, plan.format, pages + 1);
-    }
-    for (const QString& file : written)
-      for (const QString& project : projects)
-        if (!IsStandardInput(project) && SameFile(file, project)) return project;
-  }
-  return std::nullopt;
+bool IsFolder(const QString& path) {
+  struct stat st {};
+  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -79,20 +61,22 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
   } else if (*line.output == QLatin1String("-")) {
     plan.toStandardOutput = true;
     plan.format = line.format.value_or(ExportFormat::Text);
-  } else if (line.output->endsWith(QLatin1Char('/')) || QFileInfo(*line.output).isDir()) {
+  } else if (line.output->endsWith(QLatin1Char('/')) || IsFolder(*line.output)) {
     std::optional<OutputPlan> folder = IntoFolder(line, *line.output, error);
     if (!folder) return folder;
     plan = *folder;
   } else if (line.projects.size() > 1) {
     return Refuse(error, QStringLiteral("with several projects, -o names a folder: -o DIR/"));
   } else {
-    const std::optional<ExportFormat> format =
+    // A device or FIFO (/dev/stdout) without an extension takes the text.
+    std::optional<ExportFormat> format =
         line.format ? line.format : ExportFormatOfPath(*line.output);
+    if (!format && IsStreamTarget(*line.output)) format = ExportFormat::Text;
     if (!format)
       return Refuse(error,
                     QStringLiteral("-o %1: the extension names no format (.txt, .pdf, .svg, .png, "
                                    ".json); use --format")
-                        .arg(*line.output));
+                        .arg(ShownPath(*line.output)));
     plan.format = *format;
     // SVG and PNG write NAME-1.png, NAME-2.png …, which a device or FIFO
     // cannot stand for.
@@ -100,7 +84,7 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
         IsStreamTarget(*line.output))
       return Refuse(error, QStringLiteral("-o %1: SVG and PNG write one file per page; name a "
                                           "file or a folder")
-                               .arg(*line.output));
+                               .arg(ShownPath(*line.output)));
     plan.files << *line.output;
   }
 
@@ -110,9 +94,7 @@ std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error) {
   if (plan.toStandardOutput && plan.format == ExportFormat::Json && line.projects.size() > 1)
     return Refuse(error,
                   QStringLiteral("standard output takes the JSON of one project; use -o DIR/"));
-  if (const std::optional<QString> input = InputOverwritten(plan, line.projects))
-    return Refuse(error, QStringLiteral("-o %1: the report would overwrite the project %2; name "
-                                        "another output")
-                             .arg(*line.output, *input));
+  if (const std::optional<QString> collision = FindOutputCollision(line, plan))
+    return Refuse(error, *collision);
   return plan;
 }

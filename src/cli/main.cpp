@@ -12,8 +12,10 @@
 #include "cli/CommandLine.h"
 #include "cli/OrderedBatch.h"
 #include "cli/OutputPlan.h"
+#include "io/NativePath.h"
 #include "io/ProjectFileIO.h"
 #include "io/SafeOutput.h"
+#include "io/Temporaries.h"
 #include "render/Export.h"
 #include "report/CheckSummary.h"
 #include "report/JsonExport.h"
@@ -56,19 +58,20 @@ int main(int argc, char* argv[]) {
   QHashSeed::setDeterministicGlobalSeed();
   qInstallMessageHandler(QuietQtMessages);
   QStringList args;
-  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  // File names keep their bytes, UTF-8 or not.
+  for (int i = 1; i < argc; ++i) args << PathFromNative(argv[i]);
 
   QString error;
   const std::optional<CommandLine> line = ParseCommandLine(args, &error);
   if (!line) return UsageError(error);
   if (line->help) {
-    std::fputs(kSynopsis, stdout);
-    std::fputs("\n", stdout);
-    std::fputs(kUsageDetails, stdout);
-    return kDone;
+    if (WriteStandardOutput(std::string(kSynopsis) + "\n" + kUsageDetails)) return kDone;
+    Say(QStringLiteral("standard output: write error"));
+    return kFileError;
   }
   const std::optional<OutputPlan> plan = PlanOutputs(*line, &error);
   if (!plan) return UsageError(error);
+  RemoveTemporariesOnSignals();
 
   // Text, JSON, SVG and the program's own PDF come from the core alone; only
   // PNG and Qt's PDF engine paint with Qt, which needs fonts but no display.
@@ -107,7 +110,7 @@ int main(int argc, char* argv[]) {
     if (line->save && status.Partial() && !line->force) {
       Say(QStringLiteral("%1 was read only in part; --save would write the values not read as "
                          "they stand here; --force saves anyway")
-              .arg(IsStandardInput(path) ? QStringLiteral("standard input") : path));
+              .arg(IsStandardInput(path) ? QStringLiteral("standard input") : ShownPath(path)));
       return kFileError;
     }
   }
@@ -143,7 +146,8 @@ int main(int argc, char* argv[]) {
           line->projects.isEmpty() ? QStringLiteral("new project") : line->projects[i];
       const bool partial = readInPart[static_cast<size_t>(i)];
       made.passed = !partial && AllChecksPassed(report.results.checks);
-      made.checkLine = CheckLine(name.toStdString(), report.results.checks, partial) + "\n";
+      made.checkLine =
+          CheckLine(ShownPath(name).toStdString(), report.results.checks, partial) + "\n";
     }
     if (plan->toStandardOutput) {
       made.standardOutput = plan->format == ExportFormat::Json

@@ -4,19 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "io/NativePath.h"
 #include "io/SafeOutput.h"
 
 namespace {
 
 bool Fail(QString* error, const QString& path, const QString& reason) {
-  if (error) *error = QStringLiteral("%1: %2").arg(path, reason.simplified());
+  if (error) *error = QStringLiteral("%1: %2").arg(ShownPath(path), reason.simplified());
   return false;
 }
 
@@ -69,11 +69,12 @@ bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
     return true;
   }
 
-  const QByteArray native = QFile::encodeName(path);
+  const std::string nativePath = NativePath(path);
+  const char* native = nativePath.c_str();
   // The type is looked at before the file is opened: opening a FIFO would
   // wait for a writer, and opening some devices does something.
   struct stat st {};
-  if (::stat(native.constData(), &st) != 0)
+  if (::stat(native, &st) != 0)
     return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
   if (!S_ISREG(st.st_mode))
     return Fail(error, path,
@@ -81,7 +82,7 @@ bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
                                "regular file or from standard input (-), and %2")
                     .arg(KindOf(st.st_mode), Limit()));
   // Without waiting, should the name have become a FIFO meanwhile.
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(native, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (!ok) {
@@ -103,6 +104,46 @@ bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
   return true;
 }
 
+QString Found(const ProjectReadStatus& status) {
+  return QString::fromUtf8(status.found.data(), qsizetype(status.found.size()));
+}
+
+// Where and why a read stopped, and what became of the values.
+QString PartialRead(const ProjectReadStatus& status) {
+  const QString line = QString::number(status.stopLine);
+  const QString value = QString::number(status.stopValue);
+  const QString read = status.valuesRead == 1
+                           ? QStringLiteral("1 value was read")
+                           : QStringLiteral("%1 values were read").arg(status.valuesRead);
+  const QString rest =
+      QStringLiteral("; %1, none from line %2 on: those keep the values they had").arg(read, line);
+  // One arg() for all, so a '%' in what the file holds stays as it is.
+  switch (status.stop) {
+    case ReadStop::None:
+      break;
+    case ReadStop::FileEnds:
+      return QStringLiteral("the file ends before line %1%2")
+                 .arg(line, status.stopLine <= 4 ? QStringLiteral(" (a text)") : QString()) +
+             rest;
+    case ReadStop::LineEnds:
+      return QStringLiteral("line %1 ends before its value %2").arg(line, value) + rest;
+    case ReadStop::NotANumber:
+      return QStringLiteral("line %1, value %2 is \"%3\", not a number")
+                 .arg(line, value, Found(status)) +
+             rest;
+    case ReadStop::MoreOnLine:
+      return QStringLiteral("line %1 holds \"%3\" after its %2 values")
+                 .arg(line, QString::number(status.stopValue - 1), Found(status)) +
+             rest;
+    case ReadStop::MoreLines:
+      return QStringLiteral(
+                 "line %1 holds \"%2\" after the last line of a project; "
+                 "saving would drop it")
+          .arg(line, Found(status));
+  }
+  return {};
+}
+
 }  // namespace
 
 bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
@@ -117,7 +158,7 @@ bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
 }
 
 QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
-  const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : path;
+  const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : ShownPath(path);
   QStringList warnings;
   for (const ProjectReadStatus::CutText& cut : status.cutTexts)
     // One arg() for all, so a '%' in the file's name stays as it is.
@@ -125,22 +166,8 @@ QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
                     "%1: line %2: the text has %3 characters; only the first %4 are kept")
                     .arg(name, QString::number(cut.line), QString::number(cut.characters),
                          QString::number(kMaxTextCharacters));
-  if (status.Partial()) {
-    const QString where =
-        status.stopLine <= 4
-            ? QStringLiteral("line %1 (a text)").arg(status.stopLine)
-            : QStringLiteral("line %1, value %2").arg(status.stopLine).arg(status.stopValue);
-    const QString what = status.found.empty()
-                             ? QStringLiteral("the file ends before %1").arg(where)
-                             : QStringLiteral("%1 is \"%2\", not a number")
-                                   .arg(where, QString::fromUtf8(status.found.data(),
-                                                                 qsizetype(status.found.size())));
-    const QString count = status.valuesRead == 1
-                              ? QStringLiteral("1 value was read")
-                              : QStringLiteral("%1 values were read").arg(status.valuesRead);
-    warnings << QStringLiteral("%1: read only in part: %2; %3, the others keep the values they had")
-                    .arg(name, what, count);
-  }
+  if (status.Partial())
+    warnings << QStringLiteral("%1: read only in part: %2").arg(name, PartialRead(status));
   return warnings;
 }
 

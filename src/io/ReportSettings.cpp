@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr long long kLastSecondOfYear9999 = 253402300799;  // 9999-12-31 23:59:59 UTC
+
 std::string SettingOr(const QSettings& settings, const char* key, const std::string& fallback) {
   const QVariant value = settings.value(QLatin1String(key));
   return value.isValid() ? value.toString().toStdString() : fallback;
@@ -31,6 +33,14 @@ bool ReadReportSettings(ReportSettings& settings, QString* error) {
     if (error)
       *error = QStringLiteral("SOURCE_DATE_EPOCH: not a number of seconds: ") +
                QString::fromLocal8Bit(epoch);
+    return false;
+  }
+  // A PDF date has four digits for the year.
+  if (seconds > kLastSecondOfYear9999) {
+    if (error)
+      *error = QStringLiteral("SOURCE_DATE_EPOCH: %1 is past the year 9999 (at most %2)")
+                   .arg(QString::fromLocal8Bit(epoch))
+                   .arg(kLastSecondOfYear9999);
     return false;
   }
   settings.footerTime = static_cast<std::time_t>(seconds);

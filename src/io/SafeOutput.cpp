@@ -1,10 +1,11 @@
 #include "io/SafeOutput.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -13,9 +14,12 @@
 #include <cstring>
 #include <set>
 
+#include "io/NativePath.h"
+#include "io/Temporaries.h"
+
 namespace {
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Native(const QString& path) { return NativePath(path); }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -60,32 +64,94 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A new, empty file beside `target` that no other process has opened, with
 // the mode a new file gets (0666 less the umask); -1 with `error` set.
 int CreateTemporary(const std::string& target, std::string& temporary, int& error) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  // Hidden, and short enough for the longest file name a folder takes.
-  const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, 200) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = stem;
+    std::string letters;
     for (int i = 0; i < 6; ++i)
-      name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    name += "~";
+      letters += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    // Known before it exists, so that a signal at any moment finds it.
+    const std::string name = TemporaryName(target, letters);
+    RememberTemporary(name);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
       temporary = name;
       return fd;
     }
+    const int openError = errno;
+    ForgetTemporary(name);
+    errno = openError;
     if (errno != EEXIST) break;
   }
   error = errno;
   return -1;
+}
+
+// The file that a symbolic link pointing nowhere names, to be created there,
+// so the link stays a link. Empty with `error` set when that file's folder is
+// not there or the links run in a circle.
+std::string WhereADanglingLinkPoints(std::string link, int& error) {
+  for (int hops = 0; hops < 40; ++hops) {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink(link.c_str(), buffer, sizeof buffer - 1);
+    if (length < 0) {
+      error = errno;
+      return {};
+    }
+    std::string next(buffer, static_cast<size_t>(length));
+    if (!next.starts_with('/')) next = FolderOf(link) + "/" + next;
+    struct stat st {};
+    if (::lstat(next.c_str(), &st) == 0) {
+      if (!S_ISLNK(st.st_mode)) {  // it was made meanwhile
+        error = EEXIST;
+        return {};
+      }
+      link = next;
+      continue;
+    }
+    if (errno != ENOENT) {
+      error = errno;
+      return {};
+    }
+    char* folder = ::realpath(FolderOf(next).c_str(), nullptr);
+    if (!folder) {
+      error = errno;
+      return {};
+    }
+    const std::string target = std::string(folder) + "/" + next.substr(next.rfind('/') + 1);
+    std::free(folder);
+    return target;
+  }
+  error = ELOOP;
+  return {};
+}
+
+// Why `target` could not be renamed over, found before anything is renamed
+// so that a set of files goes in place all or none; empty when nothing
+// stands in the way: a folder where only a file's owner may replace it, a
+// file the system keeps from change, a file another file system is mounted on.
+QString ReplaceRefusal(const std::string& target, const struct stat& st) {
+  struct stat folder {};
+  if (::stat(FolderOf(target).c_str(), &folder) != 0) return SystemReason(errno);
+  const uid_t user = ::geteuid();
+  if ((folder.st_mode & S_ISVTX) && user != 0 && st.st_uid != user && folder.st_uid != user)
+    return QStringLiteral(
+        "belongs to another user in a folder where only a file's owner may replace it; it is "
+        "left as it is");
+  if (folder.st_dev != st.st_dev)
+    return QStringLiteral("has another file system mounted on it; it is left as it is");
+  const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  if (fd >= 0) {
+    int flags = 0;
+    const bool kept = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    ::close(fd);
+    if (kept) return QStringLiteral("is marked immutable or append-only; it is left as it is");
+  }
+  return {};
 }
 
 bool CloseChecked(int fd, int& error) {
@@ -112,7 +178,8 @@ bool IsReplaced(const struct stat& st, QString& refusal) {
 OutputFiles::~OutputFiles() { RemoveTemporaries(); }
 
 bool OutputFiles::Fail(const QString& path, const QString& reason) {
-  m_error = path + QStringLiteral(": ") + reason;
+  m_error = ShownPath(path) + QStringLiteral(": ") + reason;
+  m_failed = true;
   RemoveTemporaries();
   return false;
 }
@@ -121,6 +188,7 @@ void OutputFiles::RemoveTemporaries() {
   for (Pending& file : m_pending)
     if (!file.temporary.empty()) {
       ::unlink(file.temporary.c_str());
+      ForgetTemporary(file.temporary);
       file.temporary.clear();
     }
 }
@@ -136,6 +204,13 @@ bool OutputFiles::Add(const QString& path, std::string_view bytes) {
   struct stat st {};
   const bool exists = ::stat(native.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return Fail(path, SystemReason(errno));
+  struct stat named {};
+  if (!exists && ::lstat(native.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+    // Renamed over, the link would become a file of its own.
+    int error = 0;
+    target = WhereADanglingLinkPoints(native, error);
+    if (target.empty()) return Fail(path, SystemReason(error));
+  }
   if (exists) {
     QString refusal;
     if (!IsReplaced(st, refusal)) {
@@ -155,7 +230,10 @@ bool OutputFiles::Add(const QString& path, std::string_view bytes) {
       target = real;
       std::free(real);
     }
+    if (const QString refusal = ReplaceRefusal(target, st); !refusal.isEmpty())
+      return Fail(path, refusal);
   }
+  RemoveLeftTemporaries(target);
 
   int error = 0;
   std::string temporary;
@@ -179,6 +257,7 @@ bool OutputFiles::Add(const QString& path, std::string_view bytes) {
 }
 
 bool OutputFiles::Commit(const QStringList& stale) {
+  if (m_failed) return false;
   std::set<std::string> folders;
   for (Pending& file : m_pending) {
     int error = 0;
@@ -199,6 +278,7 @@ bool OutputFiles::Commit(const QStringList& stale) {
     }
     if (::rename(file.temporary.c_str(), file.target.c_str()) != 0)
       return Fail(file.path, SystemReason(errno));
+    ForgetTemporary(file.temporary);
     file.temporary.clear();
     folders.insert(FolderOf(file.target));
   }

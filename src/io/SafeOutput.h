@@ -3,7 +3,11 @@
 //
 // A regular file is written to a new file beside it, every write, the flush
 // to the disk and the close checked, and renamed over it only then; the
-// replaced file's mode (and, where allowed, owner) is kept. A character
+// replaced file's mode (and, where allowed, owner) is kept. A file that could
+// not be renamed over (another user's in a sticky folder, an immutable one,
+// a mount point) is refused before anything is written. A symbolic link is
+// followed, also one that points to no file yet: that file is created and
+// the link stays. A character
 // device (/dev/null), a FIFO and the standard output (/dev/stdout,
 // /dev/stderr, /dev/fd/N) cannot be replaced and are written straight
 // through. Any other target (a folder, a block device, a socket) is refused,
@@ -47,6 +51,7 @@ class OutputFiles {
 
   std::vector<Pending> m_pending;
   QString m_error;
+  bool m_failed = false;  // a set that failed once commits nothing
 };
 
 // One file through OutputFiles.

@@ -26,44 +26,52 @@ struct Value {
   int* integer = nullptr;
   bool readBack = true;
 };
-using NumberLine = std::vector<Value>;
 
 Value Real(double& v) { return {&v, nullptr}; }
 Value Int(int& v) { return {nullptr, &v}; }
 
+// One number line of the file. `lastOfItsTime` marks the last line of the
+// files one version of the program wrote: a file may end after it, and the
+// lines after it, added later, then take their defaults.
+struct NumberLine {
+  std::vector<Value> values;
+  bool lastOfItsTime = false;
+};
+
 constexpr size_t kConcreteLine = 1;  // line 6, the one Save and Save As end differently
-constexpr size_t kAddedLines = 38;   // line 43: from here on, lines older files lack
+constexpr int kFirstNumberLine = 5;
 
 // Lines 5 to 44 in file order.
 std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
   std::vector<NumberLine> lines = {
-      {Real(d.m_hw), Real(d.m_bf), Real(d.m_bw), Real(d.m_hf), Real(d.m_fyk), Real(d.m_Es),
-       Real(d.m_gammaS), Real(d.m_fywk), Real(d.m_stirrupDia), Real(d.m_stirrupLegs), Real(d.m_Ncp),
-       Real(d.m_MEt)},
-      {Real(d.m_fck), Real(d.m_Ecm), Real(d.m_gammaC), Real(d.m_coverBottom), Real(d.m_coverSide),
-       Real(d.m_coverTop), Int(d.m_concreteClass)},
-      {Real(d.m_MEd), Real(d.m_VEd)},
-      {Real(d.m_span), Real(d.m_liveLoad), Real(d.m_ageAtStriking), Real(d.m_unitWeight)},
+      {{Real(d.m_hw), Real(d.m_bf), Real(d.m_bw), Real(d.m_hf), Real(d.m_fyk), Real(d.m_Es),
+        Real(d.m_gammaS), Real(d.m_fywk), Real(d.m_stirrupDia), Real(d.m_stirrupLegs),
+        Real(d.m_Ncp), Real(d.m_MEt)}},
+      {{Real(d.m_fck), Real(d.m_Ecm), Real(d.m_gammaC), Real(d.m_coverBottom), Real(d.m_coverSide),
+        Real(d.m_coverTop), Int(d.m_concreteClass)}},
+      {{Real(d.m_MEd), Real(d.m_VEd)}},
+      {{Real(d.m_span), Real(d.m_liveLoad), Real(d.m_ageAtStriking), Real(d.m_unitWeight)}},
   };
   for (int i = 0; i < kLayerRows; ++i) {
     ReinforcementLayer& t = d.m_tension[i];
     ReinforcementLayer& c = d.m_compression[i];
     ReinforcementLayer& a = d.m_anchored[i];
-    lines.push_back({Real(t.diameter), Real(c.diameter), Real(t.barCount), Real(c.barCount),
-                     Real(t.clearGap), Real(c.clearGap)});
-    lines.push_back({Real(a.diameter), Real(a.barCount), Real(a.clearGap)});
-    lines.push_back({Real(d.m_shearX[i]), Real(d.m_shearV[i])});
+    lines.push_back({{Real(t.diameter), Real(c.diameter), Real(t.barCount), Real(c.barCount),
+                      Real(t.clearGap), Real(c.clearGap)}});
+    lines.push_back({{Real(a.diameter), Real(a.barCount), Real(a.clearGap)}});
+    lines.push_back({{Real(d.m_shearX[i]), Real(d.m_shearV[i])}});
   }
   Value spare = Int(d.m_showSpare);
   spare.readBack = false;
-  lines.push_back({Int(d.m_showAll), Int(d.m_showConcrete), Int(d.m_showSteel),
-                   Int(d.m_showBending), Int(d.m_showCracks), Int(d.m_showShearConcrete),
-                   Int(d.m_showStirrups), Int(d.m_showRequiredSteel), Int(d.m_showDeflection),
-                   spare});
+  lines.push_back(
+      {{Int(d.m_showAll), Int(d.m_showConcrete), Int(d.m_showSteel), Int(d.m_showBending),
+        Int(d.m_showCracks), Int(d.m_showShearConcrete), Int(d.m_showStirrups),
+        Int(d.m_showRequiredSteel), Int(d.m_showDeflection), spare},
+       true});
   // After the 156 numbers that older readers take, so they still read these files.
   lines.push_back(
-      {Real(d.m_alphaCC), Real(d.m_k1), Real(d.m_k2), Real(d.m_k3), Real(d.m_k4), Real(d.m_kt)});
-  lines.push_back({Real(d.m_wMax), Real(d.m_RH)});
+      {{Real(d.m_alphaCC), Real(d.m_k1), Real(d.m_k2), Real(d.m_k3), Real(d.m_k4), Real(d.m_kt)}});
+  lines.push_back({{Real(d.m_wMax), Real(d.m_RH)}, true});
   return lines;
 }
 
@@ -163,48 +171,42 @@ void AppendText(std::string& out, std::string_view text, int blanks) {
 
 // ---- Reading ----
 
-// Reads the numbers one after another as scanf's "%lf" and "%d" do: blanks
-// and line ends before a number are skipped, and a number ends where its
-// characters end, whatever follows.
-class NumberScanner {
- public:
-  explicit NumberScanner(std::string_view text) : m_pos(text.data()), m_end(m_pos + text.size()) {}
+// A whole value as "%lf" or "%d" reads it, or false: nothing may follow the
+// number within the value ("1,5" is no number, nor "80abc").
+bool Parse(const std::string& value, double& v) {
+  double parsed = 0;
+  if (value.empty() || ReadDouble(value, parsed) != value.size()) return false;
+  v = parsed;
+  return true;
+}
 
-  // Each Read leaves `v` alone when no number is there.
-  bool Read(double& v) {
-    const std::size_t length = ReadDouble(Rest(), v);
-    m_pos += length;
-    return length > 0;
+bool Parse(const std::string& value, int& v) {
+  long long parsed = 0;
+  if (value.empty() || ReadInteger(value, parsed) != value.size() || parsed < INT_MIN ||
+      parsed > INT_MAX)
+    return false;
+  v = static_cast<int>(parsed);
+  return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool OnlyBlanks(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The values of a line: the pieces between blanks and tabs.
+std::vector<std::string_view> ValuesOf(std::string_view line) {
+  std::vector<std::string_view> values;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) values.push_back(line.substr(start, i - start));
   }
-
-  bool Read(int& v) {
-    long long parsed = 0;
-    const std::size_t length = ReadInteger(Rest(), parsed);
-    if (length == 0 || parsed < INT_MIN || parsed > INT_MAX) return false;
-    m_pos += length;
-    v = static_cast<int>(parsed);
-    return true;
-  }
-
-  // What stands where the next number should: up to 16 bytes up to the
-  // next blank or line end; empty at the end of the file.
-  std::string_view Next() const {
-    const auto blank = [](char c) {
-      return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-    };
-    const char* p = m_pos;
-    while (p < m_end && blank(*p)) ++p;
-    const char* q = p;
-    while (q < m_end && q - p < 16 && !blank(*q)) ++q;
-    return {p, static_cast<size_t>(q - p)};
-  }
-
- private:
-  std::string_view Rest() const { return {m_pos, static_cast<size_t>(m_end - m_pos)}; }
-
-  const char* m_pos;
-  const char* m_end;
-};
+  return values;
+}
 
 // Takes the next line off `rest`, without its line end; false at the end.
 // A line ends with LF, CR LF or a CR alone (old Mac editors); CRs right
@@ -304,12 +306,59 @@ std::string Shown(std::string_view piece) {
   return text;
 }
 
-ProjectReadStatus& StoppedAt(ProjectReadStatus& status, int line, int value,
-                             std::string_view found) {
+// What stood where reading stopped: at most 16 bytes of it.
+ProjectReadStatus& StoppedAt(ProjectReadStatus& status, ReadStop stop, int line, int value,
+                             std::string_view found = {}) {
+  status.stop = stop;
   status.stopLine = line;
   status.stopValue = value;
-  status.found = Shown(found);
+  status.found = Shown(found.substr(0, 16));
   return status;
+}
+
+// Reads one number line whole into a copy of its values, so that a line
+// that is not right stores nothing; false with the status set when it is not.
+bool ReadNumberLine(std::string_view text, const NumberLine& line, int lineNumber,
+                    ProjectReadStatus& status) {
+  const auto stopped = [&](ReadStop why, size_t place, std::string_view found = {}) {
+    StoppedAt(status, why, lineNumber, static_cast<int>(place), found);
+    return false;
+  };
+  const std::vector<std::string_view> pieces = ValuesOf(text);
+  const std::vector<Value>& values = line.values;
+  std::vector<double> reals(values.size());
+  std::vector<int> integers(values.size());
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i >= pieces.size()) return stopped(ReadStop::LineEnds, i + 1);
+    const std::string piece(pieces[i]);
+    if (!(values[i].real ? Parse(piece, reals[i]) : Parse(piece, integers[i])))
+      return stopped(ReadStop::NotANumber, i + 1, pieces[i]);
+  }
+  if (pieces.size() > values.size())
+    return stopped(ReadStop::MoreOnLine, values.size() + 1, pieces[values.size()]);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i].real)
+      *values[i].real = reals[i];
+    else if (values[i].readBack)
+      *values[i].integer = integers[i];
+    ++status.valuesRead;
+  }
+  return true;
+}
+
+// The members of the lines after `n` take their defaults.
+void DefaultsAfter(size_t n, const std::vector<NumberLine>& lines) {
+  CVELMORDoc defaults;
+  const std::vector<NumberLine> fromDefaults = NumberLines(defaults);
+  for (size_t k = n + 1; k < lines.size(); ++k)
+    for (size_t i = 0; i < lines[k].values.size(); ++i) {
+      const Value& v = lines[k].values[i];
+      const Value& d = fromDefaults[k].values[i];
+      if (v.real)
+        *v.real = *d.real;
+      else
+        *v.integer = *d.integer;
+    }
 }
 
 }  // namespace
@@ -324,9 +373,9 @@ std::string WriteProjectFile(const CVELMORDoc& doc, SaveForm form) {
 
   const std::vector<NumberLine> lines = NumberLines(written);
   for (size_t n = 0; n < lines.size(); ++n) {
-    for (size_t i = 0; i < lines[n].size(); ++i) {
+    for (size_t i = 0; i < lines[n].values.size(); ++i) {
       if (i > 0) out += ' ';
-      const Value& v = lines[n][i];
+      const Value& v = lines[n].values[i];
       if (v.real)
         AppendReal(out, *v.real);
       else
@@ -347,35 +396,25 @@ ProjectReadStatus ReadProjectFile(std::string_view bytes, CVELMORDoc& doc) {
   std::string* const texts[] = {&doc.m_calculatedBy, &doc.m_jobTitle, &doc.m_client,
                                 &doc.m_programOwner};
   for (int t = 0; t < 4; ++t) {
-    if (!TakeLine(rest, line)) return StoppedAt(status, t + 1, 1, {});
+    if (!TakeLine(rest, line)) return StoppedAt(status, ReadStop::FileEnds, t + 1, 1);
     size_t characters = 0;
     *texts[t] = DecodeText(line, t == 3 ? kOwnerBlanks : kTextBlanks, characters);
     if (characters > kMaxTextCharacters) status.cutTexts.push_back({t + 1, characters});
     ++status.valuesRead;
   }
 
-  NumberScanner scanner(rest);
   const std::vector<NumberLine> lines = NumberLines(doc);
-  int lineNumber = 5;
-  for (size_t n = 0; n < lines.size(); ++n) {
-    // A file that ends after line 42 was written before lines 43 and 44
-    // existed: their members take the defaults, not the project's last values.
-    if (n == kAddedLines) {
-      CVELMORDoc defaults;
-      const std::vector<NumberLine> fromDefaults = NumberLines(defaults);
-      for (size_t k = kAddedLines; k < lines.size(); ++k)
-        for (size_t i = 0; i < lines[k].size(); ++i) *lines[k][i].real = *fromDefaults[k][i].real;
-    }
-    int place = 1;
-    for (const Value& v : lines[n]) {
-      int discarded = 0;
-      const bool read =
-          v.real ? scanner.Read(*v.real) : scanner.Read(v.readBack ? *v.integer : discarded);
-      if (!read) return StoppedAt(status, lineNumber, place, scanner.Next());
-      ++status.valuesRead;
-      ++place;
-    }
-    ++lineNumber;
+  int lineNumber = kFirstNumberLine;
+  for (size_t n = 0; n < lines.size(); ++n, ++lineNumber) {
+    // Only a file of an earlier version may end here; blank lines at its end are no values.
+    if (n > 0 && lines[n - 1].lastOfItsTime && OnlyBlanks(rest)) return status;
+    if (!TakeLine(rest, line)) return StoppedAt(status, ReadStop::FileEnds, lineNumber, 1);
+    if (!ReadNumberLine(line, lines[n], lineNumber, status)) return status;
+    if (lines[n].lastOfItsTime) DefaultsAfter(n, lines);
   }
+  // Lines of a later version hold values this one would drop on saving.
+  for (; TakeLine(rest, line); ++lineNumber)
+    if (const auto pieces = ValuesOf(line); !pieces.empty())
+      return StoppedAt(status, ReadStop::MoreLines, lineNumber, 1, pieces[0]);
   return status;
 }

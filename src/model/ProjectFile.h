@@ -21,16 +21,26 @@ std::string WriteProjectFile(const CVELMORDoc& doc, SaveForm form);
 
 // A text is kept to this many characters when read; the rest is cut.
 constexpr std::size_t kMaxTextCharacters = 1000;
-// The line whose last value ends a whole project; a file may end sooner.
-constexpr int kLastProjectLine = 42;
 
-// How far a read got, for the warnings the callers give.
+// Why a read stopped before the end of the project.
+enum class ReadStop {
+  None,        // every line was read whole
+  FileEnds,    // the file ends before line `stopLine`
+  LineEnds,    // line `stopLine` ends before its value `stopValue`
+  NotANumber,  // value `stopValue` of line `stopLine` is `found`, not a number
+  MoreOnLine,  // line `stopLine` holds `found` after its last value, in place `stopValue`
+  MoreLines,   // line `stopLine`, past the last line a project has, holds `found`
+};
+
+// How far a read got, for the warnings the callers give. Lines and places
+// are counted from 1 as the file's editor shows them.
 struct ProjectReadStatus {
   int valuesRead = 0;  // texts and numbers stored, in file order
-  // Where reading stopped: the line of the format (1 to 4 a text, then the
-  // number lines) and the value's place on it, from 1; 0 when every value
-  // was read. `found` is what stood there (a short piece, UTF-8), empty at
-  // the end of the file.
+  ReadStop stop = ReadStop::None;
+  // Where reading stopped: the line (1 to 4 a text, then the number lines)
+  // and the value's place on it; 0 when nothing stopped it. `found` is what
+  // stood there (at most 16 bytes, UTF-8, control bytes as "?"), empty where
+  // the line or the file ended.
   int stopLine = 0;
   int stopValue = 0;
   std::string found;
@@ -41,14 +51,18 @@ struct ProjectReadStatus {
   };
   std::vector<CutText> cutTexts;
 
-  // Stopped before the last value of the project's last line, so some
-  // members kept the values they had.
-  bool Partial() const { return stopLine != 0 && stopLine <= kLastProjectLine; }
+  // Some value of the file was not read, so members kept the values they had
+  // (or, for MoreLines, the file holds values this program does not know).
+  bool Partial() const { return stop != ReadStop::None; }
 };
 
-// Reads the file's values into `doc`. Never rejects a file: reading stops at
-// the end or at the first value that is not a number, and members not read
-// keep their values, except that the members of lines 43 and 44 take their
-// defaults once line 42 has been read; the status says where it stopped. Lines may end in LF,
-// CR LF or CR alone; a file in UTF-16 with a byte-order mark is decoded.
+// Reads the file's values into `doc`, line by line: each number line must
+// hold exactly its values, separated by blanks or tabs, and nothing after
+// them. Never rejects a file: reading stops at the first line that is not so,
+// storing none of its values, and members not read keep theirs; the status
+// says where and why. A file may end after line 42 (written before lines 43
+// and 44 existed) or after line 44; lines added after a file's end take
+// their defaults, not the project's last values. Blank lines at the end are
+// no values. Lines may end in LF, CR LF or CR alone; a file in UTF-16 with a
+// byte-order mark is decoded.
 ProjectReadStatus ReadProjectFile(std::string_view bytes, CVELMORDoc& doc);

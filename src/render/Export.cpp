@@ -1,5 +1,7 @@
 #include "render/Export.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QPdfWriter>
 #include <vector>
 
+#include "io/NativePath.h"
 #include "io/SafeOutput.h"
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
@@ -25,7 +28,12 @@ constexpr int kPngHeight = 1754;  // A4's 297 mm at 150 dpi
 constexpr int kPngDotsPerMetre = 5906;
 
 QString Failure(const QString& path, const QString& reason) {
-  return path + QStringLiteral(": ") + reason;
+  return ShownPath(path) + QStringLiteral(": ") + reason;
+}
+
+bool IsFile(const QString& path) {
+  struct stat st {};
+  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string_view View(const QByteArray& bytes) {
@@ -85,7 +93,7 @@ QStringList StalePages(const QString& path, ExportFormat format, int pageCount) 
   const QString stem = WithoutExtension(path, extension);
   for (int page = pageCount + 1;; ++page) {
     const QString file = QStringLiteral("%1-%2.%3").arg(stem).arg(page).arg(extension);
-    if (!QFileInfo(file).isFile()) return stale;
+    if (!IsFile(file)) return stale;
     stale << file;
   }
 }

@@ -76,6 +76,8 @@ void ReportPass::OnDraw(ReportCanvas& canvas, const CVELMORDoc* doc, const Resul
     canvas.MarkBlock(block.key);
     block.print(w, results);
   }
+  // The summary is a place to go to in a PDF too.
+  if (!results.checks.empty()) canvas.MarkBlock("summary");
   PrintSummaryBlock(w, results.checks,
                     [doc](std::string_view block) { return BlockPrinted(*doc, block); });
 

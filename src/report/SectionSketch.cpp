@@ -23,6 +23,7 @@ const Font kUpwardFont{"Arial", 12, 400, 900};
 // A layer of more bars than this is drawn with this many: beyond it the discs
 // merge into one band anyway, and a mistyped count must not stall the pass.
 constexpr double kMostBarsDrawn = 200;
+constexpr double kLargestRadius = 1229;  // a page's height
 
 // A finite coordinate is clamped far off the page before it is truncated
 // toward zero; a shape with a coordinate that is not a number is not drawn.
@@ -59,8 +60,11 @@ class Sketch {
   void Rectangle(double l, double t, double r, double b) {
     if (Finite({l, t, r, b})) dc_.Rectangle(Unit(l), Unit(t), Unit(r), Unit(b));
   }
+  // A disc wider than a page (a mistyped bar diameter) is not drawn: it
+  // would show nothing but cost the painter time without bound.
   void Disc(double x, double y, double r) {
-    if (Finite({x, y, r})) dc_.Ellipse(Unit(x - r), Unit(y - r), Unit(x + r), Unit(y + r));
+    if (Finite({x, y, r}) && r <= kLargestRadius)
+      dc_.Ellipse(Unit(x - r), Unit(y - r), Unit(x + r), Unit(y + r));
   }
   void Text(double x, double y, std::string_view text) {
     if (Finite({x, y})) dc_.TextOut(Unit(x), Unit(y), text);

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -17,7 +18,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "report/CheckSummary.h"
 #include "ui/AboutDlg.h"
 #include "ui/ApplicationLook.h"
 #include "ui/CChildFrame.h"
@@ -25,7 +25,10 @@
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
+#include "ui/GuideDlg.h"
 #include "ui/InputPanel.h"
+#include "ui/Language.h"
+#include "ui/PaneKeys.h"
 #include "ui/Printing.h"
 #include "ui/RecentFiles.h"
 #include "ui/Settings.h"
@@ -33,6 +36,7 @@
 #include "ui/ToolbarIcons.h"
 #include "ui/UndoActions.h"
 #include "ui/UserPrompts.h"
+#include "ui/VerdictBadge.h"
 #include "ui/WindowGeometry.h"
 #include "ui/WindowsDlg.h"
 
@@ -47,7 +51,7 @@ QString NewProjectName(const QList<CChildFrame*>& frames) {
   const QString base = QStringLiteral("Uus projekt");
   QList<int> used;
   for (const CChildFrame* frame : frames) {
-    const QString name = frame->View()->SharedDocument()->Name();
+    const QString name = frame->Document()->Name();
     if (name == base)
       used << 1;
     else if (name.startsWith(base + QLatin1Char(' ')))
@@ -96,13 +100,17 @@ CMainFrame::CMainFrame(QWidget* parent)
   CreateMenus();
   CreateToolBars();
   CreateStatusBar();
-  AddInputPanel(*this);
+  QDockWidget* panel = AddInputPanel(*this, *m_mdi, {Action(cmd::kUndo), Action(cmd::kRedo)});
+  InstallPaneKeys(*this, *m_mdi, *panel->widget());
+  connect(static_cast<InputPanel*>(panel->widget())->Badge(), &QPushButton::clicked, this,
+          &CMainFrame::ShowSummary);
   RestoreBarState();
   if (QAction* look = Action(m_look)) look->setChecked(true);
+  ShowLanguage();
 
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
   UpdateMenus();
-  new UndoActions(*this);
+  new UndoActions(*m_mdi, Action(cmd::kUndo), Action(cmd::kRedo), this);
 }
 
 void CMainFrame::ShowAsLeft() {
@@ -128,6 +136,8 @@ CChildFrame* CMainFrame::NewProjectWindow(std::shared_ptr<ProjectDocument> docum
   connect(frame, &QObject::destroyed, this,
           [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
   connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateCaption);
+  connect(frame->View(), &CVELMORView::Told, this,
+          [this](const QString& message) { statusBar()->showMessage(message); });
   frame->showMaximized();
   m_mdi->setActiveSubWindow(frame);
   UpdateMenus();
@@ -135,24 +145,72 @@ CChildFrame* CMainFrame::NewProjectWindow(std::shared_ptr<ProjectDocument> docum
   return frame;
 }
 
+CChildFrame* CMainFrame::WindowOf(const QString& path) const {
+  for (CChildFrame* frame : ProjectWindows())
+    if (frame->Document()->IsFile(path)) return frame;
+  return nullptr;
+}
+
 CChildFrame* CMainFrame::OpenInNewWindow(const QString& path) {
+  // A file has one project: its window comes forward instead of a second copy.
+  if (CChildFrame* open = WindowOf(path)) {
+    m_mdi->setActiveSubWindow(open);
+    return open;
+  }
   CChildFrame* frame = NewProjectWindow();
-  if (OpenProjectFile(*frame->View(), path)) return frame;
+  if (OpenProjectFile(*frame->Document(), frame->View(), path)) return frame;
   delete frame;
   UpdateMenus();
   return nullptr;
 }
 
-CChildFrame* CMainFrame::ActiveFrame() const {
-  // The window last active stays the target while the tab row has no focus.
-  QMdiSubWindow* window = m_mdi->activeSubWindow();
-  if (!window) window = m_mdi->currentSubWindow();
-  if (!window) {
-    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
-    if (!windows.isEmpty()) window = windows.last();
+bool CMainFrame::OpenInActiveWindow(const QString& path) {
+  CChildFrame* active = ActiveFrame();
+  if (!active) return OpenInNewWindow(path) != nullptr;
+  if (CChildFrame* open = WindowOf(path); open && open->Document() != active->Document()) {
+    m_mdi->setActiveSubWindow(open);
+    return true;
   }
-  return qobject_cast<CChildFrame*>(window);
+  // The file read replaces the project in every window that shows it.
+  if (!OpenProjectFile(*active->Document(), active->View(), path)) return false;
+  active->View()->RunDialog(cmd::kSection);
+  return true;
 }
+
+void CMainFrame::OnFileOpen() {
+  CChildFrame* active = ActiveFrame();
+  if (!active) {
+    // Without a project window the file opens in a new one.
+    if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenInNewWindow(path);
+    return;
+  }
+  // Open replaces the active project: unsaved work is asked about first.
+  ProjectDocument& project = *active->Document();
+  if (!SaveChangesFirst(project, active->View())) return;
+  const QString path = AskOpenPath(active->View(), StartFolder(project.FilePath()));
+  if (!path.isEmpty()) OpenInActiveWindow(path);
+}
+
+void CMainFrame::OnFileOpenRecent(int index) {
+  const QString path = RecentFiles::Instance().List().value(index);
+  if (path.isEmpty()) return;
+  bool opened = false;
+  CChildFrame* active = ActiveFrame();
+  if (CChildFrame* open = WindowOf(path)) {
+    m_mdi->setActiveSubWindow(open);
+    opened = true;
+  } else if (!active) {
+    opened = OpenInNewWindow(path) != nullptr;
+  } else if (SaveChangesFirst(*active->Document(), active->View())) {
+    opened = OpenInActiveWindow(path);
+  } else {
+    return;
+  }
+  // A file that is gone has no place in the list.
+  if (!opened && !QFileInfo::exists(path)) RecentFiles::Instance().Remove(path);
+}
+
+CChildFrame* CMainFrame::ActiveFrame() const { return CChildFrame::Active(m_mdi); }
 
 CVELMORView* CMainFrame::ActiveView() const {
   CChildFrame* frame = ActiveFrame();
@@ -190,8 +248,7 @@ bool CMainFrame::HandleFrameCommand(int id) {
       NewProjectWindow();
       return true;
     case cmd::kOpen:
-      // Without a project window the file opens in a new one.
-      if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenInNewWindow(path);
+      OnFileOpen();
       return true;
     case cmd::kClose:
       if (CChildFrame* frame = ActiveFrame()) frame->close();
@@ -220,6 +277,21 @@ bool CMainFrame::HandleFrameCommand(int id) {
       dialog.exec();
       return true;
     }
+    case cmd::kGuide: {
+      // Beside the work, not over it: the guide stays open while the user edits.
+      auto* guide = findChild<GuideDlg*>();
+      if (!guide) guide = new GuideDlg(this);
+      FitToScreen(guide, guide->size());
+      guide->show();
+      guide->raise();
+      guide->activateWindow();
+      return true;
+    }
+    case cmd::kLanguageSystem:
+    case cmd::kLanguageEstonian:
+    case cmd::kLanguageEnglish:
+      OnLanguage(id);
+      return true;
     case cmd::kAbout: {
       CAboutDlg dialog(this);
       dialog.exec();
@@ -229,9 +301,7 @@ bool CMainFrame::HandleFrameCommand(int id) {
       break;
   }
   if (id >= cmd::kRecentFirst && id <= cmd::kRecentLast) {
-    const QString path = RecentFiles::Instance().List().value(id - cmd::kRecentFirst);
-    if (!path.isEmpty() && !OpenInNewWindow(path) && !QFileInfo::exists(path))
-      RecentFiles::Instance().Remove(path);
+    OnFileOpenRecent(id - cmd::kRecentFirst);
     return true;
   }
   return false;
@@ -301,12 +371,14 @@ void CMainFrame::FollowActiveView() {
 }
 
 void CMainFrame::ShowVerdict(const CVELMORView* view) {
-  if (!m_verdictLabel) return;
   const std::vector<CheckRecord> none;
   const std::vector<CheckRecord>& checks = view ? view->Checks() : none;
-  m_verdictLabel->setText(QString::fromStdString(GoverningCheckText(checks)));
-  m_verdictLabel->setStyleSheet(AllChecksPassed(checks) ? QString()
-                                                        : QStringLiteral("color: red;"));
+  if (m_verdict) m_verdict->ShowChecks(checks);
+  if (auto* panel = findChild<InputPanel*>()) panel->Badge()->ShowChecks(checks);
+}
+
+void CMainFrame::ShowSummary() {
+  if (CVELMORView* view = ActiveView()) view->ShowSummary();
 }
 
 void CMainFrame::ShowZoom(float zoom) {
@@ -369,6 +441,31 @@ void CMainFrame::OnApplicationLook(int id) {
   Action(id)->setChecked(true);
   StoreApplicationLook(id);
   QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::OnLanguage(int id) {
+  StoreLanguage(id == cmd::kLanguageEstonian  ? UiLanguage::Estonian
+                : id == cmd::kLanguageEnglish ? UiLanguage::English
+                                              : UiLanguage::System);
+  Action(id)->setChecked(true);
+  // Said in both languages: the user may not read the one he left.
+  statusBar()->showMessage(QStringLiteral(
+      "Keel vahetub programmi järgmisel käivitamisel. / The language changes when the program "
+      "starts next."));
+}
+
+void CMainFrame::ShowLanguage() {
+  switch (StoredLanguage()) {
+    case UiLanguage::Estonian:
+      Action(cmd::kLanguageEstonian)->setChecked(true);
+      break;
+    case UiLanguage::English:
+      Action(cmd::kLanguageEnglish)->setChecked(true);
+      break;
+    case UiLanguage::System:
+      Action(cmd::kLanguageSystem)->setChecked(true);
+      break;
+  }
 }
 
 void CMainFrame::SaveBarState() {

@@ -20,6 +20,7 @@ class QSlider;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class VerdictBadge;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -34,8 +35,11 @@ class CMainFrame : public QMainWindow {
 
   CChildFrame* NewProjectWindow(std::shared_ptr<ProjectDocument> document = nullptr);
   // Opens a file in a new project window, as the command line and a drop
-  // do; the window goes away again when the file cannot be read.
+  // do; the window goes away again when the file cannot be read. A file
+  // open already brings its window forward instead.
   CChildFrame* OpenInNewWindow(const QString& path);
+  // The project window of the file at `path`, or nullptr.
+  CChildFrame* WindowOf(const QString& path) const;
   CChildFrame* ActiveFrame() const;
   CVELMORView* ActiveView() const;
   QList<CChildFrame*> ProjectWindows() const;
@@ -43,8 +47,9 @@ class CMainFrame : public QMainWindow {
   QSlider* ZoomSlider() const { return m_slider; }
   // The zoom in per cent beside the slider.
   QLabel* ZoomLabel() const { return m_zoomLabel; }
-  // The governing check of the active project, red when the section fails.
-  QLabel* VerdictLabel() const { return m_verdictLabel; }
+  // The governing check of the active project in the status bar, red when
+  // the section fails; a click shows the summary.
+  VerdictBadge* Verdict() const { return m_verdict; }
 
   // Shows the window as the user left it; maximised the first time.
   void ShowAsLeft();
@@ -71,14 +76,23 @@ class CMainFrame : public QMainWindow {
   void FillWindowMenu();
   void FillToolbarsMenu();
 
+  void OnFileOpen();
+  void OnFileOpenRecent(int index);
+  // Reads `path` into the active project window (or brings forward the
+  // window that has it) and shows the cross-section dialog.
+  bool OpenInActiveWindow(const QString& path);
   void CreateDocumentMenuButton(QTabBar* tabs);
   void UpdateMenus();
   void ApplySliderZoom();
   void FollowActiveView();
   void ShowZoom(float zoom);
   void ShowVerdict(const CVELMORView* view);
+  // The active report at its summary of the checks.
+  void ShowSummary();
   void UpdateCaption();
   void OnApplicationLook(int id);
+  void OnLanguage(int id);
+  void ShowLanguage();
   void SaveBarState();
   void RestoreBarState();
   bool HandleFrameCommand(int id);
@@ -92,7 +106,7 @@ class CMainFrame : public QMainWindow {
   QSlider* m_slider = nullptr;
   QLabel* m_zoomLabel = nullptr;
   QMetaObject::Connection m_zoomFollow;
-  QLabel* m_verdictLabel = nullptr;
+  VerdictBadge* m_verdict = nullptr;
   QMetaObject::Connection m_verdictFollow;
   QMetaObject::Connection m_nameFollow;
   bool m_firstRun = true;  // no window state stored yet

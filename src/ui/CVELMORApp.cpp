@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
+#include "ui/Language.h"
 #include "ui/ToolbarIcons.h"
 
 CVELMORApp::CVELMORApp() = default;
@@ -24,13 +25,7 @@ void CVELMORApp::SetIdentity() {
 }
 
 bool CVELMORApp::InstallTranslations() {
-#ifdef VELMOR_ENGLISH_UI
-  return false;
-#else
-  static QTranslator translator;
-  static const bool loaded = translator.load(QStringLiteral(":/velmor/i18n/velmor_et.qm"));
-  return loaded && QCoreApplication::installTranslator(&translator);
-#endif
+  return UseEstonian(MeansEstonian(StoredLanguage(), QLocale::system()));
 }
 
 bool CVELMORApp::InitInstance(const QStringList& files) {

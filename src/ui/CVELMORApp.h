@@ -36,8 +36,8 @@ class CVELMORApp : public QObject {
 
   // Names the application for the settings and the desktop.
   static void SetIdentity();
-  // Shows the program's own messages in Estonian (unless built in English).
-  // True when the translation was installed.
+  // Speaks the language of the settings or the system (see Language.h).
+  // True when the Estonian texts were installed.
   static bool InstallTranslations();
 
  private:

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QUndoStack>
 #include <algorithm>
+#include <cmath>
 
 #include "render/Export.h"
 #include "render/PagePainter.h"
@@ -22,6 +23,7 @@
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
 #include "ui/Printing.h"
+#include "ui/ReportAnchor.h"
 #include "ui/ReportPainting.h"
 #include "ui/Settings.h"
 #include "ui/UserPrompts.h"
@@ -45,21 +47,16 @@ CVELMORView::CVELMORView(std::shared_ptr<ProjectDocument> document, QWidget* par
   OnInitialUpdate();
 }
 
-QString CVELMORView::DisplayName() const {
-  const QString& name = m_document->Name();
-  return name.isEmpty() ? QStringLiteral("Uus projekt") : name;
-}
-
-void CVELMORView::SetFile(const QString& path) {
-  m_path = path;
-  m_title = QFileInfo(path).completeBaseName();
-  m_document->SetName(m_title);
-  emit TitleChanged();
-}
-
 void CVELMORView::OnInitialUpdate() {
+  // The block at the top of the window stays there, however many lines the
+  // new pass has above it (an edit, an undo).
+  const double scale = Scale();
+  const std::optional<ReportAnchor> anchor = AnchorAt(m_report, ScrollPosition().y() / scale);
   RecordReport();
   CZoomView::OnInitialUpdate();
+  if (!anchor) return;
+  if (const std::optional<double> top = TopFor(m_report, *anchor))
+    ScrollTo(QPoint(ScrollPosition().x(), int(std::lround(*top * scale))));
 }
 
 void CVELMORView::RecordReport() {
@@ -80,6 +77,12 @@ QSize CVELMORView::DocumentSize() const {
 }
 
 int CVELMORView::PageHeight() const { return kReportPageHeight; }
+
+void CVELMORView::ShowSummary() {
+  // A little above the heading, so the line before it shows where it starts.
+  if (const std::optional<double> top = TopFor(m_report, ReportAnchor{"summary", -20}))
+    ScrollTo(QPoint(ScrollPosition().x(), int(std::lround(*top * Scale()))));
+}
 
 void CVELMORView::DrawCanvas(QPainter& painter, const QRect& shown) {
   const double ratio = viewport()->devicePixelRatioF();
@@ -170,14 +173,11 @@ bool CVELMORView::OnCommand(int id) {
     return true;
   }
   switch (id) {
-    case cmd::kOpen:
-      OnFileOpen(*this);
-      return true;
     case cmd::kSave:
-      OnFileSave(*this);
+      OnFileSave(*m_document, this);
       return true;
     case cmd::kSaveAs:
-      OnFileSaveAs(*this);
+      OnFileSaveAs(*m_document, this);
       return true;
     case cmd::kPrint:
       OnFilePrint(true);
@@ -192,6 +192,7 @@ bool CVELMORView::OnCommand(int id) {
     case cmd::kExportSvg:
     case cmd::kExportPng:
     case cmd::kExportText:
+    case cmd::kExportJson:
       OnFileExport(id);
       return true;
     case cmd::kCopy:
@@ -219,16 +220,12 @@ bool CVELMORView::OnCommand(int id) {
     default:
       break;
   }
-  if (id >= cmd::kRecentFirst && id <= cmd::kRecentLast) {
-    OnFileOpenRecent(*this, id - cmd::kRecentFirst);
-    return true;
-  }
   return false;
 }
 
 void CVELMORView::OnFilePrint(bool withDialog) {
   QPrinter& printer = SharedPrinter();
-  printer.setDocName(DisplayName());
+  printer.setDocName(m_document->DisplayName());
   printer.setPrintRange(QPrinter::AllPages);
   if (withDialog) {
     QPrintDialog dialog(&printer, this);
@@ -249,24 +246,39 @@ void CVELMORView::OnFileExport(int commandId) {
       {cmd::kExportSvg, ExportFormat::Svg, "SVG (*.svg)"},
       {cmd::kExportPng, ExportFormat::Png, "PNG (*.png)"},
       {cmd::kExportText, ExportFormat::Text, QT_TR_NOOP("Text (*.txt)")},
+      {cmd::kExportJson, ExportFormat::Json, "JSON (*.json)"},
   };
   const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                   [commandId](const Kind& k) { return k.id == commandId; });
   if (kind == std::end(kKinds)) return;
   const QString suffix = ExtensionOf(kind->format);
-  const QString suggested = QDir(StartFolder(m_path)).filePath(DisplayName() + '.' + suffix);
+  const QString suggested =
+      QDir(StartFolder(m_document->FilePath())).filePath(m_document->DisplayName() + '.' + suffix);
   const QString path = AskExportPath(this, suggested, tr(kind->filter), suffix);
   if (path.isEmpty()) return;
   // The same pass and files as velmor-report writes for this project.
   QString error;
   ReportSettings settings;
-  if (!ReadReportSettings(settings, &error) ||
-      !ExportReport(::RecordReport(Document(), settings), Document(), kind->format, path, &error,
-                    m_path)) {
+  if (!ReadReportSettings(settings, &error)) {
+    ShowFileError(this, error);
+    return;
+  }
+  const RecordedReport report = ::RecordReport(Document(), settings);
+  if (!ExportReport(report, Document(), kind->format, path, &error, m_document->FilePath())) {
     ShowFileError(this, error);
     return;
   }
   RememberFolderOf(path);
+  emit Told(WrittenMessage(ExportFiles(path, kind->format, report.list.pageCount)));
+}
+
+QString CVELMORView::WrittenMessage(const QStringList& files) {
+  if (files.size() == 1) return tr("Written: %1").arg(QDir::toNativeSeparators(files.first()));
+  // A page a file: the folder once, the first and the last name.
+  const QFileInfo first(files.first());
+  return tr("%1 files written in %2: %3 … %4")
+      .arg(QString::number(files.size()), QDir::toNativeSeparators(first.absolutePath()),
+           first.fileName(), QFileInfo(files.last()).fileName());
 }
 
 void CVELMORView::OnEditCopy() {
@@ -275,6 +287,7 @@ void CVELMORView::OnEditCopy() {
   const double centre = DeviceToReport(QPoint(client.width() / 2, client.height() / 2)).y();
   const int page = std::clamp(int(centre / kReportPageHeight), 0, PageCount() - 1);
   QGuiApplication::clipboard()->setMimeData(PageMimeData(RecordPrintedReport(Document()), page));
+  emit Told(tr("Page %1 copied to the clipboard as a picture and as text.").arg(page + 1));
 }
 
 void CVELMORView::OnFilePrintPreview() {

@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -22,15 +23,6 @@ class CVELMORView : public CZoomView {
   const std::shared_ptr<ProjectDocument>& SharedDocument() const { return m_document; }
   CVELMORDoc& Document() { return m_document->doc; }
 
-  // The window's project file; empty for a new project and a further window.
-  const QString& FilePath() const { return m_path; }
-  // The file title of this window, empty until a file command.
-  const QString& Title() const { return m_title; }
-  // The project's name as the window shows it: its file's title, or
-  // "Uus projekt" (numbered) for a project not saved yet.
-  QString DisplayName() const;
-  void SetFile(const QString& path);
-
   // Handles a command of the project window; false when it is not one.
   bool OnCommand(int id);
 
@@ -48,6 +40,8 @@ class CVELMORView : public CZoomView {
   // The check records of the last pass, in report order.
   const std::vector<CheckRecord>& Checks() const { return m_checks; }
   int PageCount() const { return m_report.pageCount; }
+  // Scrolls the summary of the checks to the top of the window.
+  void ShowSummary();
 
   // The drag state of the zoom rectangle, in report units.
   bool IsDragging() const { return m_dragging == 1; }
@@ -59,9 +53,10 @@ class CVELMORView : public CZoomView {
   bool DrawingAhead() const { return m_drawAhead.isActive(); }
 
  signals:
-  void TitleChanged();
   // A new pass was recorded: the report and its checks changed.
   void ReportRecorded();
+  // What a command did, for the status bar ("Written: …").
+  void Told(const QString& message);
 
  protected:
   void DrawCanvas(QPainter& painter, const QRect& shown) override;
@@ -81,6 +76,7 @@ class CVELMORView : public CZoomView {
   void OnFilePrintPreview();
   void OnFileExport(int commandId);
   void OnEditCopy();
+  static QString WrittenMessage(const QStringList& files);
   void DrawDragRect(ReportCanvas& canvas) const;
   // Draws one tile near the shown part of the canvas while the window idles.
   void DrawAhead();
@@ -90,8 +86,6 @@ class CVELMORView : public CZoomView {
   std::vector<CheckRecord> m_checks;
   ReportTileCache m_tiles{m_report};
   QTimer m_drawAhead;
-  QString m_path;
-  QString m_title;
 
   int m_dragging = 0;
   QRectF m_dragRect;

@@ -89,6 +89,12 @@ constexpr int kZoomOut = 32855;
 constexpr int kActualSize = 32856;
 constexpr int kFitWidth = 32857;
 constexpr int kWholePage = 32858;
+// The report as JSON, the user's guide and the language of the program.
+constexpr int kExportJson = 32859;
+constexpr int kGuide = 32860;
+constexpr int kLanguageSystem = 32861;
+constexpr int kLanguageEstonian = 32862;
+constexpr int kLanguageEnglish = 32863;
 constexpr int kAuxZoomOut = kAuxFirst;
 constexpr int kAuxZoomIn = kAuxLast;
 

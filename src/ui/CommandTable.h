@@ -44,6 +44,9 @@ class CommandSet : public QObject {
   QHash<int, QAction*> actions_;
 };
 
+// Why a project command is disabled while no project window is open.
+extern const char* const kNeedsProjectReason;
+
 // A text of the table in the program's language: the texts the program
 // added are translated, the rest stay as the table has them.
 QString CommandText(const char* text);

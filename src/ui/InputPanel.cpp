@@ -10,17 +10,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/CChildFrame.h"
-#include "ui/CMainFrame.h"
-#include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
 #include "ui/ProjectDocument.h"
+#include "ui/VerdictBadge.h"
 #include "ui/dialogs/ConcreteClassTable.h"
 #include "ui/dialogs/DataDialogs.h"
 #include "ui/dialogs/NumberBox.h"
@@ -74,9 +75,11 @@ QLabel* HeadLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-InputPanel::InputPanel(CMainFrame* frame, QWidget* parent)
+InputPanel::InputPanel(QMdiArea* area, QList<QAction*> history, QWidget* parent)
     : QWidget(parent),
-      m_frame(frame),
+      m_area(area),
+      m_history(std::move(history)),
+      m_badge(new VerdictBadge(this)),
       m_scroll(new QScrollArea(this)),
       m_sections(new QWidget),
       m_problem(new QLabel(this)) {
@@ -84,22 +87,27 @@ InputPanel::InputPanel(CMainFrame* frame, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  layout->addWidget(m_badge);
   m_scroll->setWidgetResizable(true);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setWidget(m_sections);
   layout->addWidget(m_scroll, 1);
 
-  // The line that says why a box's value is not taken.
+  // The note that says why a box's value is not taken: right under the box,
+  // over the rows below it while the text is wrong.
+  m_problem->setParent(m_sections);
   m_problem->setObjectName(QStringLiteral("problemLine"));
   m_problem->setWordWrap(true);
   m_problem->setTextFormat(Qt::RichText);
-  m_problem->setContentsMargins(6, 4, 6, 4);
-  QPalette red = m_problem->palette();
-  red.setColor(QPalette::WindowText, QColor(192, 0, 0));
-  m_problem->setPalette(red);
+  m_problem->setContentsMargins(6, 3, 6, 3);
+  m_problem->setFrameShape(QFrame::Box);
+  m_problem->setAutoFillBackground(true);
+  QPalette note = m_problem->palette();
+  note.setColor(QPalette::Window, QColor(255, 240, 240));
+  note.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  m_problem->setPalette(note);
   m_problem->hide();
-  layout->addWidget(m_problem);
 
   Build();
   SetDocument(nullptr);
@@ -228,6 +236,20 @@ void InputPanel::Build() {
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(0);
 
+  // What the report prints, first: it decides what the rest is looked at for.
+  {
+    QWidget* section = AddSection(DataDialogName(cmd::kSelection), true);
+    auto* grid = static_cast<QGridLayout*>(section->layout());
+    for (const FlagField& field : FlagFields()) {
+      auto* box = new QCheckBox(field.label, section);
+      box->setObjectName(field.key);
+      grid->addWidget(box, grid->rowCount(), 0, 1, 4);
+      m_flags.push_back({field.flag, box});
+      connect(box, &QCheckBox::clicked, this,
+              [this, flag = field.flag](bool ticked) { FlagClicked(flag, ticked); });
+    }
+  }
+
   // Job information.
   {
     QWidget* section = AddSection(DataDialogName(cmd::kJobInfo), true);
@@ -253,11 +275,16 @@ void InputPanel::Build() {
   {
     QWidget* section = AddSection(DataDialogName(cmd::kConcrete), true);
     auto* grid = static_cast<QGridLayout*>(section->layout());
-    auto* label = new QLabel(Tr("Tugevusklass"), section);
+    auto* label = new QLabel(Tr(QT_TRANSLATE_NOOP("InputPanel", "Tugevusklass")), section);
     m_classCombo = new QComboBox(section);
     m_classCombo->setObjectName(QStringLiteral("classCombo"));
-    for (const ConcreteClass& entry : ConcreteClassTable)
-      m_classCombo->addItem(QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())));
+    // Each class once, with its place in the table; "—" for an f_ck of no class.
+    m_classCombo->addItem(QStringLiteral("—"), -1);
+    for (int position = 0; position < int(ConcreteClassTable.size()); ++position) {
+      const std::string_view text = ConcreteClassTable[size_t(position)].text;
+      const QString name = QString::fromUtf8(text.data(), qsizetype(text.size()));
+      if (m_classCombo->findText(name) < 0) m_classCombo->addItem(name, position);
+    }
     m_classCombo->setFixedWidth(kBoxWidth);
     label->setBuddy(m_classCombo);
     grid->addWidget(label, 0, 0);
@@ -277,18 +304,6 @@ void InputPanel::Build() {
   AddDiagramTable(AddSection(DataDialogName(cmd::kShearDiagram), true));
   AddNumberRows(AddSection(DataDialogName(cmd::kDeflection), true), InputGroup::Deflection);
 
-  {
-    QWidget* section = AddSection(DataDialogName(cmd::kSelection), true);
-    auto* grid = static_cast<QGridLayout*>(section->layout());
-    for (const FlagField& field : FlagFields()) {
-      auto* box = new QCheckBox(field.label, section);
-      box->setObjectName(field.key);
-      grid->addWidget(box, grid->rowCount(), 0, 1, 4);
-      m_flags.push_back({field.flag, box});
-      connect(box, &QCheckBox::clicked, this,
-              [this, flag = field.flag](bool ticked) { FlagClicked(flag, ticked); });
-    }
-  }
   layout->addStretch(1);
 }
 
@@ -313,8 +328,8 @@ void InputPanel::SetDocument(ProjectDocument* document) {
 }
 
 void InputPanel::FollowActiveProject() {
-  CChildFrame* active = m_frame ? m_frame->ActiveFrame() : nullptr;
-  SetDocument(active ? active->View()->SharedDocument().get() : nullptr);
+  CChildFrame* active = CChildFrame::Active(m_area);
+  SetDocument(active ? active->Document() : nullptr);
 }
 
 QLineEdit* InputPanel::Box(const QString& key) const {
@@ -322,7 +337,7 @@ QLineEdit* InputPanel::Box(const QString& key) const {
 }
 
 QString InputPanel::Problem() const {
-  return m_problem->isVisible() ? m_problem->text() : QString();
+  return m_problem->isVisibleTo(this) ? m_problem->text() : QString();
 }
 
 void InputPanel::Refresh() {
@@ -344,10 +359,15 @@ void InputPanel::Refresh() {
     if (text.box->text() != value) text.box->setText(value);
   }
   for (const FlagBox& flag : m_flags) flag.box->setChecked(doc.*flag.flag == 1);
+  // The class whose f_ck the project has, whichever way it was set.
   const QSignalBlocker quiet(m_classCombo);
-  m_classCombo->setCurrentIndex(
-      doc.m_concreteClass >= 0 && doc.m_concreteClass < m_classCombo->count() ? doc.m_concreteClass
-                                                                              : -1);
+  int shown = 0;  // "—"
+  for (int item = 1; item < m_classCombo->count(); ++item)
+    if (ConcreteClassTable[size_t(m_classCombo->itemData(item).toInt())].fck == doc.m_fck) {
+      shown = item;
+      break;
+    }
+  m_classCombo->setCurrentIndex(shown);
 }
 
 void InputPanel::Edit(const QString& name, const CVELMORDoc& changed,
@@ -406,15 +426,18 @@ void InputPanel::FlagClicked(int CVELMORDoc::*flag, bool ticked) {
   Edit(name, changed, {});
 }
 
-void InputPanel::ClassChosen(int position) {
-  if (!m_document || position < 0) return;
-  const ConcreteClass* entry = FindConcreteClass(m_classCombo->itemText(position).toStdString());
-  if (!entry) return;
+void InputPanel::ClassChosen(int item) {
+  const int position = m_classCombo->itemData(item).toInt();
+  if (!m_document || position < 0) {
+    Refresh();  // "—" sets nothing
+    return;
+  }
+  const ConcreteClass& entry = ConcreteClassTable[size_t(position)];
   CVELMORDoc changed = m_document->doc;
-  changed.m_fck = entry->fck;
-  changed.m_Ecm = entry->Ecm;
+  changed.m_fck = entry.fck;
+  changed.m_Ecm = entry.Ecm;
   changed.m_concreteClass = position;
-  Edit(Tr("Tugevusklass"), changed, {});
+  Edit(Tr(QT_TRANSLATE_NOOP("InputPanel", "Tugevusklass")), changed, {});
 }
 
 void InputPanel::ShowProblem(QLineEdit* box, const QString& problem) {
@@ -426,7 +449,17 @@ void InputPanel::ShowProblem(QLineEdit* box, const QString& problem) {
     box->setPalette(refused ? palette : QPalette());
   }
   m_problem->setText(problem);
-  m_problem->setVisible(!problem.isEmpty());
+  if (problem.isEmpty() || !box) {
+    m_problem->hide();
+    return;
+  }
+  // Under the box, as wide as the panel.
+  const QPoint under = box->mapTo(m_sections, QPoint(0, box->height()));
+  const int width = std::max(m_sections->width() - 8, box->width());
+  m_problem->setGeometry(4, under.y() + 1, width, m_problem->heightForWidth(width));
+  m_problem->raise();
+  m_problem->show();
+  m_scroll->ensureWidgetVisible(m_problem, 0, 4);
 }
 
 void InputPanel::Restore(QLineEdit* box) {
@@ -439,10 +472,8 @@ void InputPanel::Restore(QLineEdit* box) {
 
 bool InputPanel::IsUndoOrRedo(const QKeyEvent* event) const {
   const QKeySequence pressed(event->keyCombination());
-  for (int id : {cmd::kUndo, cmd::kRedo}) {
-    QAction* action = m_frame ? m_frame->Action(id) : nullptr;
-    if (action && action->shortcuts().contains(pressed)) return true;
-  }
+  for (const QAction* action : m_history)
+    if (action->shortcuts().contains(pressed)) return true;
   return false;
 }
 
@@ -479,14 +510,13 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QDockWidget* AddInputPanel(CMainFrame& frame) {
+QDockWidget* AddInputPanel(QMainWindow& frame, QMdiArea& area, QList<QAction*> history) {
   auto* dock = new QDockWidget(QStringLiteral("Sisendandmed"), &frame);
   dock->setObjectName(QStringLiteral("InputPanelDock"));
   dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  auto* panel = new InputPanel(&frame, dock);
+  auto* panel = new InputPanel(&area, std::move(history), dock);
   dock->setWidget(panel);
   frame.addDockWidget(Qt::LeftDockWidgetArea, dock);
-  QObject::connect(frame.MdiArea(), &QMdiArea::subWindowActivated, panel,
-                   &InputPanel::FollowActiveProject);
+  QObject::connect(&area, &QMdiArea::subWindowActivated, panel, &InputPanel::FollowActiveProject);
   return dock;
 }

@@ -14,8 +14,10 @@
 #include "model/VelmorDoc.h"
 #include "ui/dialogs/InputFields.h"
 
-class CMainFrame;
 class ProjectDocument;
+class QAction;
+class QMainWindow;
+class QMdiArea;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,21 +25,27 @@ class QLineEdit;
 class QScrollArea;
 class QToolButton;
 class QDockWidget;
+class VerdictBadge;
 class QKeyEvent;
 
 class InputPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit InputPanel(CMainFrame* frame, QWidget* parent = nullptr);
+  // Edits the project of the active window of `area` (none: no project).
+  // `history` are the undo and redo commands: their keys take the project's
+  // history, not a box's own.
+  explicit InputPanel(QMdiArea* area, QList<QAction*> history = {}, QWidget* parent = nullptr);
 
   // The project the panel edits; nullptr leaves it empty and disabled.
   void SetDocument(ProjectDocument* document);
   ProjectDocument* Document() const { return m_document; }
-  // Edits the project of the main window's active project window.
+  // Edits the project of the area's active project window.
   void FollowActiveProject();
 
   // The box of a field or text ("bwBox", "jobTitleBox"), for tests.
   QLineEdit* Box(const QString& key) const;
+  // The verdict of the project at the top of the panel.
+  VerdictBadge* Badge() const { return m_badge; }
   // Why the last box typed into holds no value the project takes; empty
   // when it does.
   QString Problem() const;
@@ -73,7 +81,7 @@ class InputPanel : public QWidget {
   void NumberEdited(const NumberBox& number);
   void TextEdited(const TextBox& text);
   void FlagClicked(int CVELMORDoc::*flag, bool ticked);
-  void ClassChosen(int position);
+  void ClassChosen(int item);
   // One step of the project's history; keystrokes into one box on one visit join.
   void Edit(const QString& name, const CVELMORDoc& changed,
             std::function<bool(const CVELMORDoc&, const CVELMORDoc&)> same);
@@ -82,8 +90,10 @@ class InputPanel : public QWidget {
   void Restore(QLineEdit* box);
   bool IsUndoOrRedo(const QKeyEvent* event) const;
 
-  CMainFrame* m_frame;
+  QPointer<QMdiArea> m_area;
+  QList<QAction*> m_history;
   QPointer<ProjectDocument> m_document;
+  VerdictBadge* m_badge;
   QScrollArea* m_scroll;
   QWidget* m_sections;
   QLabel* m_problem;
@@ -96,5 +106,6 @@ class InputPanel : public QWidget {
   bool m_editing = false;         // the project changes from our own edit
 };
 
-// Adds the panel to the main window as the dockable "Sisendandmed".
-QDockWidget* AddInputPanel(CMainFrame& frame);
+// Adds the panel to `window` as the dockable "Sisendandmed", following the
+// project windows of `area`.
+QDockWidget* AddInputPanel(QMainWindow& window, QMdiArea& area, QList<QAction*> history);

@@ -17,6 +17,7 @@
 #include "ui/CommandTable.h"
 #include "ui/RecentFiles.h"
 #include "ui/ToolbarIcons.h"
+#include "ui/VerdictBadge.h"
 
 namespace {
 
@@ -31,23 +32,44 @@ void AddItems(QMenu* menu, const CommandSet& commands, std::initializer_list<int
   }
 }
 
+// Gives each item of a menu filled at run time that has no access key the
+// first letter of its text that no other item of the menu uses.
+void GiveAccessKeys(QMenu* menu) {
+  QString used;
+  const QList<QAction*> items = menu->actions();
+  for (const QAction* item : items) {
+    const qsizetype mark = item->text().indexOf(QLatin1Char('&'));
+    if (mark >= 0 && mark + 1 < item->text().size()) used += item->text()[mark + 1].toLower();
+  }
+  for (QAction* item : items) {
+    const QString text = item->text();
+    if (item->isSeparator() || text.contains(QLatin1Char('&'))) continue;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (!text[i].isLetterOrNumber() || used.contains(text[i].toLower())) continue;
+      used += text[i].toLower();
+      item->setText(text.left(i) + QLatin1Char('&') + text.mid(i));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void CMainFrame::CreateMenus() {
   using namespace cmd;
   const CommandSet& c = *m_commands;
 
-  m_recentPlaceholder = new QAction(QStringLiteral("Recent File"), this);
+  m_recentPlaceholder = new QAction(tr("Recent &File"), this);
   m_recentPlaceholder->setEnabled(false);
 
   // File menu of 128 (no project window) and 130.
-  auto* file128 = new QMenu(QStringLiteral("&File"), this);
+  auto* file128 = new QMenu(tr("&File"), this);
   AddItems(file128, c, {kNew, kOpen, kClose, kSeparator, kPrintSetup, kSeparator});
-  auto* file130 = new QMenu(QStringLiteral("&File"), this);
+  auto* file130 = new QMenu(tr("&File"), this);
   AddItems(file130, c, {kNew, kOpen, kClose, kSave, kSaveAs});
   // The report as files, as velmor-report writes them.
   QMenu* exports = file130->addMenu(tr("&Export"));
-  AddItems(exports, c, {kExportPdf, kExportSvg, kExportPng, kExportText});
+  AddItems(exports, c, {kExportPdf, kExportSvg, kExportPng, kExportText, kExportJson});
   AddItems(file130, c, {kSeparator, kPrint, kPrintPreview, kPrintSetup, kSeparator});
   for (QMenu* file : {file128, file130}) {
     file->addAction(m_recentPlaceholder);
@@ -58,13 +80,13 @@ void CMainFrame::CreateMenus() {
   connect(&RecentFiles::Instance(), &RecentFiles::Changed, this, &CMainFrame::RefreshRecentFiles);
   RefreshRecentFiles();
 
-  auto* edit = new QMenu(QStringLiteral("&Edit"), this);
+  auto* edit = new QMenu(tr("&Edit"), this);
   AddItems(edit, c, {kUndo, kSeparator, kCut, kCopy, kPaste});
   // Redo stands right under Undo.
   edit->insertAction(edit->actions().value(1), c.Action(kRedo));
 
   m_looks = new QActionGroup(this);
-  auto* looks = new QMenu(QStringLiteral("&Application Look"), this);
+  auto* looks = new QMenu(tr("&Application Look"), this);
   for (int id : {kLookWindows2000, kLookOfficeXP, kLookWindowsXP, kLookOffice2003, kLookVS2005,
                  kLookVS2008}) {
     looks->addAction(c.Action(id));
@@ -78,21 +100,28 @@ void CMainFrame::CreateMenus() {
   }
   m_looks->addAction(c.Action(kLookWindows7));
 
-  auto* view = new QMenu(QStringLiteral("&View"), this);
-  m_toolbarsMenu = view->addMenu(QStringLiteral("&Toolbars and Docking Windows"));
+  auto* view = new QMenu(tr("&View"), this);
+  m_toolbarsMenu = view->addMenu(tr("&Toolbars and Docking Windows"));
   connect(m_toolbarsMenu, &QMenu::aboutToShow, this, &CMainFrame::FillToolbarsMenu);
   view->addAction(c.Action(kStatusBar));
   view->addMenu(looks);
+  // Named in both languages: it is where a user who cannot read the other finds his own.
+  QMenu* language = view->addMenu(tr("Keel / &Language"));
+  auto* languages = new QActionGroup(this);
+  for (int id : {kLanguageSystem, kLanguageEstonian, kLanguageEnglish}) {
+    language->addAction(c.Action(id));
+    languages->addAction(c.Action(id));
+  }
   // The zoom of the report; these need a project window, so menu 128's
   // View menu shows them disabled.
   AddItems(view, c, {kSeparator, kZoomIn, kZoomOut, kActualSize, kFitWidth, kWholePage});
 
-  m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
+  m_windowMenu = new QMenu(tr("&Window"), this);
   connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
   FillWindowMenu();
 
-  auto* help = new QMenu(QStringLiteral("&Help"), this);
-  help->addAction(c.Action(kAbout));
+  auto* help = new QMenu(tr("&Help"), this);
+  AddItems(help, c, {kGuide, kSeparator, kAbout});
 
   auto* materials = new QMenu(QStringLiteral("&Materjalid"), this);
   AddItems(materials, c, {kSteelMenu, kConcreteMenu});
@@ -102,13 +131,13 @@ void CMainFrame::CreateMenus() {
   AddItems(cracks, c, {kCracksMenu});
   auto* selection = new QMenu(QStringLiteral("&Tulemuste valik"), this);
   AddItems(selection, c, {kSelectionMenu});
-  auto* shear = new QMenu(QStringLiteral("Põikjõukandevõime"), this);
+  auto* shear = new QMenu(QStringLiteral("Põi&kjõukandevõime"), this);
   // The crack data dialog also answers here under a name of its own.
-  shear->addAction(m_commands->Alias(kCracksMenu, QStringLiteral("Ilma armatuurita"), shear));
+  shear->addAction(m_commands->Alias(kCracksMenu, QStringLiteral("&Ilma armatuurita"), shear));
   AddItems(shear, c, {kShearDiagramMenu, kShearSteel});
-  auto* forces = new QMenu(QStringLiteral("Sisejõud"), this);
+  auto* forces = new QMenu(QStringLiteral("&Sisejõud"), this);
   AddItems(forces, c, {kForcesMenu});
-  auto* deflection = new QMenu(QStringLiteral("Läbipaine"), this);
+  auto* deflection = new QMenu(QStringLiteral("&Läbipaine"), this);
   AddItems(deflection, c, {kDeflectionMenu});
 
   m_menusNoProject = {file128, view, help};
@@ -154,6 +183,7 @@ void CMainFrame::FillToolbarsMenu() {
     m_toolbarsMenu->addAction(dock->toggleViewAction());
   m_toolbarsMenu->addSeparator();
   m_toolbarsMenu->addAction(Action(cmd::kCustomize));
+  GiveAccessKeys(m_toolbarsMenu);
 }
 
 void CMainFrame::CreateToolBars() {
@@ -253,8 +283,10 @@ QToolBar* CMainFrame::AddUserToolBar(const QString& name, const QList<int>& comm
 void CMainFrame::CreateStatusBar() {
   statusBar()->showMessage(tr("Ready"));
   statusBar()->installEventFilter(this);
-  m_verdictLabel = new QLabel(this);
-  statusBar()->addPermanentWidget(m_verdictLabel);
+  // The verdict in a larger type than the bar's: the one thing to see at a glance.
+  m_verdict = new VerdictBadge(this, 1.25);
+  connect(m_verdict, &QPushButton::clicked, this, &CMainFrame::ShowSummary);
+  statusBar()->addPermanentWidget(m_verdict);
   // Qt cannot read the lock keys' state; the panes are kept for their place.
   for (const char* key : {"CAP", "NUM", "SCRL"}) {
     auto* label = new QLabel(QString::fromLatin1(key), this);

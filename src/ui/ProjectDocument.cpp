@@ -1,5 +1,6 @@
 #include "ui/ProjectDocument.h"
 
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include "ui/ProjectCommands.h"
@@ -33,4 +34,29 @@ void ProjectDocument::SetModified(bool modified) {
     m_undo->resetClean();
   else
     m_undo->setClean();
+}
+
+void ProjectDocument::SetName(const QString& name) {
+  if (name_ == name) return;
+  name_ = name;
+  emit NameChanged();
+}
+
+QString ProjectDocument::DisplayName() const {
+  return name_.isEmpty() ? QStringLiteral("Uus projekt") : name_;
+}
+
+void ProjectDocument::SetFilePath(const QString& path) {
+  path_ = path;
+  SetName(QFileInfo(path).completeBaseName());
+}
+
+bool ProjectDocument::IsFile(const QString& path) const {
+  if (path_.isEmpty() || path.isEmpty()) return false;
+  // A file that is gone is still the same name.
+  const QString mine = QFileInfo(path_).canonicalFilePath();
+  const QString theirs = QFileInfo(path).canonicalFilePath();
+  if (mine.isEmpty() || theirs.isEmpty())
+    return QFileInfo(path_).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+  return mine == theirs;
 }

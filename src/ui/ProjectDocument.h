@@ -43,11 +43,23 @@ class ProjectDocument : public QObject {
   // The name the windows show: the file's title, or "Uus projekt" and its
   // number for a project not yet saved.
   const QString& Name() const { return name_; }
-  void SetName(const QString& name) {
-    if (name_ == name) return;
-    name_ = name;
-    emit NameChanged();
-  }
+  void SetName(const QString& name);
+  // The name, or "Uus projekt" while it has none.
+  QString DisplayName() const;
+
+  // The project's file; empty until it is read from or written to one.
+  const QString& FilePath() const { return path_; }
+  // Binds the project to `path`; its name becomes the file's title.
+  void SetFilePath(const QString& path);
+  // Where the reading of the project's file stopped, in words, when the file
+  // was read only in part; empty when it was read whole or never. Saving
+  // over such a file asks first (see FileCommands.h).
+  const QString& ReadInPart() const { return partial_; }
+  void SetReadInPart(const QString& where) { partial_ = where; }
+
+  // Whether the project is bound to the file at `path` (the same file by
+  // any name that leads to it).
+  bool IsFile(const QString& path) const;
 
  signals:
   void Changed();
@@ -56,6 +68,7 @@ class ProjectDocument : public QObject {
 
  private:
   QUndoStack* m_undo;
-  bool modified_ = false;
   QString name_;
+  QString path_;
+  QString partial_;
 };

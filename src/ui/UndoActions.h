@@ -6,15 +6,15 @@
 #include <QObject>
 #include <QPointer>
 
-class CMainFrame;
 class QAction;
+class QMdiArea;
 class ProjectDocument;
 
 class UndoActions : public QObject {
   Q_OBJECT
  public:
-  // Lives as long as the frame.
-  explicit UndoActions(CMainFrame& frame);
+  // Follows the project windows of `area`; lives as long as `parent`.
+  UndoActions(QMdiArea& area, QAction* undo, QAction* redo, QObject* parent);
 
   // Looks again at which project is active.
   void Follow();
@@ -22,7 +22,7 @@ class UndoActions : public QObject {
  private:
   void Update();
 
-  CMainFrame& m_frame;
+  QPointer<QMdiArea> m_area;
   // The frame's items; they may go before the projects do when the program ends.
   QPointer<QAction> m_undo;
   QPointer<QAction> m_redo;

@@ -34,6 +34,32 @@ SaveAnswer AskToSaveChanges(QWidget* parent, const QString& name) {
   return SaveAnswer::Cancel;
 }
 
+QString SavePartialQuestion(const QString& name, const QString& where) {
+  return QCoreApplication::translate("UserPrompts",
+                                     "The file of \"%1\" was read only in part (%2). Saving it "
+                                     "there writes the defaults in place of what was not read.")
+      .arg(name, where);
+}
+
+PartialSaveAnswer AskToSavePartial(QWidget* parent, const QString& name, const QString& where) {
+  const QString question = SavePartialQuestion(name, where);
+  if (Overrides().askToSavePartial) return Overrides().askToSavePartial(question);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("VELMOR"), question, QMessageBox::NoButton,
+                  parent);
+  QPushButton* anyway = box.addButton(QCoreApplication::translate("UserPrompts", "Save Anyway"),
+                                      QMessageBox::AcceptRole);
+  QPushButton* saveAs = box.addButton(QCoreApplication::translate("UserPrompts", "Save As…"),
+                                      QMessageBox::ActionRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("UserPrompts", "Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(saveAs);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == anyway) return PartialSaveAnswer::SaveAnyway;
+  if (box.clickedButton() == saveAs) return PartialSaveAnswer::SaveAs;
+  return PartialSaveAnswer::Cancel;
+}
+
 QString AskOpenPath(QWidget* parent, const QString& folder) {
   if (Overrides().openPath) return Overrides().openPath();
   QFileDialog dialog(parent, QCoreApplication::translate("UserPrompts", "Open"), folder,

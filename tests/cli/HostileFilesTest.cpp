@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QThread>
 #include <csignal>
 
 #include "cli/ReportTool.h"
@@ -114,9 +116,13 @@ TEST_F(HostileFiles, DevicesFifosAndStandardOutputAreWrittenThrough) {
   const QByteArray text = Run({"-o", "-"}).out;
   ASSERT_FALSE(text.isEmpty());
 
-  const ToolRun stdoutRun = Run({"-o", "/dev/stdout", "--format", "txt"});
-  EXPECT_EQ(stdoutRun.exitCode, 0) << stdoutRun.err.toStdString();
-  EXPECT_EQ(stdoutRun.out, text);
+  // A stream without an extension takes the text, as the help says.
+  for (const QStringList& args :
+       {QStringList{"-o", "/dev/stdout", "--format", "txt"}, QStringList{"-o", "/dev/stdout"}}) {
+    const ToolRun stdoutRun = Run(args);
+    EXPECT_EQ(stdoutRun.exitCode, 0) << stdoutRun.err.toStdString();
+    EXPECT_EQ(stdoutRun.out, text);
+  }
   // Pages have names of their own, which a stream has not.
   EXPECT_EQ(Run({"-o", "/dev/stdout", "--format", "png"}).exitCode, 2);
 
@@ -199,22 +205,48 @@ TEST_F(HostileFiles, FilesWithCrLineEndsOrInUtf16ReadAsTheWindowsFile) {
 
 TEST_F(HostileFiles, AProjectReadInPartIsToldAndSavedOnlyWithForce) {
   ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
-  QByteArray bytes = ReadAll(Path("p.vlm"));
-  bytes.replace("500.000000 500.000000", "500,5 500");  // line 7: a decimal comma
-  Put(Path("p.vlm"), bytes);
+  const QByteArray whole = ReadAll(Path("p.vlm"));
+  const auto edited = [&](const char* from, const char* to) {
+    return QByteArray(whole).replace(from, to);
+  };
+  const struct {
+    QByteArray bytes;
+    std::string warning;  // after "p.vlm: read only in part: "
+  } cases[] = {
+      {edited("500.000000 500.000000", "500,5 500"),
+       "line 7, value 1 is \"500,5\", not a number; 23 values were read, none from line 7 on: "
+       "those keep the values they had"},
+      {edited("1.000000 0.800000", "0,850000 0.800000"),
+       "line 43, value 1 is \"0,850000\", not a number; 160 values were read, none from line 43 "
+       "on: those keep the values they had"},
+      {edited("500.000000 500.000000", "500.000000 80 ,5"),
+       "line 7 holds \",5\" after its 2 values; 23 values were read, none from line 7 on: those "
+       "keep the values they had"},
+      {edited("900.000000 0.000000 ", "900.000000 "),
+       "line 5 ends before its value 12; 4 values were read, none from line 5 on: those keep the "
+       "values they had"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warning);
+    Put(Path("p.vlm"), c.bytes);
+    QFile::remove(Path("q.vlm"));
 
-  const ToolRun report = Run({"p.vlm", "-o", "r.txt"});
-  EXPECT_EQ(report.exitCode, 0);
-  EXPECT_EQ(report.err.toStdString(),
-            "velmor-report: warning: p.vlm: read only in part: line 7, value 2 is \",5\", not a "
-            "number; 24 values were read, the others keep the values they had\n");
+    const ToolRun report = Run({"p.vlm", "-o", "r.txt"});
+    EXPECT_EQ(report.exitCode, 0);
+    EXPECT_EQ(report.err.toStdString(),
+              "velmor-report: warning: p.vlm: read only in part: " + c.warning + "\n");
 
-  const ToolRun save = Run({"p.vlm", "--save", "q.vlm"});
-  EXPECT_EQ(save.exitCode, 1);
-  EXPECT_TRUE(save.err.contains("--force")) << save.err.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(Path("q.vlm")));
-  EXPECT_EQ(Run({"p.vlm", "--save", "q.vlm", "--force"}).exitCode, 0);
-  EXPECT_TRUE(QFileInfo::exists(Path("q.vlm")));
+    // Saved back over itself or elsewhere, the values not read would replace the real ones.
+    for (const char* target : {"q.vlm", "p.vlm"}) {
+      const ToolRun save = Run({"p.vlm", "--save", target});
+      EXPECT_EQ(save.exitCode, 1);
+      EXPECT_TRUE(save.err.contains("--force")) << save.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("q.vlm")));
+    EXPECT_EQ(ReadAll(Path("p.vlm")), c.bytes);
+    EXPECT_EQ(Run({"p.vlm", "--save", "q.vlm", "--force"}).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("q.vlm")));
+  }
 }
 
 TEST_F(HostileFiles, StalePagesGoOnlyAfterASuccessfulExport) {
@@ -238,24 +270,131 @@ TEST_F(HostileFiles, StalePagesGoOnlyAfterASuccessfulExport) {
 
 TEST_F(HostileFiles, AReportNeverOverwritesAnInputProject) {
   ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
-  const QByteArray project = ReadAll(Path("p.vlm"));
   ASSERT_TRUE(QFile::link(Path("p.vlm"), Path("viit.txt")));
   ASSERT_EQ(link(Native(Path("p.vlm")).constData(), Native(Path("teine.json")).constData()), 0);
-  ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path("q-1.svg")));
-  ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path("s.txt")));
-  const QList<QStringList> cases = {
-      {"p.vlm", "-o", "p.vlm", "--format", "txt"},
-      {"p.vlm", "-o", "viit.txt"},                        // through a symbolic link
-      {"p.vlm", "-o", "teine.json"},                      // through a second name
-      {"q-1.svg", "-o", "q.svg"},                         // page 1 of the export
-      {"p.vlm", "s.txt", "-o", "./", "--format", "txt"},  // s.txt into the folder
+  for (const char* copy : {"q-1.svg", "s.txt", "r-3.svg", "x.vlm", "x-2.svg"})
+    ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path(copy)));
+  const ToolSetup fromP{Path("p.vlm"), {}};
+  const ToolSetup appendingToP{{}, [project = Native(Path("p.vlm"))] {
+                                 const int fd = open(project.constData(), O_WRONLY | O_APPEND);
+                                 if (fd >= 0) dup2(fd, STDOUT_FILENO);
+                               }};
+  const struct {
+    QStringList args;
+    ToolSetup setup;
+    const char* says;
+  } cases[] = {
+      {{"p.vlm", "-o", "p.vlm", "--format", "txt"}, {}, "overwrite the project p.vlm"},
+      {{"p.vlm", "-o", "viit.txt"}, {}, "overwrite the project p.vlm"},    // a symbolic link
+      {{"p.vlm", "-o", "teine.json"}, {}, "overwrite the project p.vlm"},  // a second name
+      {{"q-1.svg", "-o", "q.svg"}, {}, "overwrite the project q-1.svg"},   // page 1
+      // Page 3 of a long report, with no page 1 or 2 there now.
+      {{"r-3.svg", "--select", "all", "-o", "r.svg"}, {}, "overwrite the project r-3.svg"},
+      // Into a folder: s.txt itself, and x-2.svg as page 2 of x.vlm's report.
+      {{"p.vlm", "s.txt", "-o", "./", "--format", "txt"}, {}, "overwrite the project s.txt"},
+      {{"x.vlm", "x-2.svg", "-o", "./", "--format", "svg"}, {}, "overwrite the project x-2.svg"},
+      // The standard input, by name or as the file it is.
+      {{"-", "-o", "p.vlm", "--format", "txt"}, fromP, "overwrite the project on standard input"},
+      {{"-", "-o", "/dev/stdin", "--format", "txt"},
+       fromP,
+       "overwrite the project on standard input"},
+      {{"p.vlm", "-o", "-"}, appendingToP, "standard output is the project p.vlm"},
   };
-  for (const QStringList& args : cases) {
-    const ToolRun run = Run(args);
-    EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
-    EXPECT_TRUE(run.err.contains("would overwrite the project")) << run.err.toStdString();
+  const QMap<QString, QByteArray> before = Snapshot(dir.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ToolRun run = Run(c.args, c.setup);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
   }
-  EXPECT_EQ(ReadAll(Path("p.vlm")), project);
-  EXPECT_EQ(ReadAll(Path("q-1.svg")), project);
-  EXPECT_EQ(ReadAll(Path("s.txt")), project);
+  EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+TEST_F(HostileFiles, TheProjectIsNeverSavedOverAReportFile) {
+  ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("d"));
+  const QList<QStringList> cases = {
+      {"-o", "x.txt", "--save", "x.txt"},      // neither there yet
+      {"-o", "r.svg", "--save", "r-2.svg"},    // a page
+      {"-o", "d", "--save", "d/VELMOR1.pdf"},  // the new project's file in the folder
+      {"p.vlm", "-o", "r.json", "--save", "./r.json"},
+  };
+  const QMap<QString, QByteArray> before = Snapshot(dir.path());
+  for (const QStringList& args : cases) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("would be written to the same file")) << run.err.toStdString();
+  }
+  EXPECT_EQ(Snapshot(dir.path()), before);
+  EXPECT_TRUE(QDir(Path("d")).isEmpty());
+}
+
+TEST_F(HostileFiles, NamesKeepTheirBytesAndMessagesStayOneLine) {
+  ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
+  // A Windows-1257 é (byte E9) in the project's and the report's names,
+  // given through the shell as bytes.
+  ASSERT_EQ(
+      rename(Native(Path("p.vlm")).constData(), (Native(dir.path()) + "/p\xe9.vlm").constData()),
+      0);
+  const auto shell = [&](const QString& command) {
+    QProcess sh;
+    sh.setWorkingDirectory(dir.path());
+    sh.start("/bin/sh", {"-c", command, VELMOR_REPORT_BIN});
+    sh.waitForFinished(120000);
+    return std::pair{sh.exitCode(), sh.readAllStandardError() + sh.readAllStandardOutput()};
+  };
+  const auto [written, writtenSays] =
+      shell(R"sh(exec "$0" "$(printf 'p\351.vlm')" -o "$(printf 'r\351.txt')")sh");
+  EXPECT_EQ(written, 0) << writtenSays.toStdString();
+  struct stat st {};
+  EXPECT_EQ(lstat((Native(dir.path()) + "/r\xe9.txt").constData(), &st), 0);
+
+  const auto [missing, missingSays] = shell(R"sh(exec "$0" "$(printf 'q\351.vlm')" -o -)sh");
+  EXPECT_EQ(missing, 1);
+  EXPECT_TRUE(missingSays.startsWith("velmor-report: $'q\\xe9.vlm': cannot open"))
+      << missingSays.toStdString();
+  for (const char* name : {"/p\xe9.vlm", "/r\xe9.txt"})  // names QDir cannot remove
+    unlink((Native(dir.path()) + name).constData());
+
+  // A line break in a name is shown as \n: one line per message and per project.
+  ASSERT_EQ(Run({"--save", "a\nb.vlm"}).exitCode, 0);
+  const ToolRun check = Run({"a\nb.vlm", "--check"});
+  EXPECT_EQ(check.out.count('\n'), 1) << check.out.toStdString();
+  EXPECT_TRUE(check.out.startsWith("$'a\\nb.vlm': ")) << check.out.toStdString();
+  const ToolRun absent = Run({"c\nd.vlm"});
+  EXPECT_EQ(absent.err.count('\n'), 1) << absent.err.toStdString();
+  EXPECT_TRUE(absent.err.contains("$'c\\nd.vlm'")) << absent.err.toStdString();
+}
+
+TEST_F(HostileFiles, ASignalDuringABatchLeavesNoTemporaryFile) {
+  ASSERT_EQ(Run({"--save", "p.vlm", "--select", "all"}).exitCode, 0);
+  QStringList projects;
+  for (int i = 1; i <= 12; ++i) {
+    projects << QStringLiteral("p%1.vlm").arg(i);
+    ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path(projects.last())));
+  }
+  const auto temporaries = [&] {
+    return QDir(Path("out")).entryList({".*~"}, QDir::Files | QDir::Hidden);
+  };
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QDir(Path("out")).removeRecursively();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+    QProcess tool;
+    tool.setWorkingDirectory(dir.path());
+    tool.start(VELMOR_REPORT_BIN,
+               projects + QStringList{"-o", "out/", "--format", "svg", "-j", "2"});
+    ASSERT_TRUE(tool.waitForStarted());
+    // Signalled while pages wait beside their targets.
+    QElapsedTimer waited;
+    waited.start();
+    while (temporaries().isEmpty() && tool.state() == QProcess::Running && waited.elapsed() < 60000)
+      QThread::usleep(200);
+    ASSERT_FALSE(temporaries().isEmpty()) << "the batch ended before it was caught writing";
+    ::kill(static_cast<pid_t>(tool.processId()), signal);
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(temporaries(), QStringList());
+  }
 }

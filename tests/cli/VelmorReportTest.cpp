@@ -1,5 +1,7 @@
 // The velmor-report command line, run as the users run it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,15 @@ TEST_F(VelmorReport, HelpPrintsTheUsage) {
   const ToolRun run = Run({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.startsWith("usage: velmor-report"));
+
+  // Help that could not be written is no success: `--help > /dev/full`.
+  const ToolRun full = RunReportTool({"--help"}, dir.path(), env,
+                                     ToolSetup{{}, [] {
+                                                 const int fd = open("/dev/full", O_WRONLY);
+                                                 if (fd >= 0) dup2(fd, STDOUT_FILENO);
+                                               }});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_TRUE(full.err.contains("standard output")) << full.err.toStdString();
 }
 
 TEST_F(VelmorReport, TextOnStandardOutput) {
@@ -230,10 +241,17 @@ TEST_F(VelmorReport, UnreadableInputOrUnwritableOutputExitsOneNamingTheFile) {
 }
 
 TEST_F(VelmorReport, ABrokenSourceDateEpochIsRefused) {
-  QProcessEnvironment broken;
-  broken.insert("SOURCE_DATE_EPOCH", "yesterday");
-  const ToolRun run = Run({"-o", "r.pdf"}, broken);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.contains("SOURCE_DATE_EPOCH"));
-  EXPECT_TRUE(Files().isEmpty());
+  // A year past 9999 has no PDF date.
+  for (const char* value : {"yesterday", "-1", "253402300800", "99999999999999999999"}) {
+    QProcessEnvironment broken;
+    broken.insert("SOURCE_DATE_EPOCH", value);
+    const ToolRun run = Run({"-o", "r.pdf"}, broken);
+    EXPECT_EQ(run.exitCode, 1) << value;
+    EXPECT_TRUE(run.err.contains("SOURCE_DATE_EPOCH")) << value;
+    EXPECT_TRUE(Files().isEmpty()) << value;
+  }
+  QProcessEnvironment last;
+  last.insert("SOURCE_DATE_EPOCH", "253402300799");
+  ASSERT_EQ(Run({"-o", "r.pdf"}, last).exitCode, 0);
+  EXPECT_TRUE(ReadAll(dir.filePath("r.pdf")).contains("/CreationDate (D:99991231235959"));
 }

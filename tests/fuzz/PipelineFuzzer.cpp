@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Calculate.h"
 #include "model/Cp1257.h"
 #include "model/ProjectFile.h"
 #include "report/JsonExport.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CVELMORDoc doc;
   const ProjectReadStatus status = ReadProjectFile(bytes, doc);
-  if (status.Partial() != (status.stopLine >= 1 && status.stopLine <= kLastProjectLine)) abort();
+  if (status.Partial() != (status.stopLine >= 1)) abort();
   for (const std::string* text :
        {&doc.m_calculatedBy, &doc.m_jobTitle, &doc.m_client, &doc.m_programOwner})
     if (text->size() > 4 * kMaxTextCharacters) abort();
@@ -31,12 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     doc.m_showRequiredSteel = doc.m_showDeflection = 1;
   }
 
+  const Results results = Calculate(doc);
   ReportPass pass;
   pass.footerTime = 0;
   pass.footerTimeUtc = true;
   FixedMetrics metrics;
   RecordingCanvas canvas(metrics);
-  pass.OnDraw(canvas, &doc);
+  pass.OnDraw(canvas, &doc, results);
   DisplayList list = canvas.TakeList();
   list.pageCount = pass.pageCount;
   if (pass.pageCount < 1) abort();
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // page with a form feed line, the JSON closes its object.
   const std::string text = ExportText(list);
   if (!text.ends_with("\f\n") || !IsValidUtf8(text)) abort();
-  const std::string json = ExportJson(doc, pass);
+  const std::string json = ExportJson(doc, results, pass.pageCount);
   if (!json.starts_with('{') || !json.ends_with("}\n") || !IsValidUtf8(json)) abort();
   return 0;
 }

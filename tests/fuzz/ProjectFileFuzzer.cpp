@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SaveForm form = size % 2 ? SaveForm::Save : SaveForm::SaveAs;
   const std::string written = WriteProjectFile(doc, form);
 
-  // Once the writer has normalised a project, saving what was read back must
-  // give the same bytes again.
+  // What the writer makes reads whole, and once the writer has normalised a
+  // project, saving what was read back gives the same bytes again.
   CVELMORDoc reread;
-  ReadProjectFile(written, reread);
+  if (ReadProjectFile(written, reread).Partial()) abort();
   if (WriteProjectFile(reread, form) != written) abort();
   return 0;
 }

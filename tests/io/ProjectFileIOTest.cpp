@@ -178,18 +178,20 @@ TEST(ProjectFileIO, APartlyReadFileIsToldWithItsLineAndValue) {
   QString error;
   ProjectReadStatus status;
   ASSERT_TRUE(LoadProjectFromPath(path, doc, &error, &status)) << error.toStdString();
-  EXPECT_EQ(doc.m_MEd, 500);  // read as far as the comma
-  EXPECT_EQ(doc.m_VEd, 77);   // not read: kept
-  // 4 texts, 12 values on line 5, 7 on line 6, M_Ed.
+  EXPECT_EQ(doc.m_MEd, EditedProject().m_MEd);  // its line is not read: kept
+  EXPECT_EQ(doc.m_VEd, 77);
+  // 4 texts, 12 values on line 5, 7 on line 6.
   EXPECT_EQ(ReadWarnings(path, status),
-            QStringList{path + ": read only in part: line 7, value 2 is \",5\", not a number; "
-                               "24 values were read, the others keep the values they had"});
+            QStringList{path + ": read only in part: line 7, value 1 is \"500,5\", not a number; "
+                               "23 values were read, none from line 7 on: those keep the values "
+                               "they had"});
 
   Put(path, "Jüri\r\nTala\r\n");
   ASSERT_TRUE(LoadProjectFromPath(path, doc, &error, &status));
   EXPECT_EQ(ReadWarnings(path, status),
             QStringList{path + ": read only in part: the file ends before line 3 (a text); 2 "
-                               "values were read, the others keep the values they had"});
+                               "values were read, none from line 3 on: those keep the values "
+                               "they had"});
   EXPECT_EQ(ReadWarnings("-", status).value(0).left(31), "standard input: read only in pa");
 
   // A whole file says nothing.

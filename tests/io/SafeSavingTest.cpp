@@ -268,3 +268,86 @@ TEST(SafeSaving, ASetOfFilesIsWrittenAllOrNothing) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList({"a-1.svg", "a-2.svg"}));
 }
+
+TEST(SafeSaving, ALinkToNoFileYetCreatesThatFileAndStaysALink) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("muu"));
+  const QString link = dir.filePath("dl.txt");
+  ASSERT_EQ(symlink("muu/out.txt", Native(link).constData()), 0);  // relative, to no file yet
+  const QString chain = dir.filePath("kaks.txt");
+  ASSERT_EQ(symlink("dl.txt", Native(chain).constData()), 0);  // a link to that link
+
+  QString error;
+  ASSERT_TRUE(WriteFileSafely(link, "report\n", &error)) << error.toStdString();
+  EXPECT_EQ(TypeOf(link), mode_t(S_IFLNK));
+  EXPECT_EQ(Contents(dir.filePath("muu/out.txt")), "report\n");
+
+  ASSERT_EQ(unlink(Native(dir.filePath("muu/out.txt")).constData()), 0);
+  ASSERT_TRUE(WriteFileSafely(chain, "again\n", &error)) << error.toStdString();
+  EXPECT_EQ(TypeOf(chain), mode_t(S_IFLNK));
+  EXPECT_EQ(TypeOf(link), mode_t(S_IFLNK));
+  EXPECT_EQ(Contents(dir.filePath("muu/out.txt")), "again\n");
+
+  // A link into a folder that is not there, or links in a circle: refused.
+  const QString nowhere = dir.filePath("kuhugi.txt");
+  ASSERT_EQ(symlink("puudub/out.txt", Native(nowhere).constData()), 0);
+  const QString circle = dir.filePath("ring.txt");
+  ASSERT_EQ(symlink("ring.txt", Native(circle).constData()), 0);
+  for (const QString& path : {nowhere, circle}) {
+    EXPECT_FALSE(WriteFileSafely(path, "x", &error));
+    EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
+    EXPECT_EQ(TypeOf(path), mode_t(S_IFLNK));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList({"dl.txt", "kaks.txt", "kuhugi.txt", "ring.txt"}));
+}
+
+TEST(SafeSaving, APageThatCannotBeReplacedStopsTheSetBeforeAnyPageChanges) {
+  // A shared folder where only a file's owner may replace it (mode 1777, as
+  // /tmp): the user's pages 1, 2 and 4 and another user's page 3.
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  QTemporaryDir dir;
+  ASSERT_EQ(chmod(Native(dir.path()).constData(), 01777), 0);
+  QStringList pages;
+  for (int page = 1; page <= 4; ++page) {
+    pages << dir.filePath(QStringLiteral("r-%1.svg").arg(page));
+    Put(pages.last(), QByteArray("old ") + QByteArray::number(page));
+    ASSERT_EQ(chmod(Native(pages.last()).constData(), 0666), 0);
+    if (page != 3) {
+      ASSERT_EQ(chown(Native(pages.last()).constData(), 65534, 65534), 0);
+    }
+  }
+  // Root replaces anything; an ordinary user stands in for it. Exit status 0:
+  // the set failed on page 3 and said so.
+  const int status = InChild([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 2;
+    OutputFiles files;
+    for (const QString& page : pages)
+      if (!files.Add(page, "new")) break;
+    if (files.Commit()) return 1;
+    return files.Error().startsWith(pages[2] + ": ") ? 0 : 3;
+  });
+  EXPECT_EQ(status, 0);
+  for (int page = 1; page <= 4; ++page)
+    EXPECT_EQ(Contents(pages[page - 1]), QByteArray("old ") + QByteArray::number(page));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+TEST(SafeSaving, TemporariesOfAKilledWriterGoWithTheNextWriteBesideThem) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tala.vlm");
+  // A process that has ended, and this one, which still runs.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const QString left = dir.filePath(QStringLiteral(".tala.vlm.aB3xYz.%1~").arg(ended));
+  const QString running = dir.filePath(QStringLiteral(".tala.vlm.aB3xYz.%1~").arg(getppid()));
+  const QString other = dir.filePath(QStringLiteral(".muu.vlm.aB3xYz.%1~").arg(ended));
+  for (const QString& file : {left, running, other}) Put(file, "half");
+
+  QString error;
+  ASSERT_TRUE(WriteFileSafely(path, "project\n", &error)) << error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(left));
+  EXPECT_TRUE(QFileInfo::exists(running));  // a writer still at work
+  EXPECT_TRUE(QFileInfo::exists(other));    // beside another target
+}

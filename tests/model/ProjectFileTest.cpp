@@ -177,8 +177,8 @@ TEST(ProjectFile, LinesFortyThreeAndFortyFourCarryTheirValues) {
   } const cases[] = {
       {"both lines", "0.85 1.6 1.0 3.0 0.4 0.5 \r\n0.2 80 \r\n", 0.85, 1.6, 1.0, 3.0, 0.4, 0.5, 0.2,
        80},
-      // A file cut short in line 43: what is there is read, the rest defaults.
-      {"half of line 43", "0.85 1.6 1.0", 0.85, 1.6, 1.0, 3.4, 0.425, -1, 0.3, 50},
+      // A file cut short in line 43: nothing of that line is read, all default.
+      {"half of line 43", "0.85 1.6 1.0", 1.0, 0.8, 0.5, 3.4, 0.425, -1, 0.3, 50},
       // Something else after line 42 stops reading there.
       {"not numbers", "x 1 2 3\r\n", 1.0, 0.8, 0.5, 3.4, 0.425, -1, 0.3, 50},
   };
@@ -288,20 +288,35 @@ TEST(ProjectFile, AUtf8FileWithLfLineEndsReadsLikeTheWindowsFile) {
             WriteProjectFile(fromWindows, SaveForm::Save));
 }
 
-TEST(ProjectFile, NumbersReadInSequenceWhateverTheLineBreaks) {
+TEST(ProjectFile, BlanksAndTabsSeparateValuesButEachLineHoldsItsOwn) {
   const std::string written = WriteProjectFile(Distinctive(), SaveForm::Save);
   const size_t start = NumbersStart(written);
-  for (const char* separator : {"\n", "\r\n", "\t\t", "\n\n  \r\n\v\f"}) {
-    std::string broken = written.substr(0, start);
+  const auto separated = [&](const char* separator, bool breaks) {
+    std::string out = written.substr(0, start);
     for (size_t i = start; i < written.size(); ++i) {
       const char c = written[i];
-      if (c == ' ' || c == '\r' || c == '\n') {
-        if (c != '\n') broken += separator;
-      } else {
-        broken += c;
-      }
+      if (c == ' ' || (breaks && c == '\r'))
+        out += separator;
+      else if (!(breaks && c == '\n'))
+        out += c;
     }
-    EXPECT_EQ(Rewritten(broken), written) << "separator " << testing::PrintToString(separator);
+    return out;
+  };
+  for (const char* separator : {"\t", "  \t ", "\t\t"})
+    EXPECT_EQ(Rewritten(separated(separator, false)), written)
+        << "separator " << testing::PrintToString(separator);
+
+  // Values moved to other lines, one a line or all on one, would be read in
+  // the wrong places were a missing or an extra value somewhere: such a file
+  // is read as far as its first number line, which stores nothing.
+  for (const char* separator : {"\n", "\r\n", " "}) {
+    CVELMORDoc doc;
+    const ProjectReadStatus status = ReadProjectFile(separated(separator, true), doc);
+    SCOPED_TRACE(testing::PrintToString(separator));
+    EXPECT_TRUE(status.Partial());
+    EXPECT_EQ(status.stopLine, 5);
+    EXPECT_EQ(doc.m_hw, CVELMORDoc{}.m_hw);
+    EXPECT_EQ(doc.m_jobTitle, "Ladu 2");
   }
 }
 
@@ -318,16 +333,16 @@ TEST(ProjectFile, ShortOrMalformedFilesKeepTheValuesNotRead) {
       // Only the four texts.
       {texts, 900, 0, 30, 4, 500},
       {"a \r\nb \r\nc \r\nd", 900, 0, 30, 4, 500},
-      // Cut in the middle of line 5.
-      {texts + "700.5 1200", 700.5, 1200, 30, 4, 500},
-      // A malformed value stops reading there.
-      {texts + "700 abc 300", 700, 0, 30, 4, 500},
-      {texts + "700 1,5 300", 700, 1, 30, 4, 500},
-      {texts + "1 2 3 4 5 6 7 8 9 10 11 12  35 1 2 3 4 5 C30 500", 1, 2, 35, 4, 500},
-      // "%d" takes the digits only; the rest is the next number.
-      {texts + "1 2 3 4 5 6 7 8 9 10 11 12  35 1 2 3 4 5 6.5 ", 1, 2, 35, 6, 0.5},
+      // Cut in the middle of line 5: nothing of the line is stored.
+      {texts + "700.5 1200", 900, 0, 30, 4, 500},
+      // A malformed value stops reading at its line, which stores nothing.
+      {texts + "700 abc 300", 900, 0, 30, 4, 500},
+      {texts + "700 1,5 300", 900, 0, 30, 4, 500},
+      {texts + "1 2 3 4 5 6 7 8 9 10 11 12\r\n35 1 2 3 4 5 C30\r\n500 1", 1, 2, 30, 4, 500},
+      // "%d" takes a whole integer only.
+      {texts + "1 2 3 4 5 6 7 8 9 10 11 12\r\n35 1 2 3 4 5 6.5\r\n0.5 1", 1, 2, 30, 4, 500},
       // Number forms strtod accepts.
-      {texts + "+7e2 -0x10 .5 1E1", 700, -16, 30, 4, 500},
+      {texts + "+7e2 -0x10 .5 1E1 5 6 7 8 9 10 11 12", 700, -16, 30, 4, 500},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;
@@ -478,38 +493,90 @@ TEST(ProjectFile, WhereAReadStoppedIsReported) {
   const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
   const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 and 44
   const std::string withoutLastFlag = older.substr(0, older.rfind("0 \r\n")) + "\r\n";
+  const std::string line5 = "1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+  using enum ReadStop;
   struct Case {
     const char* name;
     std::string bytes;
+    ReadStop stop;
     int line, value;  // 0: read to the end
     std::string found;
     int valuesRead;  // the 4 texts count
   } cases[] = {
-      {"empty", "", 1, 1, "", 0},
-      {"two texts", "a\nb\n", 3, 1, "", 2},
-      {"texts only", texts, 5, 1, "", 4},
-      {"decimal comma", texts + "700 1,5 300", 5, 3, ",5", 6},
-      {"a word", texts + "700\r\n abc 300", 5, 2, "abc", 5},
-      {"control bytes", texts + "1 \x01\x02x\x7F", 5, 2, "??x?", 5},
-      {"a NUL", texts + std::string("1 2\0 3", 7), 5, 3, "?", 6},
-      {"a long word", texts + "1 abcdefghijklmnopqrstuvwxyz", 5, 2, "abcdefghijklmnop", 5},
-      {"Windows-1257 letters", texts + "1 \xF5un", 5, 2, "õun", 5},
-      // The tenth flag is the last value of line 42; a file may stop after it.
-      {"no tenth flag", withoutLastFlag, 42, 10, "", 159},
-      // An older file ends after line 42: whole, though the read stops there.
-      {"older file", older, 43, 1, "", 160},
-      {"whole", whole, 0, 0, "", 168},
-      {"whole with more", whole + "x y z\r\n", 0, 0, "", 168},
+      {"empty", "", FileEnds, 1, 1, "", 0},
+      {"two texts", "a\nb\n", FileEnds, 3, 1, "", 2},
+      {"texts only", texts, FileEnds, 5, 1, "", 4},
+      {"decimal comma", texts + "700 1,5 300", NotANumber, 5, 2, "1,5", 4},
+      {"a line too short", texts + "700\r\n abc 300", LineEnds, 5, 2, "", 4},
+      {"control bytes", texts + "1 \x01\x02x\x7F", NotANumber, 5, 2, "??x?", 4},
+      {"a NUL", texts + std::string("1 2\0 3", 7), NotANumber, 5, 2, "2?", 4},
+      {"a long word", texts + "1 abcdefghijklmnopqrstuvwxyz", NotANumber, 5, 2, "abcdefghijklmnop",
+       4},
+      {"Windows-1257 letters", texts + "1 \xF5un", NotANumber, 5, 2, "õun", 4},
+      {"a value too many", texts + "1 2 3 4 5 6 7 8 9 10 11 12 13", MoreOnLine, 5, 13, "13", 4},
+      {"an integer with decimals", texts + line5 + "1 2 3 4 5 6 4.0", NotANumber, 6, 7, "4.0", 16},
+      {"a blank line between", texts + "\r\n" + line5, LineEnds, 5, 1, "", 4},
+      // The tenth flag is the last value of line 42; it is read, though not kept.
+      {"no tenth flag", withoutLastFlag, LineEnds, 42, 10, "", 150},
+      // An older file ends after line 42, and may have blank lines after that.
+      {"older file", older, None, 0, 0, "", 160},
+      {"older file, blank lines", older + "\r\n \r\n\t\n", None, 0, 0, "", 160},
+      {"line 43 alone", older + "1 2 3 4 5 6 \r\n", FileEnds, 44, 1, "", 166},
+      {"whole", whole, None, 0, 0, "", 168},
+      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 168},
+      // Lines of a later version: saving would drop them.
+      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 46, 1, "x", 168},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;
     const ProjectReadStatus status = ReadProjectFile(c.bytes, doc);
     SCOPED_TRACE(c.name);
+    EXPECT_EQ(status.stop, c.stop);
     EXPECT_EQ(status.stopLine, c.line);
     EXPECT_EQ(status.stopValue, c.value);
     EXPECT_EQ(status.found, c.found);
     EXPECT_EQ(status.valuesRead, c.valuesRead);
-    EXPECT_EQ(status.Partial(), c.line != 0 && c.line <= 42);
+    EXPECT_EQ(status.Partial(), c.stop != None);
+  }
+}
+
+// Misreads that once went by without a word, each flipping a value the
+// report judges by: none of them may store a value of its line.
+TEST(ProjectFile, AMalformedLineIsAPartialReadThatStoresNoneOfItsValues) {
+  const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
+  const auto edited = [&](std::string_view from, std::string_view to) {
+    std::string bytes = whole;
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int line, value;
+  } cases[] = {
+      // α_cc read as 0 would leave no concrete strength in the bending check.
+      {"decimal comma on line 43", edited("1.000000 0.800000", "0,850000 0.800000"), 43, 1},
+      {"a word on line 44", edited("0.300000 50.000000", "0.300000 viiskümmend"), 44, 2},
+      // "80,5" once read as 80 and the ",5" as nothing.
+      {"a comma after the last value", edited("500.000000 500.000000", "500.000000 80,5"), 7, 2},
+      {"a piece after the last value", edited("500.000000 500.000000", "500 80 ,5"), 7, 3},
+      // One value missing once moved every later value one place on.
+      {"a value missing on line 5", edited("900.000000 0.000000 ", "900.000000 "), 5, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVELMORDoc doc;
+    doc.m_hw = doc.m_VEd = doc.m_alphaCC = doc.m_RH = 7;  // values the project held before
+    const ProjectReadStatus status = ReadProjectFile(c.bytes, doc);
+    EXPECT_TRUE(status.Partial());
+    EXPECT_EQ(status.stopLine, c.line);
+    EXPECT_EQ(status.stopValue, c.value);
+    // Lines before the faulty one are read; it and those after it are not.
+    EXPECT_EQ(doc.m_hw, c.line > 5 ? 900 : 7);
+    EXPECT_EQ(doc.m_VEd, c.line > 7 ? 500 : 7);
+    // Lines 43 and 44 take their defaults once line 42 was read.
+    EXPECT_EQ(doc.m_alphaCC, c.line > 42 ? 1.0 : 7);
+    EXPECT_EQ(doc.m_RH, c.line > 42 ? 50 : 7);
   }
 }
 

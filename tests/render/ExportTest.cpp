@@ -233,6 +233,38 @@ TEST(Export, SvgPagesLookAsThePaintedPages) {
   }
 }
 
+TEST(Export, SvgOfHostileTextsIsWellFormedAndHoldsNoMarkupOfThem) {
+  const QString xmllint = QStandardPaths::findExecutable("xmllint");
+  if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+  CVELMORDoc doc;
+  doc.m_jobTitle = "B1</title><script>alert(1)</script><title>";
+  const char client[] = "a ]]> b < c & d \x01\x1F\x7F e \0 f \xEF\xBF\xBE\xEF\xBF\xBF";
+  doc.m_client = std::string(client, sizeof client - 1);  // with its NUL, U+FFFE and U+FFFF
+  doc.m_calculatedBy = "<![CDATA[ x ]]> &amp; \"'";
+  doc.m_showAll = 1;
+  QTemporaryDir dir;
+  QString error;
+  const RecordedReport report = RecordReport(doc, ReportSettings{});
+  ASSERT_TRUE(
+      ExportReport(report, doc, ExportFormat::Svg, dir.filePath("r.svg"), &error, "p<1>&\x02.vlm"))
+      << error.toStdString();
+  for (int page = 1; page <= report.list.pageCount; ++page) {
+    const QString path = dir.filePath(QStringLiteral("r-%1.svg").arg(page));
+    QProcess lint;
+    lint.start(xmllint, {"--noout", path});
+    ASSERT_TRUE(lint.waitForFinished());
+    EXPECT_EQ(lint.exitCode(), 0) << page << ": " << lint.readAllStandardError().toStdString();
+    QFile svg(path);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    EXPECT_FALSE(bytes.contains("<script")) << page;
+    EXPECT_TRUE(
+        bytes.contains("<title>B1&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt;"
+                       "&lt;title&gt; (p&lt;1&gt;&amp;.vlm)</title>"))
+        << page;
+  }
+}
+
 TEST(Export, AFailedExportLeavesNoFileAndNamesTheFile) {
   QTemporaryDir dir;
   const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});

@@ -195,7 +195,8 @@ TEST(PdfWriter, OutlineHasAnEntryForEachBlockOnItsPage) {
                                 "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS",
                                 "TALA LÄBIPAINDE ARVUTUS",
                                 "PÕIKJÕU KATTEEPÜÜRI ARVUTUS",
-                                "VAJALIKU PAINDEARMATUURI ARVUTUS"};
+                                "VAJALIKU PAINDEARMATUURI ARVUTUS",
+                                "KONTROLLIDE KOKKUVÕTE"};
   ASSERT_EQ(outline.size(), headings.size()) << json->out.toStdString();
   for (qsizetype i = 0; i < headings.size(); ++i) {
     const QJsonObject entry = outline[i].toObject();
@@ -208,10 +209,27 @@ TEST(PdfWriter, OutlineHasAnEntryForEachBlockOnItsPage) {
     EXPECT_TRUE(entry["kids"].toArray().isEmpty());
   }
 
-  // A report of no block has no outline.
+  // A block that starts a new page is found under its heading, not under
+  // the footer the page break draws before it: with n tension layers the
+  // blocks begin at other places of their pages.
+  for (int layers = 1; layers < kLayerRows; ++layers) {
+    CVELMORDoc doc = AllBlocks();
+    for (int row = 1; row <= layers; ++row) doc.m_tension[row] = {12, 2, 25};
+    const QString path = Write(dir, QStringLiteral("layers%1.pdf").arg(layers), Recorded(doc).list,
+                               PdfEngine::Velmor);
+    const std::optional<Output> read = RunReader("qpdf", {"--json", "--json-key=outlines", path});
+    QStringList titles;
+    for (const QJsonValue entry : QJsonDocument::fromJson(read->out).object()["outlines"].toArray())
+      titles << entry.toObject()["title"].toString();
+    EXPECT_EQ(titles, headings) << layers << " layers";
+  }
+
+  // A report of no block leads to its summary alone.
   const QString bare = Write(dir, "bare.pdf", Recorded(CVELMORDoc{}).list, PdfEngine::Velmor);
-  const std::optional<Output> none = RunReader("qpdf", {"--json", "--json-key=outlines", bare});
-  EXPECT_TRUE(QJsonDocument::fromJson(none->out).object()["outlines"].toArray().isEmpty());
+  const std::optional<Output> only = RunReader("qpdf", {"--json", "--json-key=outlines", bare});
+  const QJsonArray summary = QJsonDocument::fromJson(only->out).object()["outlines"].toArray();
+  ASSERT_EQ(summary.size(), 1);
+  EXPECT_EQ(summary[0].toObject()["title"].toString(), QStringLiteral("KONTROLLIDE KOKKUVÕTE"));
 }
 
 TEST(PdfWriter, SameReportSameBytesWhateverTheFontCacheHasSeen) {

@@ -81,13 +81,17 @@ TEST(ReportPass, UserTextIsNeverAFormat) {
 
 namespace {
 
-// The first text drawn at or after each block's mark.
+// The first text drawn at or after each block's mark inside a page's frame
+// (120 to 1100 of each 1229 units): a block that starts a page draws that
+// page's letterhead and footer first.
 std::vector<std::string> FirstTextOfEachBlock(const DisplayList& list) {
   std::vector<std::string> texts;
   for (const BlockMark& mark : list.blocks) {
     std::string first;
     for (std::size_t i = mark.op; i < list.ops.size() && first.empty(); ++i)
-      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i])) first = t->text;
+      if (const auto* t = std::get_if<op::TextOut>(&list.ops[i]);
+          t && t->lineY % 1229 >= 120 && t->lineY % 1229 <= 1100)
+        first = t->text;
     texts.push_back(first);
   }
   return texts;
@@ -104,15 +108,17 @@ TEST(ReportPass, MarksEachPrintedBlockAtItsHeading) {
   some.m_showCracks = some.m_showStirrups = 1;
   const Case cases[] = {
       {AllBlocks(),
-       {"concrete", "steel", "bending", "cracks", "shear", "deflection", "stirrups", "required"},
+       {"concrete", "steel", "bending", "cracks", "shear", "deflection", "stirrups", "required",
+        "summary"},
        {"BETOON", "ARMATUUR", "PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS",
         "PAINDEELEMENDI PRAGUDE ARVUTUS", "PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS",
         "TALA LÄBIPAINDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS",
-        "VAJALIKU PAINDEARMATUURI ARVUTUS"}},
+        "VAJALIKU PAINDEARMATUURI ARVUTUS", "KONTROLLIDE KOKKUVÕTE"}},
       {some,
-       {"cracks", "stirrups"},
-       {"PAINDEELEMENDI PRAGUDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS"}},
-      {CVELMORDoc{}, {}, {}},
+       {"cracks", "stirrups", "summary"},
+       {"PAINDEELEMENDI PRAGUDE ARVUTUS", "PÕIKJÕU KATTEEPÜÜRI ARVUTUS", "KONTROLLIDE KOKKUVÕTE"}},
+      // No block printed: the summary of every check still ends the report.
+      {CVELMORDoc{}, {"summary"}, {"KONTROLLIDE KOKKUVÕTE"}},
   };
   for (const Case& c : cases) {
     const RecordedPass r = RecordPass(c.doc);

@@ -152,10 +152,19 @@ TEST(SectionSketch, OddSectionsDrawWithoutHarm) {
   const auto manyBars = [](CVELMORDoc& d) { d.m_tension[1].barCount = 1e12; };
   const auto notANumber = [](CVELMORDoc& d) { d.m_hw = kNaN, d.m_coverSide = kNaN; };
   const auto huge = [](CVELMORDoc& d) { d.m_bw = 1e300, d.m_coverTop = -1e300; };
-  for (void (*change)(CVELMORDoc&) : {+noWeb, +nothing, +manyBars, +notANumber, +huge}) {
+  // Bars of 1e15 mm in every layer: discs far wider than the page once kept
+  // the PNG export painting for minutes.
+  const auto hugeBars = [](CVELMORDoc& d) {
+    for (int i = 1; i < kLayerRows; ++i) {
+      d.m_tension[i] = d.m_compression[i] = {1e15, 200, 20};
+    }
+  };
+  for (void (*change)(CVELMORDoc&) :
+       {+noWeb, +nothing, +manyBars, +notANumber, +huge, +hugeBars}) {
     CVELMORDoc doc;
     change(doc);
     const Sketch s = DrawSketch(doc);
     EXPECT_LE(s.bars.size(), 204u);
+    for (const op::Ellipse& bar : s.bars) EXPECT_LE(bar.right - bar.left, 2 * 1229 + 1);
   }
 }

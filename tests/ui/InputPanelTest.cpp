@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -95,6 +97,16 @@ class InputPanelTest : public QObject {
     QVERIFY(!dock->isVisible());
     dock->toggleViewAction()->trigger();
     QVERIFY(dock->isVisible());
+  }
+
+  // What the report prints comes first: it decides what the rest is read for.
+  void TheReportSelectionComesFirst() {
+    InputPanel panel(nullptr);
+    QList<QToolButton*> headers;
+    for (QToolButton* button : panel.findChildren<QToolButton*>())
+      if (button->isCheckable()) headers << button;
+    QVERIFY(headers.size() > 5);
+    QCOMPARE(headers.first()->text(), QStringLiteral("Tulemuste valik"));
   }
 
   // A box's tooltip names its field as plain text: the symbol without its tags.
@@ -202,9 +214,22 @@ class InputPanelTest : public QObject {
     QCOMPARE(FindNumberField(key)->member(desk.Doc()), kept);
     QCOMPARE(ExportText(desk.View().Report()), ReportText(desk.Doc()));
 
+    // The reason stands right under the box.
+    const auto* note = desk.panel->findChild<QLabel*>(QStringLiteral("problemLine"));
+    const QPoint under = box->mapTo(note->parentWidget(), QPoint(0, box->height()));
+    QVERIFY2(qAbs(note->y() - under.y()) <= 2, qPrintable(QString::number(note->y())));
+
     desk.Box("spanBox")->setFocus();  // leaving the box
     QCOMPARE(box->text(), NumberText(kept));
     QCOMPARE(desk.panel->Problem(), QString());
+
+    // Escape puts the value back at once, and no step was recorded.
+    const int steps = desk.View().SharedDocument()->UndoStack().count();
+    TypeInto(box, typed + QStringLiteral("x"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->text(), NumberText(kept));
+    QCOMPARE(desk.panel->Problem(), QString());
+    QCOMPARE(desk.View().SharedDocument()->UndoStack().count(), steps);
   }
 
   void OtherInputsAreStepsToo() {
@@ -217,8 +242,9 @@ class InputPanelTest : public QObject {
     QCOMPARE(desk.Doc().m_showCracks, 0);
     QCOMPARE(desk.Doc().m_showAll, 1);
     auto* classes = desk.panel->findChild<QComboBox*>(QStringLiteral("classCombo"));
-    classes->setCurrentIndex(6);
-    emit classes->activated(6);
+    const int c40 = classes->findText(QStringLiteral("C40/50"));
+    classes->setCurrentIndex(c40);
+    emit classes->activated(c40);
     QCOMPARE(desk.Doc().m_fck, 40.0);
     QCOMPARE(desk.Box("EcmBox")->text(), QStringLiteral("35000"));
     TypeInto(desk.Box("tensionBars2"), QStringLiteral("2,5"));
@@ -234,6 +260,40 @@ class InputPanelTest : public QObject {
     QCOMPARE(desk.Doc().m_jobTitle, CVELMORDoc{}.m_jobTitle);
     QCOMPARE(desk.Box("tensionBars2")->text(), QStringLiteral("0"));
     QVERIFY(!desk.panel->findChild<QCheckBox*>(QStringLiteral("allCheck"))->isChecked());
+  }
+
+  // "Tugevusklass" shows the class of the f_ck the project has, "—" for
+  // none, and lists each class once.
+  void TheClassFollowsTheStrength_data() {
+    QTest::addColumn<QString>("fck");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("C40/50") << "40"
+                            << "C40/50";
+    QTest::newRow("half typed") << "4"
+                                << "—";
+    QTest::newRow("no class") << "42"
+                              << "—";
+    QTest::newRow("C50/60") << "50"
+                            << "C50/60";
+  }
+  void TheClassFollowsTheStrength() {
+    QFETCH(QString, fck);
+    QFETCH(QString, shown);
+    Desk desk;
+    auto* classes = desk.panel->findChild<QComboBox*>(QStringLiteral("classCombo"));
+    TypeInto(desk.Box("fckBox"), fck);
+    QCOMPARE(classes->currentText(), shown);
+    QStringList names;
+    for (int i = 0; i < classes->count(); ++i) names << classes->itemText(i);
+    QCOMPARE(names.count(QStringLiteral("C50/60")), 1);
+    QCOMPARE(names.size(), 15);  // 14 classes and "—"
+    // Choosing C50/60 sets its values and the first of its places in the table.
+    const int c50 = classes->findText(QStringLiteral("C50/60"));
+    classes->setCurrentIndex(c50);
+    emit classes->activated(c50);
+    QCOMPARE(desk.Doc().m_fck, 50.0);
+    QCOMPARE(desk.Doc().m_Ecm, 37000.0);
+    QCOMPARE(desk.Doc().m_concreteClass, 8);
   }
 
   // N_cp stands in two groups, as in two dialogs; both boxes show the one value.
@@ -285,6 +345,40 @@ class InputPanelTest : public QObject {
     QVERIFY(place.y() > 0);
     TypeInto(desk.Box("MEdBox"), QStringLiteral("450"));
     QCOMPARE(desk.View().ScrollPosition(), place);
+  }
+
+  // An edit that takes lines away above the window, and its undo, leave the
+  // block at the top of the window where it stood.
+  void TheBlockAtTheTopStaysThere() {
+    Desk desk;
+    CVELMORDoc doc;
+    doc.m_showAll = doc.m_showConcrete = doc.m_showSteel = doc.m_showBending = 1;
+    doc.m_showCracks = doc.m_showShearConcrete = doc.m_showStirrups = 1;
+    doc.m_showRequiredSteel = doc.m_showDeflection = 1;
+    desk.View().SharedDocument()->Replace(doc);
+    CVELMORView& view = desk.View();
+    // Where the stirrup block's heading stands in the window, in pixels.
+    const auto headingInWindow = [&view] {
+      for (const DrawOp& op : view.Report().ops)
+        if (const auto* text = std::get_if<op::TextOut>(&op);
+            text && text->text == "PÕIKJÕU KATTEEPÜÜRI ARVUTUS")
+          return int(std::lround(text->lineY * view.Scale())) - view.ScrollPosition().y();
+      return -1;
+    };
+    const int pages = view.PageCount();
+    view.ScrollTo({0, 0});
+    view.ScrollTo({0, headingInWindow() - 100});
+    const int place = headingInWindow();
+    QVERIFY(view.ScrollPosition().y() > 0);
+
+    desk.panel->findChild<QCheckBox*>(QStringLiteral("concreteCheck"))->click();
+    desk.panel->findChild<QCheckBox*>(QStringLiteral("bendingCheck"))->click();
+    QVERIFY(view.PageCount() < pages);
+    QCOMPARE(headingInWindow(), place);
+    view.SharedDocument()->UndoStack().undo();
+    view.SharedDocument()->UndoStack().undo();
+    QCOMPARE(view.PageCount(), pages);
+    QCOMPARE(headingInWindow(), place);
   }
 };
 

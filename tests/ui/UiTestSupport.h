@@ -28,6 +28,10 @@ inline void ResetSettingsAndPrompts() {
     QTest::qFail("unexpected question about unsaved changes", __FILE__, __LINE__);
     return SaveAnswer::Cancel;
   };
+  Overrides().askToSavePartial = [](const QString&) {
+    QTest::qFail("unexpected question about a file read in part", __FILE__, __LINE__);
+    return PartialSaveAnswer::Cancel;
+  };
   Overrides().openPath = [] {
     QTest::qFail("unexpected open dialog", __FILE__, __LINE__);
     return QString();

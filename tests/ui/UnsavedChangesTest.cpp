@@ -97,7 +97,7 @@ class UnsavedChangesTest : public QObject {
     CVELMORDoc read;
     QVERIFY(LoadProjectFromPath(saved, read, nullptr));
     QCOMPARE(read.m_MEd, 321.0);
-    QCOMPARE(window->View()->FilePath(), other);
+    QCOMPARE(window->Document()->FilePath(), other);
   }
 
   void AnUnchangedProjectOpensWithoutAsking() {
@@ -108,7 +108,7 @@ class UnsavedChangesTest : public QObject {
     CChildFrame* window = frame.NewProjectWindow();
     Overrides().openPath = [&] { return path; };
     frame.Command(57601);  // a question would fail the test
-    QCOMPARE(window->View()->FilePath(), path);
+    QCOMPARE(window->Document()->FilePath(), path);
   }
 
   void ClosingAnUnchangedProjectAsksNothing() {

@@ -30,6 +30,10 @@ int WriteOutline(File& file, const DisplayList& list, const std::vector<int>& pa
     for (std::size_t i = list.blocks[b].op; i < end && i < list.ops.size(); ++i) {
       const auto* t = std::get_if<op::TextOut>(&list.ops[i]);
       if (t == nullptr || t->text.empty()) continue;
+      // A block that starts a page draws that page's footer and letterhead
+      // first; its heading is the first line inside the frame.
+      const int onPage = t->lineY - FloorDiv(t->lineY, kReportPageHeight) * kReportPageHeight;
+      if (onPage < kReportFrameTop || onPage > kReportFrameBottom) continue;
       if (first == nullptr) first = t;
       if (t->lineY == first->lineY) heading.push_back(t);
     }

@@ -5,9 +5,11 @@
 CRistloigeDlg::CRistloigeDlg(QWidget* parent)
     : DataDialog(parent), ui(std::make_unique<Ui::CRistloigeDlg>()) {
   ui->setupUi(this);
-  // The labels stand on a light grey ground; the boxes and buttons keep theirs.
+  // The labels stand on a light grey ground, in black whatever the look:
+  // a dark look's light text would vanish on it. The boxes and buttons keep theirs.
   QPalette ground = palette();
   ground.setColor(QPalette::Window, QColor(240, 240, 240));
+  ground.setColor(QPalette::WindowText, Qt::black);
   setPalette(ground);
   setAutoFillBackground(true);
 

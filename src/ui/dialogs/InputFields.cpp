@@ -61,7 +61,11 @@ void AddLayerRows(std::vector<NumberField>& fields, const InputField& input,
     for (const LayerColumn& layerColumn : LayerColumns()) {
       fields.push_back(
           {ShortName(input) + QString::fromLatin1(kColumnBoxNames[column++]) + QString::number(row),
-           input.group, Tr("%1, layer %2, %3").arg(title).arg(row).arg(Text(layerColumn.label)),
+           input.group,
+           Tr(QT_TRANSLATE_NOOP("InputFields", "%1, layer %2, %3"))
+               .arg(title)
+               .arg(row)
+               .arg(Text(layerColumn.label)),
            QString(), Text(layerColumn.unit),
            [table, row, cell = layerColumn.member](CVELMORDoc& doc) -> double& {
              return (doc.*table)[row].*cell;
@@ -77,7 +81,8 @@ void AddDiagramPoints(std::vector<NumberField>& fields, const InputField& input,
   for (int point = 0; point < kShearPoints; ++point)
     fields.push_back(
         {symbol.toLower() + QString::number(point), input.group,
-         Tr("Shear diagram, point %1, %2").arg(point).arg(symbol), QString(), Text(input.unit),
+         Tr(QT_TRANSLATE_NOOP("InputFields", "Shear diagram, point %1, %2")).arg(point).arg(symbol),
+         QString(), Text(input.unit),
          [points, point](CVELMORDoc& doc) -> double& { return (doc.*points)[point]; }, input.rule});
 }
 
@@ -170,18 +175,22 @@ std::optional<QString> CheckNumber(const NumberField& field, const CVELMORDoc& d
     case RuleBreach::None:
       return std::nullopt;
     case RuleBreach::NotPositive:
-      return Tr("%1 must be greater than 0.").arg(name);
+      return Tr(QT_TRANSLATE_NOOP("InputFields", "%1 must be greater than 0.")).arg(name);
     case RuleBreach::Negative:
-      return Tr("%1 must not be negative.").arg(name);
+      return Tr(QT_TRANSLATE_NOOP("InputFields", "%1 must not be negative.")).arg(name);
     case RuleBreach::OutsideHumidity:
-      return Tr("%1 must be from 20 to 100 %.").arg(name);
+      return Tr(QT_TRANSLATE_NOOP("InputFields", "%1 must be from 20 to 100 %.")).arg(name);
     case RuleBreach::NoRoomForCover:
-      return Tr("%1: the stirrup and the bars do not fit in the section even without a "
-                "cover.")
+      return Tr(QT_TRANSLATE_NOOP(
+                    "InputFields",
+                    "%1: the stirrup and the bars do not fit in the section even without a "
+                    "cover."))
           .arg(name);
     case RuleBreach::CoverTooLarge:
-      return Tr("%1 must be from 0 to %2 mm; a larger cover leaves no room for the stirrup and "
-                "the bars.")
+      return Tr(QT_TRANSLATE_NOOP(
+                    "InputFields",
+                    "%1 must be from 0 to %2 mm; a larger cover leaves no room for the stirrup and "
+                    "the bars."))
           .arg(name, Number(check.largestCover));
   }
   return std::nullopt;

@@ -1,0 +1,123 @@
+#include "io/Temporaries.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// ".NAME." with NAME short enough for the longest file name a folder takes.
+std::string Prefix(const std::string& target) {
+  const size_t slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  return "." + name.substr(0, 200) + ".";
+}
+
+// The known temporaries in fixed slots, so that a signal handler reads them
+// without a lock or the heap. Each slot's count is odd while its path is
+// being written; the handler skips a slot whose count moved while it read.
+struct Slot {
+  std::atomic<unsigned> count{0};
+  std::atomic<bool> used{false};
+  char path[PATH_MAX];
+};
+constexpr int kSlots = 512;
+Slot g_slots[kSlots];
+
+void RemoveKnownTemporaries() {
+  char path[PATH_MAX];
+  for (Slot& slot : g_slots) {
+    const unsigned before = slot.count.load();
+    if (before % 2 != 0 || !slot.used.load()) continue;
+    std::memcpy(path, slot.path, sizeof path);
+    if (slot.count.load() != before) continue;
+    path[sizeof path - 1] = '\0';
+    ::unlink(path);
+  }
+}
+
+void OnTerminatingSignal(int signal) {
+  const int savedErrno = errno;
+  RemoveKnownTemporaries();
+  errno = savedErrno;
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// The writing process's id in a temporary's name: ".NAME.XXXXXX.PID~".
+pid_t WriterOf(std::string_view entry, std::string_view prefix) {
+  if (!entry.starts_with(prefix) || !entry.ends_with('~')) return 0;
+  std::string_view rest = entry.substr(prefix.size(), entry.size() - prefix.size() - 1);
+  if (rest.size() < 8 || rest[6] != '.') return 0;
+  rest.remove_prefix(7);
+  if (rest.empty() || rest.size() > 9 || rest.find_first_not_of("0123456789") != rest.npos)
+    return 0;
+  return static_cast<pid_t>(std::stol(std::string(rest)));
+}
+
+}  // namespace
+
+std::string TemporaryName(const std::string& target, const std::string& letters) {
+  return FolderOf(target) + "/" + Prefix(target) + letters + "." + std::to_string(::getpid()) + "~";
+}
+
+void RememberTemporary(const std::string& path) {
+  if (path.size() >= PATH_MAX) return;
+  for (Slot& slot : g_slots) {
+    bool expected = false;
+    if (!slot.used.compare_exchange_strong(expected, true)) continue;
+    slot.count.fetch_add(1);
+    std::memcpy(slot.path, path.c_str(), path.size() + 1);
+    slot.count.fetch_add(1);
+    return;
+  }
+  // All slots taken: the next run beside this target removes it if it is left.
+}
+
+void ForgetTemporary(const std::string& path) {
+  for (Slot& slot : g_slots) {
+    if (!slot.used.load() || slot.count.load() % 2 != 0 || path != slot.path) continue;
+    slot.count.fetch_add(1);
+    slot.path[0] = '\0';
+    slot.count.fetch_add(1);
+    slot.used.store(false);
+    return;
+  }
+}
+
+void RemoveTemporariesOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnTerminatingSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&action.sa_mask, signal);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+void RemoveLeftTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = Prefix(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t writer = WriterOf(entry->d_name, prefix);
+    // A process that runs, or one this user may not signal, is left alone.
+    if (writer <= 0 || writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
