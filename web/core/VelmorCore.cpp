@@ -7,9 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "model/InputFields.h"
 #include "model/ProjectFile.h"
 #include "report/JsonExport.h"
+#include "report/JsonWriter.h"
 #include "report/RecordReport.h"
 #include "report/TextCells.h"
 #include "report/TextExport.h"
@@ -31,6 +34,7 @@ struct Session {
   std::optional<RecordedReport> report;
   std::optional<std::time_t> printedTime;
   std::string result;
+  double largestCover = 0;
 };
 
 Session& TheSession() {
@@ -122,6 +126,54 @@ std::size_t VELMOR_EXPORT(velmor_export)(int format) {
 }
 
 const char* VELMOR_EXPORT(velmor_result)() { return TheSession().result.data(); }
+
+// The number inputs the page's panel shows, from the project's one list of
+// inputs, as JSON: [{key, group, rule, unit, symbol, label}], groups and rules
+// by their number in InputGroup and ValueRule. Returns its size.
+std::size_t VELMOR_EXPORT(velmor_fields)() {
+  JsonWriter json;
+  json.BeginArray();
+  for (const InputField& field : InputFields()) {
+    if (!std::holds_alternative<double CVELMORDoc::*>(field.member)) continue;
+    json.BeginObject();
+    json.Value("key", std::string(field.key));
+    json.Value("group", static_cast<int>(field.group));
+    json.Value("rule", static_cast<int>(field.rule));
+    json.Value("unit", std::string(field.unit));
+    json.Value("symbol", std::string(field.symbol));
+    json.Value("label", std::string(field.label));
+    json.EndObject();
+  }
+  json.EndArray();
+  TheSession().result = json.Take();
+  return TheSession().result.size();
+}
+
+// Sets number input `key` to `value` when its rule allows it. Returns how
+// the value breaks the rule (RuleBreach, 0: kept); for a cover too large,
+// velmor_largest_cover gives the largest allowed.
+int VELMOR_EXPORT(velmor_set_number)(const char* key, std::size_t keySize, double value) {
+  Session& s = TheSession();
+  const InputField* field = FindInputField(Bytes(key, keySize));
+  const auto* member = field ? std::get_if<double CVELMORDoc::*>(&field->member) : nullptr;
+  if (member == nullptr) return -1;
+  CVELMORDoc changed = s.doc;
+  changed.*(*member) = value;
+  const RuleCheck check = CheckRule(field->rule, value, changed);
+  s.largestCover = check.largestCover;
+  if (check.breach != RuleBreach::None) return static_cast<int>(check.breach);
+  s.doc = changed;
+  s.report.reset();
+  return 0;
+}
+
+double VELMOR_EXPORT(velmor_largest_cover)() { return TheSession().largestCover; }
+
+// The open project as the desktop program saves it. Returns its size.
+std::size_t VELMOR_EXPORT(velmor_save)() {
+  TheSession().result = WriteProjectFile(TheSession().doc, SaveForm::Save);
+  return TheSession().result.size();
+}
 
 int VELMOR_EXPORT(velmor_page_count)() { return TheSession().shaper ? Report().list.pageCount : 0; }
 

@@ -38,7 +38,7 @@ class PageWriter {
   std::string Write(const DisplayList& list, std::string_view title) {
     out_ =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\" "
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
         "width=\"900\" height=\"1229\" viewBox=\"0 0 900 1229\">\n<title>";
     AppendXmlText(out_, title);
     out_ +=
@@ -126,7 +126,8 @@ class PageWriter {
       AppendAttribute(out_, "height", font_.height);
       out_ += " fill=\"" + ColorText(background_) + "\"/>";
     }
-    out_ += "<text";
+    // Each text keeps its blanks: a browser reads no inherited xml:space.
+    out_ += "<text xml:space=\"preserve\"";
     AppendAttribute(out_, "x", t.x);
     AppendAttribute(out_, "y", t.y + face.ascender * scale);
     out_ += " font-family=\"";
