@@ -153,6 +153,7 @@ async function OpenFile(file) {
   $('warning').textContent = whole ? '' : T().partial(file.name);
   Store();
   Show();
+  document.body.dataset.opened = String(Number(document.body.dataset.opened ?? 0) + 1);
 }
 
 function Step(from, to) {
