@@ -46,6 +46,16 @@ std::string_view Bytes(const char* data, std::size_t size) {
   return data != nullptr ? std::string_view(data, size) : std::string_view();
 }
 
+// The shaper on the faces given so far, made again when a face changes.
+TextShaper& Shaper() {
+  Session& s = TheSession();
+  if (!s.shaper) {
+    s.fonts = std::make_unique<LiberationFonts>(s.fontFiles);
+    s.shaper = std::make_unique<TextShaper>(*s.fonts);
+  }
+  return *s.shaper;
+}
+
 // The report of the open project, recorded once for every export of it.
 const RecordedReport& Report() {
   Session& s = TheSession();
@@ -55,7 +65,7 @@ const RecordedReport& Report() {
       setup.footerTime = s.printedTime;
       setup.footerTimeUtc = true;
     }
-    s.report = RecordReport(s.doc, setup, *s.shaper);
+    s.report = RecordReport(s.doc, setup, Shaper());
   }
   return *s.report;
 }
@@ -76,10 +86,10 @@ int VELMOR_EXPORT(velmor_set_font)(int face, const char* data, std::size_t size)
   Session& s = TheSession();
   if (face < 0 || face >= kFaceCount) return 0;
   s.fontFiles[static_cast<std::size_t>(face)] = std::string(Bytes(data, size));
-  s.fonts = std::make_unique<LiberationFonts>(s.fontFiles);
-  s.shaper = std::make_unique<TextShaper>(*s.fonts);
+  s.shaper.reset();
+  s.fonts.reset();
   s.report.reset();
-  return s.fonts->Complete() ? 1 : 0;
+  return Shaper().Fonts().Complete() ? 1 : 0;
 }
 
 // The printed time in seconds since 1970, shown in UTC; below 0: the clock's.
@@ -108,17 +118,16 @@ int VELMOR_EXPORT(velmor_open)(const char* data, std::size_t size, const char* n
 // gives where it is.
 std::size_t VELMOR_EXPORT(velmor_export)(int format) {
   Session& s = TheSession();
-  if (!s.shaper) return 0;
   const RecordedReport& report = Report();
   if (format == 0) {
     s.result = ExportText(report.list);
   } else if (format == 1) {
     s.result = ExportJson(s.doc, report.results, report.list.pageCount);
   } else if (format == 2) {
-    s.result = WriteReportPdf(report.list, {s.title, "VELMOR 1.0", s.printedTime}, *s.shaper);
+    s.result = WriteReportPdf(report.list, {s.title, "VELMOR 1.0", s.printedTime}, Shaper());
   } else if (format - 3 < report.list.pageCount) {
     s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, s.title,
-                            s.shaper->Fonts());
+                            Shaper().Fonts());
   } else {
     s.result.clear();
   }
@@ -175,6 +184,6 @@ std::size_t VELMOR_EXPORT(velmor_save)() {
   return TheSession().result.size();
 }
 
-int VELMOR_EXPORT(velmor_page_count)() { return TheSession().shaper ? Report().list.pageCount : 0; }
+int VELMOR_EXPORT(velmor_page_count)() { return Report().list.pageCount; }
 
 }  // extern "C"

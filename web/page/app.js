@@ -9,6 +9,7 @@ const STORED = 'velmor-project';
 const $ = (id) => document.getElementById(id);
 
 const core = await Core.Load();
+performance.mark('core-loaded');
 const time = new URLSearchParams(location.search).get('time');
 core.SetPrintedTime(time !== null && /^\d+$/.test(time) ? Number(time) : -1);
 
@@ -206,6 +207,8 @@ document.addEventListener('keydown', (e) => {
 
 Label();
 BuildPanel();
+performance.mark('panel-built');
 Restore();
 Show();
+performance.mark('report-shown');
 document.body.dataset.ready = 'true';

@@ -38,15 +38,22 @@ function SystemCalls(memory) {
 export class Core {
   static async Load() {
     let exports;
+    // The module and the faces load side by side.
+    const fonts = Promise.all(FACES.map(async (face) =>
+      new Uint8Array(await (await fetch(`fonts/${face}.ttf`)).arrayBuffer())));
     const { instance } = await WebAssembly.instantiateStreaming(fetch('velmor-core.wasm'), {
       wasi_snapshot_preview1: SystemCalls(() => exports.memory),
     });
     exports = instance.exports;
     exports._initialize?.();
     const core = new Core(exports);
-    const files = await Promise.all(FACES.map(async (face) =>
-      new Uint8Array(await (await fetch(`fonts/${face}.ttf`)).arrayBuffer())));
-    files.forEach((bytes, i) => core.WithBytes(bytes, (at, n) => exports.velmor_set_font(i, at, n)));
+    const files = await fonts;
+    files.forEach((bytes, i) => {
+      core.WithBytes(bytes, (at, n) => exports.velmor_set_font(i, at, n));
+      // The report's SVG pages are drawn in the same faces, fetched once.
+      const [family, weight] = FACES[i].replace('Liberation', 'Liberation ').split('-');
+      document.fonts.add(new FontFace(family, bytes, { weight: weight === 'Bold' ? '700' : '400' }));
+    });
     return core;
   }
 
