@@ -8,8 +8,6 @@ set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-# No exceptions and no threads in the core; the module is a library the page
-# calls into, not a program with a main().
+# No exceptions and no threads in the core.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mexec-model=reactor")
 set(VELMOR_WEB ON CACHE BOOL "The web edition's core" FORCE)
