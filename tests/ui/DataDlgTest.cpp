@@ -1,5 +1,6 @@
 // The input dialogs as the report view runs them: each command's dialog, the
 // members in and out on OK, nothing on Cancel, and the number-box message.
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -7,6 +8,7 @@
 
 #include "ui/dialogs/DataDialog.h"
 #include "ui/dialogs/DataDialogs.h"
+#include "ui/dialogs/InputFields.h"
 
 using DocNumber = std::function<double&(CVELMORDoc&)>;
 Q_DECLARE_METATYPE(DocNumber)
@@ -94,6 +96,23 @@ class DataDlgTest : public QObject {
       QVERIFY(!IsDataDialogCommand(command));
       QVERIFY(!MakeDataDialog(command, CVELMORDoc{}, nullptr));
     }
+  }
+
+  // The steel dialog's labels name their values in whole words, as the input
+  // panel does (in capitals): "RANGI" alone does not say which value it is.
+  void SteelLabelsNameTheirValuesWhole() {
+    const std::unique_ptr<DataDialog> dialog = MakeDataDialog(32791, CVELMORDoc{}, nullptr);
+    QStringList differing;
+    int compared = 0;
+    for (const NumberField& field : NumberFields()) {
+      const auto* label = dialog->findChild<QLabel*>(field.key + QStringLiteral("Label"));
+      if (!label) continue;
+      ++compared;
+      if (label->text() != field.label.toUpper())
+        differing << field.key + QStringLiteral(": ") + label->text();
+    }
+    QCOMPARE(compared, 6);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
   }
 
   // Every number box: it shows the project's value, OK stores what was typed,

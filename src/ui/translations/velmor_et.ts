@@ -8,10 +8,6 @@
         <translation>ARMATUUR</translation>
     </message>
     <message>
-        <source>PIKIARMATUURI</source>
-        <translation>PIKIARMATUURI</translation>
-    </message>
-    <message>
         <source>f&lt;sub&gt;yk,a&lt;/sub&gt;</source>
         <translation>f&lt;sub&gt;yk,a&lt;/sub&gt;</translation>
     </message>
@@ -24,16 +20,8 @@
         <translation>MPa</translation>
     </message>
     <message>
-        <source>ARMATUURI </source>
-        <translation>ARMATUURI </translation>
-    </message>
-    <message>
         <source>E&lt;sub&gt;a&lt;/sub&gt;</source>
         <translation>E&lt;sub&gt;a&lt;/sub&gt;</translation>
-    </message>
-    <message>
-        <source>ARMATUURI</source>
-        <translation>ARMATUURI</translation>
     </message>
     <message>
         <source>γ&lt;sub&gt;a&lt;/sub&gt;</source>
@@ -42,10 +30,6 @@
     <message>
         <source>Armatuuri osavarutegur </source>
         <translation>Armatuuri osavarutegur </translation>
-    </message>
-    <message>
-        <source>RANGI</source>
-        <translation>RANGI</translation>
     </message>
     <message>
         <source>f&lt;sub&gt;yw&lt;/sub&gt;</source>
@@ -82,6 +66,26 @@
     <message>
         <source>TOEL ANKURDATUD TÕMBEARMATUUR</source>
         <translation>TOEL ANKURDATUD TÕMBEARMATUUR</translation>
+    </message>
+    <message>
+        <source>PIKIARMATUURI VOOLUPIIR</source>
+        <translation>PIKIARMATUURI VOOLUPIIR</translation>
+    </message>
+    <message>
+        <source>ARMATUURI ELASTSUSMOODUL</source>
+        <translation>ARMATUURI ELASTSUSMOODUL</translation>
+    </message>
+    <message>
+        <source>ARMATUURI OSAVARUTEGUR</source>
+        <translation>ARMATUURI OSAVARUTEGUR</translation>
+    </message>
+    <message>
+        <source>RANGI VOOLUPIIR</source>
+        <translation>RANGI VOOLUPIIR</translation>
+    </message>
+    <message>
+        <source>RANGI DIAMEETER</source>
+        <translation>RANGI DIAMEETER</translation>
     </message>
 </context>
 <context>
