@@ -11,6 +11,7 @@
 
 #include "model/InputFields.h"
 #include "model/ProjectFile.h"
+#include "report/CheckSummary.h"
 #include "report/JsonExport.h"
 #include "report/JsonWriter.h"
 #include "report/RecordReport.h"
@@ -132,6 +133,23 @@ std::size_t VELMOR_EXPORT(velmor_export)(int format) {
     s.result.clear();
   }
   return s.result.size();
+}
+
+// The verdict as the desktop's badge shows it, as JSON: the governing check's
+// record name, its η as printed, and whether every check passed; {} without
+// checks. Returns its size.
+std::size_t VELMOR_EXPORT(velmor_verdict)() {
+  const std::vector<CheckRecord>& checks = Report().results.checks;
+  JsonWriter json;
+  json.BeginObject();
+  if (const CheckRecord* governing = GoverningCheck(checks)) {
+    json.Value("name", governing->name);
+    json.Value("utilisation", UtilisationText(*governing));
+    json.Value("passed", AllChecksPassed(checks));
+  }
+  json.EndObject();
+  TheSession().result = json.Take();
+  return TheSession().result.size();
 }
 
 const char* VELMOR_EXPORT(velmor_result)() { return TheSession().result.data(); }

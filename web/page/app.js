@@ -114,14 +114,18 @@ function Show(fill = true) {
     page.innerHTML = core.SvgPage(p);
   }
   pages.style.setProperty('--zoom', zoom);
-  // The verdict: the check with the largest η governs, as on the desktop.
-  let governing = null;
-  for (const check of report.checks)
-    if (check.eta !== null && (!governing || check.eta > governing.eta)) governing = check;
+  // The verdict badge, as on the desktop: the governing check in words, its η.
+  const verdict = core.Verdict();
   const badge = $('badge');
-  badge.className = report.passed ? 'passed' : 'failed';
-  badge.textContent = `${governing ? `${T().governing}: ${governing.name}, η = ${governing.eta.toFixed(2)}   ` : ''}` +
-    (report.passed ? 'Korras!' : 'Ei rahulda!');
+  if (verdict.name === undefined) {
+    badge.className = '';
+    badge.textContent = T().noChecks;
+  } else {
+    const [base, region = ''] = verdict.name.split(/ (.*)/);
+    const words = (T().checks[base] ?? verdict.name).replace('%1', region);
+    badge.className = verdict.passed ? 'passed' : 'failed';
+    badge.textContent = `${words}   η = ${verdict.utilisation}   ${verdict.passed ? 'Korras!' : 'Ei rahulda!'}`;
+  }
   $('undo').disabled = undo.length === 0;
   $('redo').disabled = redo.length === 0;
   ShowPageNumber();

@@ -86,6 +86,7 @@ export class Core {
   PageCount() { return this.x.velmor_page_count(); }
   ReportText() { return this.Text(this.x.velmor_export(0)); }
   Json() { return this.Text(this.x.velmor_export(1)); }
+  Verdict() { return JSON.parse(this.Text(this.x.velmor_verdict())); }
   Pdf() { return this.Result(this.x.velmor_export(2)); }
   SvgPage(page) { return this.Text(this.x.velmor_export(3 + page)); }
 }
