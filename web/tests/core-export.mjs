@@ -5,15 +5,16 @@
 // time; without PROJECT the report is of a new project.
 import { readFile } from 'node:fs/promises';
 import { basename } from 'node:path';
-import { WASI } from 'node:wasi';
+import { nodeWasi, wasiImports } from './node-wasi.mjs';
 
 const [modulePath, fontDir, format, epoch, project] = process.argv.slice(2);
 const faces = ['LiberationSerif-Regular', 'LiberationSerif-Bold', 'LiberationSans-Regular',
                'LiberationSans-Bold'];
 
+const WASI = await nodeWasi();
 const wasi = new WASI({ version: 'preview1', args: [], env: {} });
 const module = await WebAssembly.compile(await readFile(modulePath));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+const instance = await WebAssembly.instantiate(module, wasiImports(wasi));
 wasi.initialize(instance);
 const core = instance.exports;
 
