@@ -14,9 +14,3 @@ std::string Cp1257ToUtf8(std::string_view bytes);
 // nullopt when the text is not valid UTF-8 or holds a character the code page
 // has no byte for.
 std::optional<std::string> Utf8ToCp1257(std::string_view utf8);
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view bytes);
-
-// Appends the UTF-8 form of one character.
-void AppendUtf8(std::string& out, char32_t c);

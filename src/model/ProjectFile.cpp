@@ -7,6 +7,7 @@
 
 #include "model/Cp1257.h"
 #include "model/NumberText.h"
+#include "model/Utf8.h"
 
 namespace {
 

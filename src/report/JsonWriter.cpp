@@ -4,34 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  char32_t min = 0;
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0)
-    length = 2, min = 0x80;
-  else if ((lead & 0xF0) == 0xE0)
-    length = 3, min = 0x800;
-  else if ((lead & 0xF8) == 0xF0)
-    length = 4, min = 0x10000;
-  else
-    return 0;
-  if (i + length > s.size()) return 0;
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
-}  // namespace
+#include "model/Utf8.h"
 
 void JsonWriter::NewLine(std::size_t depth) {
   out_ += '\n';
@@ -114,7 +87,8 @@ void JsonWriter::String(std::string_view text) {
   out_ += '"';
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
-    const std::size_t length = Utf8SequenceLength(text, i);
+    std::size_t next = i;
+    const std::size_t length = NextUtf8(text, next) ? next - i : 0;
     if (length == 0) {
       out_ += "\xEF\xBF\xBD";  // a byte that is not UTF-8 becomes U+FFFD
       ++i;

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "calc/Calculate.h"
-#include "model/Cp1257.h"
 #include "model/ProjectFile.h"
+#include "model/Utf8.h"
 #include "report/JsonExport.h"
 #include "report/RecordingCanvas.h"
 #include "report/ReportPass.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Cp1257.h"
+#include "model/Utf8.h"
 
 TEST(Cp1257, EstonianAndReportCharactersHaveTheirBytes) {
   struct Case {
@@ -43,23 +44,4 @@ TEST(Cp1257, TextsThatDoNotFitOrAreNotUtf8) {
   for (const char* text :
        {"σ", "ç", "日本", "😀", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
     EXPECT_FALSE(Utf8ToCp1257(text)) << text;
-
-  struct Case {
-    const char* bytes;
-    bool valid;
-  } cases[] = {
-      {"", true},
-      {"abc", true},
-      {"õ😀σ", true},
-      {"\xF4\x8F\xBF\xBF", true},
-      {"\xF5\xE4", false},
-      {"a\xC3", false},
-      {"\xC0\xAF", false},
-      {"\xE0\x80\xAF", false},
-      {"\xED\xA0\x80", false},
-      {"\xF4\x90\x80\x80", false},
-      {"\x80", false},
-      {"\xFF", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }

@@ -64,27 +64,6 @@ TEST(PdfSyntax, TextStringsAreLiteralWhenPlainAndUtf16Otherwise) {
   }
 }
 
-TEST(PdfSyntax, MalformedUtf8BecomesReplacementCharacters) {
-  struct Case {
-    std::string utf8;
-    std::u32string points;
-  };
-  const Case cases[] = {
-      {"Õ", U"Õ"},
-      {"\xC3", U"\uFFFD"},                                // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // an overlong form
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
-      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"a\x80"
-       "b",
-       U"a\uFFFDb"},
-  };
-  for (const Case& c : cases) {
-    const std::vector<char32_t> points = pdf::CodePoints(c.utf8);
-    EXPECT_EQ(std::u32string(points.begin(), points.end()), c.points);
-  }
-}
-
 TEST(PdfSyntax, NamesEscapeWhatANameCannotHold) {
   std::string out;
   pdf::AppendName(out, "ABCDEF+LiberationSans-Bold");

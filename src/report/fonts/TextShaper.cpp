@@ -4,39 +4,13 @@
 
 #include <cmath>
 
+#include "model/Utf8.h"
+
 namespace {
 
 // The numbers change with every edit; a long session must not grow the
 // cache without end.
 constexpr std::size_t kMaxCachedTexts = 20000;
-
-// UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
-std::u32string CodePoints(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    char32_t c = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
-    for (int k = 1; k < length; ++k) {
-      const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k])
-                                            : static_cast<unsigned char>(0);
-      if ((next & 0xC0) != 0x80) {
-        length = 0;
-        break;
-      }
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (length == 0) {
-      out += U'\uFFFD';
-      ++i;
-    } else {
-      out += c;
-      i += static_cast<std::size_t>(length);
-    }
-  }
-  return out;
-}
 
 // Whether shaping would pass the character through as it is, so the face's
 // own glyph and advance are what shaping gives: Latin, Greek, punctuation

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/Utf8.h"
 #include "report/PageSize.h"
 #include "report/TextCells.h"
 #include "report/pdf/PdfFonts.h"
@@ -460,7 +461,7 @@ class Writer {
   // to one of the glyphs.
   void MapCharacters(FaceId face, const ShapedText& shaped, const std::string& text) {
     hb_font_t* font = shaper_.Fonts().Get(face).font;
-    for (const char32_t point : pdf::CodePoints(text)) {
+    for (const char32_t point : CodePoints(text)) {
       hb_codepoint_t glyph = 0;
       if (!hb_font_get_nominal_glyph(font, point, &glyph) || glyph == 0) continue;
       const bool drawn = std::any_of(shaped.glyphs.begin(), shaped.glyphs.end(),

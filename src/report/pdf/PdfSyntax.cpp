@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Utf8.h"
+
 namespace pdf {
 
 char* FormatNumber(char* at, double value, int decimals) {
@@ -59,47 +61,8 @@ void AppendHex(std::string& out, std::uint32_t value, int digits) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 15];
 }
 
-std::vector<char32_t> CodePoints(std::string_view utf8) {
-  std::vector<char32_t> points;
-  points.reserve(utf8.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t n = utf8.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char lead = s[i];
-    int more = 0;
-    char32_t point = 0, least = 0;
-    if (lead < 0x80) {
-      points.push_back(lead);
-      ++i;
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      more = 1, point = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      more = 2, point = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      more = 3, point = lead & 0x07, least = 0x10000;
-    } else {
-      points.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    for (; j < n && j <= i + more && (s[j] & 0xC0) == 0x80; ++j)
-      point = (point << 6) | (s[j] & 0x3F);
-    if (j != i + 1 + more || point < least || point > 0x10FFFF ||
-        (point >= 0xD800 && point < 0xE000)) {
-      points.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    points.push_back(point);
-    i = j;
-  }
-  return points;
-}
-
 void AppendTextString(std::string& out, std::string_view utf8) {
-  const std::vector<char32_t> points = CodePoints(utf8);
+  const std::u32string points = CodePoints(utf8);
   bool plain = true;
   for (const char32_t c : points) plain = plain && c >= 0x20 && c < 0x7F;
   if (plain) {

@@ -30,9 +30,6 @@ void AppendTextString(std::string& out, std::string_view utf8);
 // written as #XX.
 void AppendName(std::string& out, std::string_view name);
 
-// The code points of a UTF-8 text, with U+FFFD for each malformed byte.
-std::vector<char32_t> CodePoints(std::string_view utf8);
-
 // The zlib level of the file's compressed streams, chosen by measurement
 // (docs/performance.md): past it, each kilobyte saved costs the export more
 // than one per cent of its instructions.
