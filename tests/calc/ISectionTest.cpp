@@ -76,6 +76,22 @@ TEST(ISection, EffectiveTensionAreaTakesTheBottomFlangesWidth) {
   EXPECT_NEAR(c.A_c_eff, 121500, 1e-6);
 }
 
+TEST(ISection, CrackedUnderAHoggingMomentTheBottomFlangeIsCompressed) {
+  // 7.3.4: the top bars (4 Ø12 = 452.389 mm², d = 844 from the bottom) in
+  // tension at α_e·A, the bottom ones (2714.336 mm² at 62) in the compressed
+  // concrete at (α_e − 1)·A, the 800 wide flange in compression:
+  // 400·x² + 5.060606·2714.336·(x − 62) = 6.060606·452.389·(844 − x)
+  // gives x = 70.718 mm (within the flange's 150; the 300 web alone would
+  // give 100.38); I_cr = 800·x³/3 + 13736.19·8.718² + 2741.75·773.282²
+  //                    = 1.734827e9 mm⁴.
+  CVELMORDoc doc = ISection();
+  doc.m_MEt = -100;
+  const CrackBlockValues c = ComputeCrackBlock(FillWorkingValues(doc));
+  EXPECT_TRUE(c.hogging);
+  EXPECT_NEAR(c.x_n, 70.718, 1e-3);
+  EXPECT_NEAR(c.I_xn, 1.734827e9, 1e3);
+}
+
 TEST(ISection, BendingResistanceUnderBothSigns) {
   // 6.1, 3.1.7(3): f_cd = 20, f_yd = 434.783, λ = 0.8, ε_cu3 = 0.0035.
   // +M: the block in the top flange, 800 wide; the top bars at 56 in
