@@ -12,7 +12,7 @@ namespace {
 // One decimal, whatever the locale; a value that is not a number as a dash.
 std::string Mm(double value) {
   if (!std::isfinite(value)) return "—";
-  char buf[64];
+  char buf[400];  // the largest double has 309 digits before the point
   const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
   return std::string(buf, r.ptr);
 }

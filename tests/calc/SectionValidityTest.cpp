@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "calc/SectionValidity.h"
 
 TEST(SectionValidity, FaultsInWordsWithTheirNumbers) {
+  // 1e300 in fixed notation with one decimal: 301 digits before the point.
+  char hugeDigits[400];
+  std::snprintf(hugeDigits, sizeof hugeDigits, "%.1f", 1e300);
+  const std::string kHuge = hugeDigits;
   struct Case {
     const char* name;
     void (*change)(CVELMORDoc&);
@@ -56,6 +61,11 @@ TEST(SectionValidity, FaultsInWordsWithTheirNumbers) {
       {"bottom flange negative",
        [](CVELMORDoc& d) { d.m_bfa = -800, d.m_hfa = 150; },
        {"alumise vöö laius b_f,a = -800.0 mm on negatiivne"}},
+      // Every digit of a huge dimension, none of the bytes after them.
+      {"bottom flange 1e300 deep",
+       [](CVELMORDoc& d) { d.m_bfa = 800, d.m_hfa = 1e300; },
+       {"vööde paksus h_f + h_f,a = 0.0 + " + kHuge +
+        " mm ei ole väiksem kui ristlõike kõrgus h = 900.0 mm"}},
       // an I-section: 800 × 150 flanges on a 300 web, h = 900
       {"I-section",
        [](CVELMORDoc& d) {

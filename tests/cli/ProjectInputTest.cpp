@@ -143,9 +143,12 @@ TEST_F(ProjectInput, Lines43To46AreReadSavedAndExported) {
   EXPECT_EQ(inputs["m_NEt"].toDouble(), -120);
   EXPECT_EQ(inputs["m_bfa"].toDouble(), 900);
   EXPECT_EQ(inputs["m_hfa"].toDouble(), 120);
-  // RH reaches the creep coefficient: with h_0 = 360 mm, f_cm = 38 MPa and
-  // t_0 = 14 days, φ_RH = (1 + 0.2/0.711379·0.944059)·0.983687 = 1.244774 (B.3b).
+  // RH and the bottom flange reach the creep coefficient: the 900 × 120
+  // flange under the 600 × 900 web gives A_c = 540000 + 300·120 = 576000 mm²
+  // and u = 2·900 + 2·600 + 2·300 = 3600 mm, h_0 = 2·576000/3600 = 320 mm;
+  // with f_cm = 38 MPa and t_0 = 14 days,
+  // φ_RH = (1 + 0.2/0.683990·0.944059)·0.983687 = 1.255228 (B.3b).
   const QJsonObject deflection = root["blocks"]["deflection"].toObject();
-  EXPECT_NEAR(deflection["results"]["phi_RH"].toDouble(), 1.244774, 1e-6);
+  EXPECT_NEAR(deflection["results"]["phi_RH"].toDouble(), 1.255228, 1e-6);
   EXPECT_TRUE(deflection["verdicts"]["w"].toBool());
 }
