@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -72,11 +73,17 @@ int main(int argc, char* argv[]) {
   if (!plan) return UsageError(error);
   RemoveTemporariesOnSignals();
 
-  // The exporter needs fonts but no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt sees none of our arguments, so it takes no project name for one of its own options.
+  // Text, JSON, SVG and the program's own PDF come from the core alone; only
+  // PNG and Qt's PDF engine paint with Qt, which needs fonts but no display.
+  std::optional<QGuiApplication> app;
   int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
+  if ((plan->toStandardOutput || !plan->files.isEmpty()) &&
+      (plan->format == ExportFormat::Png ||
+       (plan->format == ExportFormat::Pdf && line->pdfEngine == PdfEngine::Qt))) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees none of our arguments, so it takes no project name for one of its own options.
+    app.emplace(qtArgc, argv);
+  }
 
   ReportSettings settings;
   if (!ReadReportSettings(settings, &error)) {

@@ -19,8 +19,6 @@ bool IsBlank(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // Blanks and an optional sign; returns where the digits start.
 std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
   std::size_t i = 0;
@@ -31,6 +29,8 @@ std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
 }
 
 #if defined(__cpp_lib_to_chars)
+
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Whether the decimal digits of an out-of-range number make it too large
 // (true) or too small (false): the place of its first non-zero digit

@@ -10,17 +10,16 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <vector>
 
 #include "io/NativePath.h"
 #include "io/SafeOutput.h"
 #include "render/PagePainter.h"
 #include "render/PdfMetadata.h"
-#include "render/XmlText.h"
-#include "render/pdf/PdfReport.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
+#include "report/pdf/PdfReport.h"
+#include "report/svg/SvgPage.h"
 
 namespace {
 
@@ -47,6 +46,12 @@ QString WithoutExtension(const QString& path, const QString& extension) {
 }
 
 }  // namespace
+
+std::optional<PdfEngine> PdfEngineNamed(const QString& name) {
+  if (name == QLatin1String("velmor")) return PdfEngine::Velmor;
+  if (name == QLatin1String("qt")) return PdfEngine::Qt;
+  return std::nullopt;
+}
 
 std::optional<ExportFormat> ExportFormatNamed(const QString& name) {
   const QString n = name.toLower();
@@ -131,29 +136,6 @@ QByteArray PdfBytes(const DisplayList& list, const QString& title,
   return creationTime ? WithCreationDate(buffer.data(), *creationTime) : buffer.data();
 }
 
-QByteArray SvgPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                        const QString& title, QtFonts& fonts, bool& ok) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  const QRectF area(0, 0, kReportPageWidth, kReportPageHeight);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  // The generator writes the title and the description as they are given.
-  generator.setTitle(XmlEscaped(title));
-  generator.setDescription(XmlEscaped(QStringLiteral("VELMOR 1.0")));
-  generator.setSize(area.size().toSize());
-  generator.setViewBox(area);
-  generator.setResolution(109);  // 900 units across A4's 210 mm
-  QPainter painter;
-  ok = painter.begin(&generator);
-  if (!ok) return {};
-  painter.fillRect(area, Qt::white);
-  PaintReportPage(painter, list, cells, page, area, fonts);
-  ok = painter.end();
-  // It escapes the page's texts, but keeps characters XML forbids.
-  return WithoutXmlForbiddenCharacters(buffer.data());
-}
-
 QByteArray PngPageBytes(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
                         QtFonts& fonts, bool& ok) {
   QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
@@ -189,7 +171,7 @@ bool Add(OutputFiles& output, const QString& path, std::string_view bytes, QStri
 bool MakePdf(const DisplayList& list, const QString& title, std::optional<std::time_t> creationTime,
              PdfEngine engine, QtFonts& fonts, std::string& pdf) {
   if (engine == PdfEngine::Velmor) {
-    pdf = WriteReportPdf(list, {title, QStringLiteral("VELMOR 1.0"), creationTime}, fonts);
+    pdf = WriteReportPdf(list, {title.toStdString(), "VELMOR 1.0", creationTime}, fonts.Shaper());
     return true;
   }
   bool ok = false;
@@ -213,9 +195,8 @@ bool ExportPdf(const DisplayList& list, const QString& title,
 
 bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
                    const QString& title, const QString& path, QString* error, QtFonts& fonts) {
-  bool ok = false;
-  const QByteArray svg = SvgPageBytes(list, cells, page, title, fonts, ok);
-  return WriteBytes(path, svg, ok, "SVG page", error);
+  return WriteFileSafely(
+      path, WriteSvgPage(list, cells, page, title.toStdString(), fonts.Shaper().Fonts()), error);
 }
 
 bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
@@ -270,15 +251,19 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
       const QStringList files = ExportFiles(path, format, report.list.pageCount);
       const std::vector<CellPaint> cells = PlanTextCells(report.list);
       for (int page = 0; page < files.size(); ++page) {
+        if (format == ExportFormat::Svg) {
+          const std::string svg =
+              WriteSvgPage(report.list, cells, page, title.toStdString(), fonts.Shaper().Fonts());
+          if (!Add(output, files[page], svg, error)) return false;
+          continue;
+        }
         bool ok = false;
-        const QByteArray bytes = format == ExportFormat::Svg
-                                     ? SvgPageBytes(report.list, cells, page, title, fonts, ok)
-                                     : PngPageBytes(report.list, cells, page, fonts, ok);
+        const QByteArray png = PngPageBytes(report.list, cells, page, fonts, ok);
         if (!ok) {
           if (error) *error = Failure(files[page], QStringLiteral("could not make the page"));
           return false;
         }
-        if (!Add(output, files[page], View(bytes), error)) return false;
+        if (!Add(output, files[page], View(png), error)) return false;
       }
       return true;
     }

@@ -9,10 +9,17 @@
 
 #include "io/SafeOutput.h"
 #include "render/RecordReport.h"
-#include "render/pdf/PdfReport.h"
 #include "report/TextCells.h"
 
 enum class ExportFormat { Pdf, Svg, Png, Text, Json };
+
+// Which writer makes a PDF export.
+enum class PdfEngine {
+  Velmor,  // the program's own, on the display list
+  Qt,      // Qt's PDF engine, through a painter
+};
+// "velmor" or "qt".
+std::optional<PdfEngine> PdfEngineNamed(const QString& name);
 
 // "pdf", "svg", "png", "txt" or "json".
 std::optional<ExportFormat> ExportFormatNamed(const QString& name);

@@ -9,15 +9,8 @@
 
 #include "render/QtReportCanvas.h"
 #include "report/DisplayList.h"
+#include "report/PageSize.h"
 #include "report/TextCells.h"
-
-// The report's page width and height in report units.
-constexpr int kReportPageWidth = 900;
-constexpr int kReportPageHeight = 1229;
-// The page frame's top and bottom lines, from the page's top: the blocks'
-// lines lie between them, the letterhead above and the footer below.
-constexpr int kReportFrameTop = 120;
-constexpr int kReportFrameBottom = 1100;
 
 // Maps report x 0..900 and y page·1229..(page+1)·1229 into `target`, keeping
 // the aspect and centring the page (it fills the width when the target is

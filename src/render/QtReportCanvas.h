@@ -27,11 +27,11 @@
 class QtFonts : public TextMeasurer {
  public:
   struct Mapped {
-    QFont font;     // at the reference pixel size
-    QRawFont face;  // the font's own face, at the reference size
+    QFont font;                         // at the reference pixel size
+    QRawFont face;                      // the font's own face, at the reference size
     std::vector<double> glyphAdvances;  // by glyph index, -1 until known
-    double scale;   // report units per reference pixel
-    double ascent;  // in report units
+    double scale;                       // report units per reference pixel
+    double ascent;                      // in report units
     // Each text shaped once: shaping at the reference size costs far more
     // than the pass that asks for it.
     struct Shaped {
@@ -53,6 +53,8 @@ class QtFonts : public TextMeasurer {
   // Its glyphs in report units: a text drawn with them needs no transform.
   const QList<QGlyphRun>& ScaledGlyphs(const Font& font, Mapped::Shaped& shaped);
   TextSize Measure(const Font& font, std::string_view text) override;
+  // The core's shaper the widths come from, for the writers that draw glyphs of their own.
+  TextShaper& Shaper() { return shaper_; }
 
  private:
   Mapped& Lookup(const Font& font);
@@ -123,7 +125,7 @@ class QtReportCanvas : public ReportCanvas {
   const TextForm textForm_;
   const double devicePixel_;  // in drawing units, where the transform is a uniform scale
   QPen shapePen_;
-  bool textPen_ = false;  // the painter holds a text's pen
+  bool textPen_ = false;        // the painter holds a text's pen
   bool textTransform_ = false;  // the painter holds a text's transform
   Pen pen_;
   Brush brush_;

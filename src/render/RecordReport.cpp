@@ -1,35 +1,12 @@
 #include "render/RecordReport.h"
 
-#include "render/QtReportCanvas.h"
-#include "report/RecordingCanvas.h"
-
-namespace {
-
-constexpr size_t kReservedOperations = 8192;
-
-}  // namespace
-
 RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& settings, QtFonts& fonts) {
-  RecordedReport report;
-  report.pass.letterhead = settings.letterhead;
+  ReportPass setup;
+  setup.letterhead = settings.letterhead;
   if (settings.footerTime) {
-    report.pass.footerTime = settings.footerTime;
-    report.pass.footerTimeUtc = settings.footerTimeUtc;
+    setup.footerTime = settings.footerTime;
+    setup.footerTimeUtc = settings.footerTimeUtc;
   }
-  report.pass.pageSeparators = settings.pageSeparators;
-  report.results = Calculate(doc);
-  RecordingCanvas canvas(fonts);
-  // Room for a long report at once: growing the list step by step costs more than the pass.
-  canvas.List().ops.reserve(kReservedOperations);
-  report.pass.OnDraw(canvas, &doc, report.results);
-  report.list = canvas.TakeList();
-  report.list.pageCount = report.pass.pageCount;
-  return report;
-}
-
-RecordedReport UndrawnReport(const CVELMORDoc& doc) {
-  RecordedReport report;
-  report.results = Calculate(doc);
-  report.pass.pageCount = report.list.pageCount = ReportPageCount(doc, report.results);
-  return report;
+  setup.pageSeparators = settings.pageSeparators;
+  return RecordReport(doc, setup, static_cast<TextMeasurer&>(fonts));
 }

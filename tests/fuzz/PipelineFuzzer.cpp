@@ -1,8 +1,8 @@
 // libFuzzer target for the whole headless road of a project file: read it,
 // run the report pass (every block printed for half the inputs, the file's
-// own selection for the rest), and make the text and JSON exports. Nothing a
-// file holds may crash the pass, read out of bounds, or make an export that
-// is not whole UTF-8.
+// own selection for the rest), and make the text, JSON, SVG and PDF exports.
+// Nothing a file holds may crash the pass or a writer, read out of bounds, or
+// make an export that is not whole UTF-8 or not a whole file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +15,10 @@
 #include "report/JsonExport.h"
 #include "report/RecordingCanvas.h"
 #include "report/ReportPass.h"
+#include "report/TextCells.h"
 #include "report/TextExport.h"
+#include "report/pdf/PdfReport.h"
+#include "report/svg/SvgPage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -50,5 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!text.ends_with("\f\n") || !IsValidUtf8(text)) abort();
   const std::string json = ExportJson(doc, results, pass.pageCount);
   if (!json.starts_with('{') || !json.ends_with("}\n") || !IsValidUtf8(json)) abort();
+
+  // The writers of the program's own files, on the installed faces.
+  static TextShaper shaper;
+  const std::string svg =
+      WriteSvgPage(list, PlanTextCells(list), pass.pageCount - 1, doc.m_jobTitle, shaper.Fonts());
+  if (!svg.ends_with("</svg>\n") || !IsValidUtf8(svg)) abort();
+  const std::string pdf = WriteReportPdf(list, {doc.m_jobTitle, "VELMOR 1.0", 0}, shaper);
+  if (!pdf.starts_with("%PDF-1.4\n") || !pdf.ends_with("%%EOF\n")) abort();
   return 0;
 }

@@ -664,22 +664,26 @@ TEST(ProjectFile, ACommaDecimalLocaleChangesNothing) {
   const CVELMORDoc doc = Distinctive();
   const std::string inC = WriteProjectFile(doc, SaveForm::Save);
 
+  // A locale that really prints a decimal comma: WebAssembly's C library
+  // sets a named locale but keeps the point.
   const char* comma = nullptr;
-  for (const char* name : {"et_EE.UTF-8", "et_EE.utf8", "de_DE.UTF-8", "de_DE.utf8"})
-    if (std::setlocale(LC_ALL, name)) {
+  for (const char* name : {"et_EE.UTF-8", "et_EE.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+    char probe[8] = "";
+    if (std::setlocale(LC_ALL, name)) std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    if (std::string(probe) == "1,5") {
       comma = name;
       break;
     }
-  if (!comma) GTEST_SKIP() << "no comma-decimal locale installed (scripts/setup makes et_EE)";
-  char probe[8];
-  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-  const std::string printed = probe;
+  }
+  if (!comma) {
+    std::setlocale(LC_ALL, "C");
+    GTEST_SKIP() << "no comma-decimal locale installed (scripts/setup makes et_EE)";
+  }
 
   const std::string inComma = WriteProjectFile(doc, SaveForm::Save);
   const std::string reread = Rewritten(inC);
   std::setlocale(LC_ALL, "C");
 
-  ASSERT_EQ(printed, "1,5") << comma;
   EXPECT_EQ(inComma, inC);
   EXPECT_EQ(reread, inC);
 }

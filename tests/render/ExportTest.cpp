@@ -19,9 +19,11 @@
 #include "calc/Calculate.h"
 #include "io/SafeOutput.h"
 #include "render/Export.h"
+#include "render/PagePainter.h"
 #include "render/QtReportCanvas.h"
 #include "report/JsonExport.h"
 #include "report/RecordingCanvas.h"
+#include "report/svg/SvgPage.h"
 #include "support/SmallDisk.h"
 
 namespace {
@@ -168,6 +170,67 @@ TEST(Export, SvgPagesCarryTheirTextsAsText) {
   EXPECT_TRUE(page.contains(QStringLiteral(">Paindekandevõime</text>")));
   EXPECT_TRUE(page.contains(QStringLiteral("font-family=\"Liberation Sans\"")));
   EXPECT_TRUE(page.contains(QStringLiteral("font-weight=\"700\"")));
+}
+
+namespace {
+
+// The share of `a`'s ink (pixels darker than mid-grey) that has ink of `b`
+// within one pixel.
+double InkWithinOnePixel(const QImage& a, const QImage& b) {
+  const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+  const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+  const auto ink = [](const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           image.constScanLine(y)[x] < 128;
+  };
+  long long total = 0, near = 0;
+  for (int y = 0; y < ga.height(); ++y) {
+    for (int x = 0; x < ga.width(); ++x) {
+      if (!ink(ga, x, y)) continue;
+      ++total;
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) found = ink(gb, x + dx, y + dy);
+      near += found;
+    }
+  }
+  return total == 0 ? 1 : static_cast<double>(near) / static_cast<double>(total);
+}
+
+}  // namespace
+
+// The program's own SVG pages, drawn by Qt's SVG renderer, against the same
+// pages painted by the Qt backend: every line, box and text where it belongs.
+TEST(Export, SvgPagesLookAsThePaintedPages) {
+  CVELMORDoc doc;
+  doc.m_showAll = doc.m_showConcrete = doc.m_showSteel = doc.m_showBending = 1;
+  doc.m_showCracks = doc.m_showShearConcrete = doc.m_showStirrups = 1;
+  doc.m_showRequiredSteel = doc.m_showDeflection = 1;
+  const RecordedReport report = RecordReport(doc, ReportSettings{});
+  const std::vector<CellPaint> cells = PlanTextCells(report.list);
+  for (int page = 0; page < report.list.pageCount; ++page) {
+    SCOPED_TRACE(page + 1);
+    const std::string svg =
+        WriteSvgPage(report.list, cells, page, "t", SharedQtFonts().Shaper().Fonts());
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(1350, 1843, QImage::Format_RGB32), painted(drawn.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    painted.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      renderer.render(&painter, QRectF(drawn.rect()));
+    }
+    {
+      QPainter painter(&painted);
+      PaintReportPage(painter, report.list, cells, page, QRectF(painted.rect()));
+    }
+    // Qt's SVG renderer sets a text's glyphs at whole-pixel advances, so the
+    // end of a long heading drifts by a pixel or two; a misplaced baseline,
+    // shape or page would miss far more.
+    EXPECT_GE(InkWithinOnePixel(drawn, painted), 0.95);
+    EXPECT_GE(InkWithinOnePixel(painted, drawn), 0.95);
+  }
 }
 
 TEST(Export, SvgOfHostileTextsIsWellFormedAndHoldsNoMarkupOfThem) {

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,15 +15,12 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <functional>
-#include <iostream>
 #include <optional>
 
 #include "render/Export.h"
-#include "render/pdf/PdfFonts.h"
-#include "render/pdf/PdfReport.h"
-#include "render/pdf/PdfSyntax.h"
 #include "report/RecordingCanvas.h"
 #include "report/TextExport.h"
+#include "report/pdf/PdfReport.h"
 
 namespace {
 
@@ -240,10 +235,10 @@ TEST(PdfWriter, OutlineHasAnEntryForEachBlockOnItsPage) {
 TEST(PdfWriter, SameReportSameBytesWhateverTheFontCacheHasSeen) {
   const CVELMORDoc doc = TenLayers();
   const PdfDocumentInfo info{"Tala", "VELMOR 1.0", 1700000000};
-  const std::string first = WriteReportPdf(Recorded(doc).list, info);
-  EXPECT_EQ(WriteReportPdf(Recorded(doc).list, info), first);
+  const std::string first = WriteReportPdf(Recorded(doc).list, info, SharedQtFonts().Shaper());
+  EXPECT_EQ(WriteReportPdf(Recorded(doc).list, info, SharedQtFonts().Shaper()), first);
   QtFonts fresh;
-  EXPECT_EQ(WriteReportPdf(Recorded(doc, fresh).list, info, fresh), first);
+  EXPECT_EQ(WriteReportPdf(Recorded(doc, fresh).list, info, fresh.Shaper()), first);
   EXPECT_NE(first.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
 }
 
@@ -341,10 +336,7 @@ TEST(PdfWriter, OddListsStillMakeValidFiles) {
   }
 }
 
-TEST(PdfWriter, ACharacterOutsideTheReportFacesComesFromAFallbackFace) {
-  // Droid Sans Fallback holds CJK ideographs, which the Liberation faces lack.
-  if (!QFontDatabase::families().contains("Droid Sans Fallback"))
-    GTEST_SKIP() << "no fallback face for CJK ideographs is installed";
+TEST(PdfWriter, ACharacterOutsideTheReportFacesIsABoxThatCopiesAsWritten) {
   RecordingCanvas dc(SharedQtFonts());
   dc.SelectFont({"Times New Roman", 19, 400});
   dc.TextOut(50, 100, "Sild 橋 B1");
@@ -354,109 +346,8 @@ TEST(PdfWriter, ACharacterOutsideTheReportFacesComesFromAFallbackFace) {
   READER_OR_SKIP(text, "pdftotext", QStringList({own, "-"}));
   EXPECT_EQ(Words(text->out).join(' '), QString::fromUtf8("Sild 橋 B1"));
   const std::optional<Output> fonts = RunReader("pdffonts", {own});
-  EXPECT_EQ(QString::fromUtf8(fonts->out).count(QRegularExpression("yes\\s+yes\\s+yes")), 2)
+  EXPECT_EQ(QString::fromUtf8(fonts->out).count(QRegularExpression("yes\\s+yes\\s+yes")), 1)
       << fonts->out.toStdString();
   const std::optional<Output> check = RunReader("qpdf", {"--check", own});
   EXPECT_EQ(check->exitCode, 0);
-}
-
-namespace {
-
-// The first installed font file of the given kind, if any.
-QString InstalledFace(const QStringList& folders, const QStringList& patterns) {
-  for (const QString& folder : folders) {
-    QDirIterator files(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
-    if (files.hasNext()) return files.next();
-  }
-  return {};
-}
-
-}  // namespace
-
-// Faces other than the report's TrueType ones reach a PDF only as fallbacks
-// for characters the Liberation faces lack; each kind is written on its own
-// here, "AB" and then 300 glyphs more.
-TEST(PdfFonts, FacesOfEveryKindOfOutline) {
-  struct Case {
-    const char* kind;
-    QString path;
-    const char* listed;  // as pdffonts lists the fonts
-    int fonts;
-  };
-  const Case cases[] = {
-      // No outlines a PDF embeds: drawn from the glyph paths, 256 glyphs to a font.
-      {"Type 1",
-       InstalledFace({"/usr/share/fonts/type1", "/usr/share/fonts/X11/Type1"}, {"*.t1", "*.pfb"}),
-       "Type 3\\s+Custom\\s+yes\\s+no\\s+yes", 2},
-      {"OpenType with PostScript outlines", InstalledFace({"/usr/share/fonts/opentype"}, {"*.otf"}),
-       "CID Type 0C \\(OT\\)\\s+Identity-H\\s+yes\\s+yes\\s+yes", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    if (c.path.isEmpty()) {
-      std::cout << "no " << c.kind << " face is installed\n";
-      continue;
-    }
-    const QRawFont raw(c.path, 1000);
-    ASSERT_TRUE(raw.isValid()) << c.path.toStdString();
-    pdf::Fonts fonts;
-    const int face = fonts.FaceOf(raw);
-    std::string content = "BT 10 700 Td\n";
-    int font = -1;
-    const auto show = [&](std::uint32_t glyph, char32_t character) {
-      const pdf::Fonts::Code code = fonts.Use(face, glyph);
-      fonts.Width(face, glyph);
-      if (character != 0) fonts.SetCharacter(face, glyph, character);
-      if (code.font != font) {
-        pdf::AppendName(content, fonts.ResourceName(code.font));
-        content += " 12 Tf\n";
-        font = code.font;
-      }
-      content += "<";
-      pdf::AppendHex(content, code.code, code.wide ? 4 : 2);
-      content += "> Tj\n";
-    };
-    const QList<quint32> ab = raw.glyphIndexesForString("AB");
-    ASSERT_EQ(ab.size(), 2);
-    show(ab[0], 'A');
-    show(ab[1], 'B');
-    content += "0 -20 Td\n";
-    for (std::uint32_t glyph = 1; glyph <= 300; ++glyph) show(glyph, 0);
-    content += "ET\n";
-
-    pdf::File file;
-    const int catalog = file.Reserve(), pages = file.Reserve(), page = file.Reserve(),
-              stream = file.Reserve(), info = file.Reserve();
-    file.Stream(stream, content);
-    const std::string resources = fonts.Write(file);
-    file.Object(page,
-                "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-                "/Resources <</Font <<" +
-                    resources + ">>>>>>");
-    file.Object(pages, "<</Type /Pages /Kids [3 0 R] /Count 1>>");
-    file.Object(catalog, "<</Type /Catalog /Pages 2 0 R>>");
-    file.Object(info, "<<>>");
-    QTemporaryDir dir;
-    QFile out(dir.filePath("t.pdf"));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray::fromStdString(file.Finish(catalog, info)));
-    out.close();
-
-    READER_OR_SKIP(check, "qpdf", QStringList({"--check", out.fileName()}));
-    EXPECT_EQ(check->exitCode, 0) << check->out.toStdString();
-    const std::optional<Output> list = RunReader("pdffonts", {out.fileName()});
-    EXPECT_EQ(QString::fromUtf8(list->out).count(QRegularExpression(c.listed)), c.fonts)
-        << list->out.toStdString();
-    const std::optional<Output> text = RunReader("pdftotext", {out.fileName(), "-"});
-    EXPECT_TRUE(text->out.startsWith("AB")) << text->out.toStdString();
-    // Ink where "AB" is drawn.
-    const std::vector<QImage> rendered = Rendered(out.fileName(), dir.filePath("r"));
-    ASSERT_EQ(rendered.size(), 1u);
-    const QImage ab150 =
-        rendered[0].copy(0, 250, 100, 50).convertToFormat(QImage::Format_Grayscale8);
-    int ink = 0;
-    for (int y = 0; y < ab150.height(); ++y)
-      for (int x = 0; x < ab150.width(); ++x) ink += ab150.constScanLine(y)[x] < 128;
-    EXPECT_GT(ink, 50);
-  }
 }

@@ -3,8 +3,6 @@
 #include <hb.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #ifndef VELMOR_FONT_DIR
@@ -21,12 +19,28 @@ FaceId FaceFor(const Font& font) {
   return bold ? FaceId::SerifBold : FaceId::Serif;
 }
 
-LiberationFonts::LiberationFonts(std::array<std::string, kFaceCount> files) {
+namespace {
+
+std::array<hb_blob_t*, kFaceCount> Blobs(std::array<std::string, kFaceCount>& files) {
+  std::array<hb_blob_t*, kFaceCount> blobs{};
+  for (int i = 0; i < kFaceCount; ++i) {
+    auto* bytes = new std::string(std::move(files[i]));
+    blobs[i] =
+        hb_blob_create(bytes->data(), static_cast<unsigned>(bytes->size()), HB_MEMORY_MODE_READONLY,
+                       bytes, [](void* owned) { delete static_cast<std::string*>(owned); });
+  }
+  return blobs;
+}
+
+}  // namespace
+
+LiberationFonts::LiberationFonts(std::array<std::string, kFaceCount> files)
+    : LiberationFonts(Blobs(files)) {}
+
+LiberationFonts::LiberationFonts(const std::array<hb_blob_t*, kFaceCount>& blobs) {
   for (int i = 0; i < kFaceCount; ++i) {
     Face& f = faces_[i];
-    f.bytes = std::move(files[i]);
-    f.blob = hb_blob_create(f.bytes.data(), static_cast<unsigned>(f.bytes.size()),
-                            HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    f.blob = blobs[i];
     f.face = hb_face_create(f.blob, 0);
     hb_face_make_immutable(f.face);
     f.font = hb_font_create(f.face);
@@ -60,18 +74,21 @@ struct Installed {
   std::string problem;
   LiberationFonts fonts;
 
-  static std::array<std::string, kFaceCount> Read(std::string& problem) {
+  // Mapped, not read: a pass touches a small part of each file.
+  static std::array<hb_blob_t*, kFaceCount> Read(std::string& problem) {
     const char* dir = std::getenv("VELMOR_FONT_DIR");
     const std::string folder = dir != nullptr && *dir != '\0' ? dir : VELMOR_FONT_DIR;
-    std::array<std::string, kFaceCount> files;
+    std::array<hb_blob_t*, kFaceCount> blobs{};
     for (int i = 0; i < kFaceCount; ++i) {
       const std::string path = folder + "/" + kLiberationFileNames[i];
-      std::ifstream in(path, std::ios::binary);
-      files[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      if (files[i].empty() && problem.empty())
-        problem = path + ": cannot read the font (Debian's fonts-liberation2 installs it)";
+      blobs[i] = hb_blob_create_from_file_or_fail(path.c_str());
+      if (blobs[i] == nullptr || hb_blob_get_length(blobs[i]) == 0) {
+        if (blobs[i] == nullptr) blobs[i] = hb_blob_get_empty();
+        if (problem.empty())
+          problem = path + ": cannot read the font (Debian's fonts-liberation2 installs it)";
+      }
     }
-    return files;
+    return blobs;
   }
   Installed() : fonts(Read(problem)) {}
 };

@@ -29,6 +29,8 @@ class LiberationFonts {
   // The files' bytes in FaceId order. A file that holds no face leaves that
   // face without glyphs: its texts measure as blanks of half the height.
   explicit LiberationFonts(std::array<std::string, kFaceCount> files);
+  // The files' contents as HarfBuzz blobs, which the fonts take over.
+  explicit LiberationFonts(const std::array<hb_blob_t*, kFaceCount>& blobs);
   ~LiberationFonts();
   LiberationFonts(const LiberationFonts&) = delete;
   LiberationFonts& operator=(const LiberationFonts&) = delete;
@@ -37,7 +39,6 @@ class LiberationFonts {
   bool Complete() const;
 
   struct Face {
-    std::string bytes;
     hb_blob_t* blob = nullptr;
     hb_face_t* face = nullptr;
     hb_font_t* font = nullptr;  // scaled to font units

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,9 @@ std::vector<char32_t> CodePoints(std::string_view utf8);
 // (docs/performance.md): past it, each kilobyte saved costs the export more
 // than one per cent of its instructions.
 constexpr int kFlateLevel = 2;
-// `data` compressed for a /FlateDecode stream.
-std::string Deflate(std::string_view data, int level = kFlateLevel);
+// `data` compressed for a /FlateDecode stream; nothing when zlib has not the
+// memory it needs.
+std::optional<std::string> Deflate(std::string_view data, int level = kFlateLevel);
 
 class File {
  public:
@@ -50,7 +52,7 @@ class File {
   void End();
   // A whole object, `body` being its dictionary or value.
   void Object(int number, std::string_view body);
-  // A stream object, compressed unless told not to; `extra` adds
+  // A stream object, compressed unless told not to (or zlib cannot); `extra` adds
   // dictionary entries. With `length1` the dictionary carries the data's own
   // length, as an embedded font file needs.
   void Stream(int number, std::string_view data, std::string_view extra = {}, bool length1 = false,

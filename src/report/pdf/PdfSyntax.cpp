@@ -1,4 +1,4 @@
-#include "render/pdf/PdfSyntax.h"
+#include "report/pdf/PdfSyntax.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <new>
 
 namespace pdf {
 
@@ -138,7 +137,7 @@ void AppendName(std::string& out, std::string_view name) {
   }
 }
 
-std::string Deflate(std::string_view data, int level) {
+std::optional<std::string> Deflate(std::string_view data, int level) {
   // A window and hash table no larger than the data: zlib clears its table
   // for every stream, and most of a PDF's streams are a few kilobytes.
   int windowBits = 9;
@@ -146,7 +145,7 @@ std::string Deflate(std::string_view data, int level) {
   const int memLevel = std::clamp(windowBits - 7, 1, 8);
   z_stream z{};
   if (deflateInit2(&z, level, Z_DEFLATED, windowBits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::bad_alloc();
+    return std::nullopt;
   std::string packed(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   z.avail_in = static_cast<uInt>(data.size());
@@ -156,7 +155,7 @@ std::string Deflate(std::string_view data, int level) {
   const int status = deflate(&z, Z_FINISH);
   packed.resize(z.total_out);
   deflateEnd(&z);
-  if (status != Z_STREAM_END) throw std::bad_alloc();
+  if (status != Z_STREAM_END) return std::nullopt;
   return packed;
 }
 
@@ -186,17 +185,18 @@ void File::Object(int number, std::string_view body) {
 
 void File::Stream(int number, std::string_view data, std::string_view extra, bool length1,
                   bool compress) {
-  const std::string packed = compress ? Deflate(data) : std::string();
+  const std::optional<std::string> packed = compress ? Deflate(data) : std::nullopt;
+  compress = packed.has_value();
   std::string& out = Begin(number);
   out += compress ? "<</Filter /FlateDecode /Length " : "<</Length ";
-  AppendInt(out, static_cast<long long>(compress ? packed.size() : data.size()));
+  AppendInt(out, static_cast<long long>(compress ? packed->size() : data.size()));
   if (length1) {
     out += " /Length1 ";
     AppendInt(out, static_cast<long long>(data.size()));
   }
   out += extra;
   out += ">>\nstream\n";
-  out += compress ? std::string_view(packed) : data;
+  out += compress ? std::string_view(*packed) : data;
   out += "\nendstream";
   End();
 }

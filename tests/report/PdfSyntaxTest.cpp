@@ -1,13 +1,12 @@
 // The pieces the PDF writer writes its file from.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
-#include <QByteArray>
-#include <QLocale>
 #include <clocale>
 #include <limits>
 #include <string>
 
-#include "render/pdf/PdfSyntax.h"
+#include "report/pdf/PdfSyntax.h"
 
 TEST(PdfSyntax, NumbersAreShortAndTheSameInEveryLocale) {
   struct Case {
@@ -96,12 +95,15 @@ TEST(PdfSyntax, NamesEscapeWhatANameCannotHold) {
 TEST(PdfSyntax, CompressedStreamsInflateToTheirData) {
   for (const std::string& data : {std::string(), std::string("BT 50 92.656 Td"),
                                   std::string(100000, 'x'), std::string(70000, '\0') + "end"}) {
-    const std::string packed = pdf::Deflate(data);
-    // qUncompress wants the length first, big-endian.
-    QByteArray framed;
-    for (int shift = 24; shift >= 0; shift -= 8) framed += static_cast<char>(data.size() >> shift);
-    framed += QByteArray::fromStdString(packed);
-    EXPECT_EQ(qUncompress(framed).toStdString(), data) << data.size();
+    const std::string packed = pdf::Deflate(data).value();
+    std::string inflated(data.size() + 1, '\0');
+    uLongf length = static_cast<uLongf>(inflated.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                         reinterpret_cast<const Bytef*>(packed.data()),
+                         static_cast<uLong>(packed.size())),
+              Z_OK);
+    inflated.resize(length);
+    EXPECT_EQ(inflated, data) << data.size();
   }
 }
 

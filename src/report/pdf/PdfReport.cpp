@@ -1,28 +1,28 @@
-#include "render/pdf/PdfReport.h"
+#include "report/pdf/PdfReport.h"
 
-#include <QDateTime>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPen>
+#include <hb.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
-#include "render/PagePainter.h"
-#include "render/pdf/PdfFonts.h"
-#include "render/pdf/PdfSyntax.h"
+#include "report/PageSize.h"
 #include "report/TextCells.h"
+#include "report/pdf/PdfFonts.h"
+#include "report/pdf/PdfInfo.h"
+#include "report/pdf/PdfOutline.h"
+#include "report/pdf/PdfPaper.h"
+#include "report/pdf/PdfSyntax.h"
 
 namespace {
 
 using pdf::AppendInt;
 using pdf::AppendNumber;
 
-// Qt's PDF engine draws at 300 dots per inch; a pen of width 0 is one dot.
-constexpr double kDotsPerInch = 300;
 // Glyphs closer than this to where the widths put them, in thousandths of
 // the em, are left there: far below what any reader can show.
 constexpr double kPlacementTolerance = 0.5;
@@ -30,35 +30,6 @@ constexpr double kPlacementTolerance = 0.5;
 int FloorDiv(long long a, long long b) {
   return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b));
 }
-
-// The paper and where the report's pages sit on it, as PaintReportPage maps
-// them onto Qt's PDF engine.
-struct Paper {
-  double width = 0, height = 0;  // points
-  double scale = 0;              // points per report unit
-  double left = 0;               // points
-  double top = 0;                // the page's top edge below the paper's, in points
-  double dot = 0;                // a device dot in report units: the hairline
-
-  Paper() {
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    const QRect points = layout.fullRectPoints();
-    const QRectF dots = layout.fullRectPixels(static_cast<int>(kDotsPerInch));
-    width = points.width();
-    height = points.height();
-    const double unit =
-        std::min(dots.width() / kReportPageWidth, dots.height() / kReportPageHeight);
-    const double pointsPerDot = 72 / kDotsPerInch;
-    scale = unit * pointsPerDot;
-    left = (dots.left() + (dots.width() - kReportPageWidth * unit) / 2) * pointsPerDot;
-    top = (dots.top() + (dots.height() - kReportPageHeight * unit) / 2) * pointsPerDot;
-    dot = 1 / unit;
-  }
-  // The y in points of report y `y` on page `page`.
-  double PageY(int page, double y) const {
-    return height - top - (y - static_cast<double>(page) * kReportPageHeight) * scale;
-  }
-};
 
 void AppendColor(std::string& out, Color c, const char* op) {
   AppendNumber(out, c.r / 255.0, 4);
@@ -81,8 +52,7 @@ void AppendPoint(std::string& out, double x, double y, std::string_view op) {
   out.append(buffer, at);
 }
 
-// How a pen strokes in the page's units: its width and dash pattern, as
-// Qt's PDF engine writes them for the canvas's pen.
+// How a pen strokes in the page's units: its width and dash pattern.
 struct Stroke {
   double width = 1;
   std::string dash = "[] 0 d\n";
@@ -94,13 +64,13 @@ Stroke StrokeOf(const Pen& pen, double hairline) {
   s.color = pen.color;
   s.width = pen.width == 0 ? hairline : pen.width;
   if (pen.style != PenStyle::Solid) {
-    QPen q(pen.style == PenStyle::Dash ? Qt::DashLine : Qt::DashDotLine);
-    q.setCapStyle(Qt::RoundCap);
-    // The pattern is in pen widths; a width below a thousandth counts as one.
+    // Dashes and gaps in pen widths; a width below a thousandth counts as one.
+    static constexpr double kDash[] = {4, 2}, kDashDot[] = {4, 2, 1, 2};
+    const std::span<const double> pattern =
+        pen.style == PenStyle::Dash ? std::span<const double>(kDash) : kDashDot;
     const double unit = s.width < 0.001 ? 1 : s.width;
     s.dash = "[";
-    const QList<qreal> pattern = q.dashPattern();
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
       if (i > 0) s.dash += ' ';
       AppendNumber(s.dash, std::max(pattern[i] * unit, 0.0001), 4);
     }
@@ -171,8 +141,11 @@ struct PageContent {
 
 class Writer {
  public:
-  Writer(const DisplayList& list, QtFonts& fonts)
-      : list_(list), fonts_(fonts), pages_(static_cast<std::size_t>(std::max(1, list.pageCount))) {
+  Writer(const DisplayList& list, TextShaper& shaper)
+      : list_(list),
+        shaper_(shaper),
+        fonts_pdf_(shaper.Fonts()),
+        pages_(static_cast<std::size_t>(std::max(1, list.pageCount))) {
     // Report units, y upward from the page's lower edge, clipped to the page.
     std::string start = "q ";
     AppendNumber(start, paper_.scale, 6);
@@ -211,9 +184,9 @@ class Writer {
       out += "<</Type /Page /Parent ";
       AppendInt(out, tree);
       out += " 0 R /MediaBox [0 0 ";
-      AppendNumber(out, paper_.width);
+      AppendNumber(out, pdf::Paper::kWidth);
       out += ' ';
-      AppendNumber(out, paper_.height);
+      AppendNumber(out, pdf::Paper::kHeight);
       out += "] /Resources ";
       AppendInt(out, resources);
       out += " 0 R /Contents ";
@@ -233,7 +206,7 @@ class Writer {
     AppendInt(pagesTree, static_cast<long long>(pageObjects.size()));
     file.Object(tree, pagesTree + ">>");
 
-    const int outline = WriteOutline(file, pageObjects);
+    const int outline = pdf::WriteOutline(file, list_, pageObjects, paper_);
     std::string root = "<</Type /Catalog /Pages ";
     AppendInt(root, tree);
     root += " 0 R";
@@ -243,8 +216,7 @@ class Writer {
       root += " 0 R /PageMode /UseOutlines";
     }
     file.Object(catalog, root + ">>");
-    file.Object(information, InfoDictionary(info));
-    if (fonts_pdf_.NeedsVersion16()) file.SetVersion('6');
+    file.Object(information, pdf::InfoDictionary(info));
     return file.Finish(catalog, information);
   }
 
@@ -344,22 +316,13 @@ class Writer {
     if (!brush_.hollow) page.SetFill(brush_.color);
   }
 
-  // The font cache's entry for the current font; a report uses a handful.
-  const QtFonts::Mapped& Mapped() {
-    for (const auto& [font, mapped] : mapped_)
-      if (font == font_) return *mapped;
-    return *mapped_.emplace_back(font_, &fonts_.Get(font_)).second;
-  }
-
-  int FaceOf(const QRawFont& raw) {
-    if (lastFace_ >= 0 && lastRaw_ == raw) return lastFace_;
-    lastRaw_ = raw;
-    return lastFace_ = fonts_pdf_.FaceOf(raw);
-  }
-
   void Text(PageContent& page, const op::TextOut& t, bool fillCell) {
-    const QtFonts::Mapped& m = Mapped();
-    QtFonts::Mapped::Shaped& shaped = fonts_.Text(font_, t.text);
+    const FaceId face = FaceFor(font_);
+    const ShapedText& shaped = shaper_.Shape(face, t.text);
+    const double scale = shaper_.Scale(font_);  // report units per font unit
+    const LiberationFonts::Face& metrics = shaper_.Fonts().Get(face);
+    const double ascent = metrics.ascender * scale;
+    const double size = metrics.unitsPerEm * scale;
     double c = 1, s = 0;
     Direction(font_.escapement, c, s);
     const bool level = c == 1 && s == 0;
@@ -367,7 +330,7 @@ class Writer {
     // The cell is opaque: a text drawn again at the same place covers the old one.
     if (fillCell) {
       page.SetFill(background_);
-      const double w = shaped.advance * m.scale, h = font_.height;
+      const double w = shaped.advance * scale, h = font_.height;
       if (level) {
         AppendNumber(out, t.x);
         out += ' ';
@@ -388,9 +351,18 @@ class Writer {
       }
     }
     page.SetFill(text_);
+    // A character the face lacks shows as its missing-glyph box; a reader
+    // copies the text as it was written.
+    const bool missing = std::any_of(shaped.glyphs.begin(), shaped.glyphs.end(),
+                                     [](const ShapedText::Glyph& g) { return g.id == 0; });
+    if (missing) {
+      out += "/Span <</ActualText ";
+      pdf::AppendTextString(out, t.text);
+      out += ">> BDC\n";
+    }
     // Text space: report units, y upward, the origin at the start of the
     // baseline, turned about the cell's corner as the text runs.
-    const double originX = t.x - s * m.ascent, originY = page.Y(t.y + c * m.ascent);
+    const double originX = t.x - s * ascent, originY = page.Y(t.y + c * ascent);
     out += "BT ";
     if (level) {
       AppendPoint(out, originX, originY, " Td\n");
@@ -425,53 +397,46 @@ class Writer {
       shown.clear();
       open = adjusted = false;
     };
-    for (const QGlyphRun& run : shaped.glyphs) {
-      const QRawFont raw = run.rawFont();
-      const int face = FaceOf(raw);
-      const double size = raw.pixelSize() * m.scale;
-      const double tolerance = kPlacementTolerance / 1000 * size;
-      const QList<quint32> glyphs = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-        const double x = positions[i].x() * m.scale, y = -positions[i].y() * m.scale;
-        const std::uint32_t glyph = glyphs[i];
-        const pdf::Fonts::Code code = fonts_pdf_.Use(face, glyph);
-        if (!started || std::abs(y - penY) > tolerance) {
-          close();
-          if (x != lineX || y != lineY) {
-            AppendPoint(out, x - lineX, y - lineY, " Td\n");
-            lineX = x, lineY = y;
-          }
-          penX = x, penY = y;
-          started = true;
+    const double tolerance = kPlacementTolerance / 1000 * size;
+    for (const ShapedText::Glyph& g : shaped.glyphs) {
+      const double x = g.x * scale, y = g.y * scale;
+      const int font = fonts_pdf_.Use(face, g.id);
+      if (!started || std::abs(y - penY) > tolerance) {
+        close();
+        if (x != lineX || y != lineY) {
+          AppendPoint(out, x - lineX, y - lineY, " Td\n");
+          lineX = x, lineY = y;
         }
-        if (page.font != code.font || page.size != size) {
-          close();
-          pdf::AppendName(out, fonts_pdf_.ResourceName(code.font));
-          out += ' ';
-          AppendNumber(out, size, 4);
-          out += " Tf\n";
-          page.font = code.font, page.size = size;
-        }
-        if (std::abs(x - penX) > tolerance) {
-          if (open) shown += ") ";
-          AppendNumber(shown, -(x - penX) * 1000 / size, 2);
-          shown += " (";
-          open = adjusted = true;
-          penX = x;
-        } else if (!open) {
-          shown += '(';
-          open = true;
-        }
-        if (code.wide) AppendByte(shown, static_cast<char>(code.code >> 8));
-        AppendByte(shown, static_cast<char>(code.code & 0xFF));
-        unmapped = unmapped || !fonts_pdf_.HasCharacter(face, glyph);
-        penX += fonts_pdf_.Width(face, glyph) / 1000 * size;
+        penX = x, penY = y;
+        started = true;
       }
+      if (page.font != font || page.size != size) {
+        close();
+        pdf::AppendName(out, fonts_pdf_.ResourceName(font));
+        out += ' ';
+        AppendNumber(out, size, 4);
+        out += " Tf\n";
+        page.font = font, page.size = size;
+      }
+      if (std::abs(x - penX) > tolerance) {
+        if (open) shown += ") ";
+        AppendNumber(shown, -(x - penX) * 1000 / size, 2);
+        shown += " (";
+        open = adjusted = true;
+        penX = x;
+      } else if (!open) {
+        shown += '(';
+        open = true;
+      }
+      AppendByte(shown, static_cast<char>(g.id >> 8));
+      AppendByte(shown, static_cast<char>(g.id & 0xFF));
+      unmapped = unmapped || !fonts_pdf_.HasCharacter(face, g.id);
+      penX += fonts_pdf_.Width(face, g.id) / 1000 * size;
     }
     close();
     out += "ET\n";
-    if (unmapped) MapCharacters(shaped, t.text);
+    if (missing) out += "EMC\n";
+    if (unmapped) MapCharacters(face, shaped, t.text);
   }
 
   // A byte of a code in a literal string.
@@ -493,165 +458,33 @@ class Writer {
 
   // Gives the text's glyphs their characters: each character the face maps
   // to one of the glyphs.
-  void MapCharacters(const QtFonts::Mapped::Shaped& shaped, const std::string& text) {
-    const std::vector<char32_t> points = pdf::CodePoints(text);
-    for (const QGlyphRun& run : shaped.glyphs) {
-      const QRawFont raw = run.rawFont();
-      const int face = FaceOf(raw);
-      const QList<quint32> drawn = run.glyphIndexes();
-      for (const char32_t point : points) {
-        QChar units[2];
-        int count = 1;
-        if (point >= 0x10000) {
-          units[0] = QChar(static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10)));
-          units[1] = QChar(static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF)));
-          count = 2;
-        } else {
-          units[0] = QChar(static_cast<char16_t>(point));
-        }
-        quint32 glyphs[2] = {0, 0};
-        int found = 2;
-        if (!raw.glyphIndexesForChars(units, count, glyphs, &found) || found < 1 || glyphs[0] == 0)
-          continue;
-        if (drawn.contains(glyphs[0])) fonts_pdf_.SetCharacter(face, glyphs[0], point);
-      }
+  void MapCharacters(FaceId face, const ShapedText& shaped, const std::string& text) {
+    hb_font_t* font = shaper_.Fonts().Get(face).font;
+    for (const char32_t point : pdf::CodePoints(text)) {
+      hb_codepoint_t glyph = 0;
+      if (!hb_font_get_nominal_glyph(font, point, &glyph) || glyph == 0) continue;
+      const bool drawn = std::any_of(shaped.glyphs.begin(), shaped.glyphs.end(),
+                                     [&](const ShapedText::Glyph& g) { return g.id == glyph; });
+      if (drawn) fonts_pdf_.SetCharacter(face, glyph, point);
     }
-  }
-
-  int WriteOutline(pdf::File& file, const std::vector<int>& pageObjects) {
-    struct Entry {
-      std::string title;
-      int page;
-      int lineY;
-    };
-    std::vector<Entry> entries;
-    for (std::size_t b = 0; b < list_.blocks.size(); ++b) {
-      const std::size_t end =
-          b + 1 < list_.blocks.size() ? list_.blocks[b + 1].op : list_.ops.size();
-      // The block's heading: the texts of the report line its first text is on.
-      const op::TextOut* first = nullptr;
-      std::vector<const op::TextOut*> heading;
-      for (std::size_t i = list_.blocks[b].op; i < end && i < list_.ops.size(); ++i) {
-        const auto* t = std::get_if<op::TextOut>(&list_.ops[i]);
-        if (t == nullptr || t->text.empty()) continue;
-        // A block that starts a page draws that page's footer and letterhead
-        // first; its heading is the first line inside the frame.
-        const int onPage = t->lineY - FloorDiv(t->lineY, kReportPageHeight) * kReportPageHeight;
-        if (onPage < kReportFrameTop || onPage > kReportFrameBottom) continue;
-        if (first == nullptr) first = t;
-        if (t->lineY == first->lineY) heading.push_back(t);
-      }
-      if (first == nullptr) continue;  // a block that drew no text has no place to go to
-      std::stable_sort(heading.begin(), heading.end(),
-                       [](const op::TextOut* a, const op::TextOut* b) { return a->x < b->x; });
-      std::string joined;
-      for (const op::TextOut* t : heading) joined += t->text;
-      std::string title;
-      for (const char ch : joined) {
-        const bool space = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-        if (space && (title.empty() || title.back() == ' ')) continue;
-        title += space ? ' ' : ch;
-      }
-      while (!title.empty() && title.back() == ' ') title.pop_back();
-      if (title.empty()) title = list_.blocks[b].name;
-      const int page = std::clamp(FloorDiv(first->lineY, kReportPageHeight), 0,
-                                  static_cast<int>(pageObjects.size()) - 1);
-      entries.push_back({title, page, first->lineY});
-    }
-    if (entries.empty()) return 0;
-
-    const int root = file.Reserve();
-    std::vector<int> items;
-    for (std::size_t i = 0; i < entries.size(); ++i) items.push_back(file.Reserve());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      std::string& out = file.Begin(items[i]);
-      out += "<</Title ";
-      pdf::AppendTextString(out, entries[i].title);
-      out += " /Parent ";
-      AppendInt(out, root);
-      out += " 0 R";
-      if (i > 0) {
-        out += " /Prev ";
-        AppendInt(out, items[i - 1]);
-        out += " 0 R";
-      }
-      if (i + 1 < entries.size()) {
-        out += " /Next ";
-        AppendInt(out, items[i + 1]);
-        out += " 0 R";
-      }
-      out += " /Dest [";
-      AppendInt(out, pageObjects[static_cast<std::size_t>(entries[i].page)]);
-      out += " 0 R /XYZ null ";
-      AppendNumber(out, std::min(paper_.height, paper_.PageY(entries[i].page, entries[i].lineY)));
-      out += " null]>>";
-      file.End();
-    }
-    std::string dictionary = "<</Type /Outlines /First ";
-    AppendInt(dictionary, items.front());
-    dictionary += " 0 R /Last ";
-    AppendInt(dictionary, items.back());
-    dictionary += " 0 R /Count ";
-    AppendInt(dictionary, static_cast<long long>(items.size()));
-    file.Object(root, dictionary + ">>");
-    return root;
-  }
-
-  static std::string InfoDictionary(const PdfDocumentInfo& info) {
-    // As Qt's engine writes it: UTC with a fixed instant, else the local
-    // time with its offset.
-    QString date;
-    if (info.creationTime) {
-      date = QDateTime::fromSecsSinceEpoch(*info.creationTime, Qt::UTC)
-                 .toString(QStringLiteral("yyyyMMddHHmmss")) +
-             QLatin1Char('Z');
-    } else {
-      const QDateTime now = QDateTime::currentDateTime();
-      date = now.toString(QStringLiteral("yyyyMMddHHmmss"));
-      const int offset = now.offsetFromUtc() / 60;
-      if (offset == 0)
-        date += QLatin1Char('Z');
-      else
-        date += QStringLiteral("%1%2'%3'")
-                    .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                    .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
-                    .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
-    }
-    std::string out = "<</Title ";
-    pdf::AppendTextString(out, info.title.toStdString());
-    out += " /Creator ";
-    pdf::AppendTextString(out, info.creator.toStdString());
-    out += " /Producer ";
-    pdf::AppendTextString(out, info.creator.toStdString());
-    out += " /CreationDate (D:" + date.toStdString() + ")>>";
-    return out;
   }
 
   const DisplayList& list_;
-  QtFonts& fonts_;
-  const Paper paper_;
-  std::vector<PageContent> pages_;
+  TextShaper& shaper_;
+  const pdf::Paper paper_;
   pdf::Fonts fonts_pdf_;
+  std::vector<PageContent> pages_;
   Stroke stroke_ = StrokeOf(Pen{}, paper_.dot);
   Brush brush_;
   Font font_;
   Color text_ = kBlack, background_ = kWhite;
   int x_ = 0, y_ = 0;
-  // The face of the last glyph run, which is nearly always the next one's.
-  QRawFont lastRaw_;
-  int lastFace_ = -1;
-  std::vector<std::pair<Font, const QtFonts::Mapped*>> mapped_;
   std::string shown_;  // kept for its storage
 };
 
 }  // namespace
 
-std::optional<PdfEngine> PdfEngineNamed(const QString& name) {
-  if (name == QLatin1String("velmor")) return PdfEngine::Velmor;
-  if (name == QLatin1String("qt")) return PdfEngine::Qt;
-  return std::nullopt;
-}
-
-std::string WriteReportPdf(const DisplayList& list, const PdfDocumentInfo& info, QtFonts& fonts) {
-  return Writer(list, fonts).Write(info);
+std::string WriteReportPdf(const DisplayList& list, const PdfDocumentInfo& info,
+                           TextShaper& shaper) {
+  return Writer(list, shaper).Write(info);
 }

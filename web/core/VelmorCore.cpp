@@ -1,0 +1,207 @@
+// The core's entry points for the web edition: the page's script hands in
+// the fonts and a project's bytes, and reads back the report as text, JSON,
+// PDF or SVG pages, each made exactly as velmor-report makes it. Buffers cross
+// in the module's memory: the script asks for one with velmor_alloc, fills it
+// and passes it in; a result stays readable until the next call that makes one.
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "model/InputFields.h"
+#include "model/ProjectFile.h"
+#include "report/CheckSummary.h"
+#include "report/JsonExport.h"
+#include "report/JsonWriter.h"
+#include "report/RecordReport.h"
+#include "report/TextCells.h"
+#include "report/TextExport.h"
+#include "report/fonts/TextShaper.h"
+#include "report/pdf/PdfReport.h"
+#include "report/svg/SvgPage.h"
+
+#define VELMOR_EXPORT(name) __attribute__((export_name(#name))) name
+
+namespace {
+
+// What the page works on: the faces, the project and its last report.
+struct Session {
+  std::array<std::string, kFaceCount> fontFiles;
+  std::unique_ptr<LiberationFonts> fonts;
+  std::unique_ptr<TextShaper> shaper;
+  CVELMORDoc doc;
+  std::string title;  // the job title, and the project file's name in brackets
+  std::optional<RecordedReport> report;
+  std::optional<std::time_t> printedTime;
+  std::string result;
+  double largestCover = 0;
+};
+
+Session& TheSession() {
+  static Session session;
+  return session;
+}
+
+std::string_view Bytes(const char* data, std::size_t size) {
+  return data != nullptr ? std::string_view(data, size) : std::string_view();
+}
+
+// The shaper on the faces given so far, made again when a face changes.
+TextShaper& Shaper() {
+  Session& s = TheSession();
+  if (!s.shaper) {
+    s.fonts = std::make_unique<LiberationFonts>(s.fontFiles);
+    s.shaper = std::make_unique<TextShaper>(*s.fonts);
+  }
+  return *s.shaper;
+}
+
+// The report of the open project, recorded once for every export of it.
+const RecordedReport& Report() {
+  Session& s = TheSession();
+  if (!s.report) {
+    ReportPass setup;
+    if (s.printedTime) {
+      setup.footerTime = s.printedTime;
+      setup.footerTimeUtc = true;
+    }
+    s.report = RecordReport(s.doc, setup, Shaper());
+  }
+  return *s.report;
+}
+
+}  // namespace
+
+extern "C" {
+
+char* VELMOR_EXPORT(velmor_alloc)(std::size_t size) {
+  return static_cast<char*>(std::malloc(size > 0 ? size : 1));
+}
+
+void VELMOR_EXPORT(velmor_free)(char* data) { std::free(data); }
+
+// Face `face` (Serif, Serif Bold, Sans, Sans Bold) from a font file's bytes.
+// Once all four are given, returns 1 when each held a face.
+int VELMOR_EXPORT(velmor_set_font)(int face, const char* data, std::size_t size) {
+  Session& s = TheSession();
+  if (face < 0 || face >= kFaceCount) return 0;
+  s.fontFiles[static_cast<std::size_t>(face)] = std::string(Bytes(data, size));
+  s.shaper.reset();
+  s.fonts.reset();
+  s.report.reset();
+  return Shaper().Fonts().Complete() ? 1 : 0;
+}
+
+// The printed time in seconds since 1970, shown in UTC; below 0: the clock's.
+void VELMOR_EXPORT(velmor_set_printed_time)(double seconds) {
+  Session& s = TheSession();
+  s.printedTime =
+      seconds >= 0 ? std::optional<std::time_t>(static_cast<std::time_t>(seconds)) : std::nullopt;
+  s.report.reset();
+}
+
+// Reads a project file's bytes; `name` is the file's name (UTF-8), empty for
+// a new project. Returns 1 when the whole project was read, 0 when only part.
+int VELMOR_EXPORT(velmor_open)(const char* data, std::size_t size, const char* name,
+                               std::size_t nameSize) {
+  Session& s = TheSession();
+  s.doc = CVELMORDoc{};
+  const bool whole = data == nullptr || !ReadProjectFile(Bytes(data, size), s.doc).Partial();
+  const std::string_view file = Bytes(name, nameSize);
+  s.title = file.empty() ? s.doc.m_jobTitle : s.doc.m_jobTitle + " (" + std::string(file) + ")";
+  s.report.reset();
+  return whole ? 1 : 0;
+}
+
+// Makes the open project's report in `format`: 0 text, 1 JSON, 2 PDF, and
+// from 3 on the SVG of page format - 3. Returns its size; velmor_result
+// gives where it is.
+std::size_t VELMOR_EXPORT(velmor_export)(int format) {
+  Session& s = TheSession();
+  const RecordedReport& report = Report();
+  if (format == 0) {
+    s.result = ExportText(report.list);
+  } else if (format == 1) {
+    s.result = ExportJson(s.doc, report.results, report.list.pageCount);
+  } else if (format == 2) {
+    s.result = WriteReportPdf(report.list, {s.title, "VELMOR 1.0", s.printedTime}, Shaper());
+  } else if (format - 3 < report.list.pageCount) {
+    s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, s.title,
+                            Shaper().Fonts());
+  } else {
+    s.result.clear();
+  }
+  return s.result.size();
+}
+
+// The verdict as the desktop's badge shows it, as JSON: the governing check's
+// record name, its η as printed, and whether every check passed; {} without
+// checks. Returns its size.
+std::size_t VELMOR_EXPORT(velmor_verdict)() {
+  const std::vector<CheckRecord>& checks = Report().results.checks;
+  JsonWriter json;
+  json.BeginObject();
+  if (const CheckRecord* governing = GoverningCheck(checks)) {
+    json.Value("name", governing->name);
+    json.Value("utilisation", UtilisationText(*governing));
+    json.Value("passed", AllChecksPassed(checks));
+  }
+  json.EndObject();
+  TheSession().result = json.Take();
+  return TheSession().result.size();
+}
+
+const char* VELMOR_EXPORT(velmor_result)() { return TheSession().result.data(); }
+
+// The number inputs the page's panel shows, from the project's one list of
+// inputs, as JSON: [{key, group, rule, unit, symbol, label}], groups and rules
+// by their number in InputGroup and ValueRule. Returns its size.
+std::size_t VELMOR_EXPORT(velmor_fields)() {
+  JsonWriter json;
+  json.BeginArray();
+  for (const InputField& field : InputFields()) {
+    if (!std::holds_alternative<double CVELMORDoc::*>(field.member)) continue;
+    json.BeginObject();
+    json.Value("key", std::string(field.key));
+    json.Value("group", static_cast<int>(field.group));
+    json.Value("rule", static_cast<int>(field.rule));
+    json.Value("unit", std::string(field.unit));
+    json.Value("symbol", std::string(field.symbol));
+    json.Value("label", std::string(field.label));
+    json.EndObject();
+  }
+  json.EndArray();
+  TheSession().result = json.Take();
+  return TheSession().result.size();
+}
+
+// Sets number input `key` to `value` when its rule allows it. Returns how
+// the value breaks the rule (RuleBreach, 0: kept); for a cover too large,
+// velmor_largest_cover gives the largest allowed.
+int VELMOR_EXPORT(velmor_set_number)(const char* key, std::size_t keySize, double value) {
+  Session& s = TheSession();
+  const InputField* field = FindInputField(Bytes(key, keySize));
+  const auto* member = field ? std::get_if<double CVELMORDoc::*>(&field->member) : nullptr;
+  if (member == nullptr) return -1;
+  CVELMORDoc changed = s.doc;
+  changed.*(*member) = value;
+  const RuleCheck check = CheckRule(field->rule, value, changed);
+  s.largestCover = check.largestCover;
+  if (check.breach != RuleBreach::None) return static_cast<int>(check.breach);
+  s.doc = changed;
+  s.report.reset();
+  return 0;
+}
+
+double VELMOR_EXPORT(velmor_largest_cover)() { return TheSession().largestCover; }
+
+// The open project as the desktop program saves it. Returns its size.
+std::size_t VELMOR_EXPORT(velmor_save)() {
+  TheSession().result = WriteProjectFile(TheSession().doc, SaveForm::Save);
+  return TheSession().result.size();
+}
+
+int VELMOR_EXPORT(velmor_page_count)() { return Report().list.pageCount; }
+
+}  // extern "C"

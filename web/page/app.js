@@ -1,0 +1,218 @@
+// The web edition's page: the input panel, the report drawn from the core's
+// SVG pages, the verdict, files in and out, undo and redo, and the project
+// kept in the browser's storage.
+import { Core } from './core.js';
+import { TEXTS } from './texts.js';
+
+const PANEL_ORDER = [2, 3, 4, 7, 5, 6, 8];  // as the desktop panel's groups
+const STORED = 'velmor-project';
+const $ = (id) => document.getElementById(id);
+
+const core = await Core.Load();
+performance.mark('core-loaded');
+const time = new URLSearchParams(location.search).get('time');
+core.SetPrintedTime(time !== null && /^\d+$/.test(time) ? Number(time) : -1);
+
+let language = navigator.language?.toLowerCase().startsWith('et') ? 'et' : 'en';
+let fileName = '';
+let zoom = 1;
+const undo = [], redo = [];
+const fields = core.Fields();
+
+function T() { return TEXTS[language]; }
+
+function Restore() {
+  const stored = localStorage.getItem(STORED);
+  if (stored) {
+    const { name, bytes } = JSON.parse(stored);
+    fileName = name;
+    core.Open(Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)), name);
+  } else {
+    core.Open(null);
+  }
+}
+
+function Store() {
+  const bytes = core.Save();
+  let text = '';
+  for (const b of bytes) text += String.fromCharCode(b);
+  localStorage.setItem(STORED, JSON.stringify({ name: fileName, bytes: btoa(text) }));
+}
+
+function Plain(marked) { return marked.replace(/<\/?su[bp]>/g, ''); }
+
+function BuildPanel() {
+  const panel = $('panel');
+  panel.replaceChildren();
+  for (const group of PANEL_ORDER) {
+    const section = document.createElement('fieldset');
+    const legend = document.createElement('legend');
+    legend.textContent = T().groups[group];
+    section.append(legend);
+    for (const field of fields.filter((f) => f.group === group)) {
+      const row = document.createElement('label');
+      row.className = 'row';
+      const name = document.createElement('span');
+      name.className = 'name';
+      name.innerHTML = field.label + (field.symbol ? ` ${field.symbol}` : '');
+      const box = document.createElement('input');
+      box.name = field.key;
+      box.inputMode = 'decimal';
+      box.autocomplete = 'off';
+      const unit = document.createElement('span');
+      unit.className = 'unit';
+      unit.innerHTML = field.unit;
+      const reason = document.createElement('span');
+      reason.className = 'reason';
+      reason.id = `reason-${field.key}`;
+      box.addEventListener('input', () => Edit(field, box, reason));
+      row.append(name, box, unit, reason);
+      section.append(row);
+    }
+    panel.append(section);
+  }
+}
+
+function Edit(field, box, reason) {
+  const text = box.value.trim();
+  const value = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(text) ? Number(text) : NaN;
+  if (Number.isNaN(value)) {
+    reason.textContent = T().notNumber;
+    return;
+  }
+  const before = core.Save();
+  const breach = core.SetNumber(field.key, value);
+  if (breach !== 0) {
+    const name = Plain(`${field.label}${field.symbol ? ' ' + field.symbol : ''}`);
+    reason.textContent = T().breach[breach](name, core.LargestCover());
+    return;
+  }
+  reason.textContent = '';
+  undo.push(before);
+  redo.length = 0;
+  Store();
+  Show(false);
+}
+
+function FillPanel(inputs) {
+  for (const field of fields) {
+    const box = document.querySelector(`input[name="${field.key}"]`);
+    if (box && document.activeElement !== box) box.value = String(inputs[field.key] ?? '');
+    $(`reason-${field.key}`).textContent = '';
+  }
+}
+
+function Show(fill = true) {
+  const report = JSON.parse(core.Json());
+  if (fill) FillPanel(report.inputs);
+  const pages = $('pages');
+  const count = core.PageCount();
+  while (pages.children.length > count) pages.lastChild.remove();
+  for (let p = 0; p < count; ++p) {
+    let page = pages.children[p];
+    if (!page) pages.append(page = Object.assign(document.createElement('div'), { className: 'page' }));
+    page.innerHTML = core.SvgPage(p);
+  }
+  pages.style.setProperty('--zoom', zoom);
+  // The verdict badge, as on the desktop: the governing check in words, its η.
+  const verdict = core.Verdict();
+  const badge = $('badge');
+  if (verdict.name === undefined) {
+    badge.className = '';
+    badge.textContent = T().noChecks;
+  } else {
+    const [base, region = ''] = verdict.name.split(/ (.*)/);
+    const words = (T().checks[base] ?? verdict.name).replace('%1', region);
+    badge.className = verdict.passed ? 'passed' : 'failed';
+    badge.textContent = `${words}   η = ${verdict.utilisation}   ${verdict.passed ? 'Korras!' : 'Ei rahulda!'}`;
+  }
+  $('undo').disabled = undo.length === 0;
+  $('redo').disabled = redo.length === 0;
+  ShowPageNumber();
+}
+
+function ShowPageNumber() {
+  const pages = [...$('pages').children];
+  const view = $('report').getBoundingClientRect();
+  let current = 0;
+  pages.forEach((page, i) => { if (page.getBoundingClientRect().top <= view.top + view.height / 3) current = i; });
+  $('page-number').textContent = T().page(current + 1, pages.length);
+  return current;
+}
+
+function Download(bytes, name, type) {
+  const link = Object.assign(document.createElement('a'), {
+    href: URL.createObjectURL(new Blob([bytes], { type })), download: name });
+  link.click();
+  URL.revokeObjectURL(link.href);
+}
+
+function Stem() { return (fileName || 'velmor').replace(/\.vlm$/i, ''); }
+
+async function OpenFile(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  undo.push(core.Save());
+  redo.length = 0;
+  fileName = file.name;
+  const whole = core.Open(bytes, file.name);
+  $('warning').textContent = whole ? '' : T().partial(file.name);
+  Store();
+  Show();
+  document.body.dataset.opened = String(Number(document.body.dataset.opened ?? 0) + 1);
+}
+
+function Step(from, to) {
+  if (from.length === 0) return;
+  to.push(core.Save());
+  core.Open(from.pop(), fileName);
+  Store();
+  Show();
+}
+
+function Label() {
+  document.documentElement.lang = language;
+  for (const id of ['open', 'save', 'pdf', 'text', 'json', 'undo', 'redo', 'language'])
+    $(id).textContent = T()[id];
+  for (const [id, key] of [['zoom-in', 'zoomIn'], ['zoom-out', 'zoomOut'], ['previous', 'previous'], ['next', 'next']])
+    $(id).title = $(id).ariaLabel = T()[key];
+  $('drop').textContent = T().drop;
+}
+
+$('open').addEventListener('click', () => $('file').click());
+$('file').addEventListener('change', () => { if ($('file').files[0]) OpenFile($('file').files[0]); });
+$('save').addEventListener('click', () => Download(core.Save(), `${Stem()}.vlm`, 'application/octet-stream'));
+$('pdf').addEventListener('click', () => Download(core.Pdf(), `${Stem()}.pdf`, 'application/pdf'));
+$('text').addEventListener('click', () => Download(core.ReportText(), `${Stem()}.txt`, 'text/plain'));
+$('json').addEventListener('click', () => Download(core.Json(), `${Stem()}.json`, 'application/json'));
+$('undo').addEventListener('click', () => Step(undo, redo));
+$('redo').addEventListener('click', () => Step(redo, undo));
+$('language').addEventListener('click', () => { language = language === 'et' ? 'en' : 'et'; Label(); BuildPanel(); Show(); });
+$('zoom-in').addEventListener('click', () => { zoom = Math.min(4, zoom * 1.25); Show(false); });
+$('zoom-out').addEventListener('click', () => { zoom = Math.max(0.25, zoom / 1.25); Show(false); });
+const GoTo = (delta) => {
+  const pages = $('pages').children;
+  pages[Math.max(0, Math.min(pages.length - 1, ShowPageNumber() + delta))]?.scrollIntoView();
+};
+$('previous').addEventListener('click', () => GoTo(-1));
+$('next').addEventListener('click', () => GoTo(1));
+$('report').addEventListener('scroll', ShowPageNumber);
+document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('dragging'); });
+document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+document.addEventListener('drop', (e) => {
+  e.preventDefault();
+  document.body.classList.remove('dragging');
+  if (e.dataTransfer.files[0]) OpenFile(e.dataTransfer.files[0]);
+});
+document.addEventListener('keydown', (e) => {
+  if (!(e.ctrlKey || e.metaKey) || e.target.tagName === 'INPUT') return;
+  if (e.key === 'z') { e.preventDefault(); Step(undo, redo); }
+  if (e.key === 'y') { e.preventDefault(); Step(redo, undo); }
+});
+
+Label();
+BuildPanel();
+performance.mark('panel-built');
+Restore();
+Show();
+performance.mark('report-shown');
+document.body.dataset.ready = 'true';
