@@ -32,6 +32,7 @@ double LeverDepth(const BendingSection& s, double y) {
 bool YieldsAtBlockWithoutFaceBars(const BendingSection& s, const SectionMaterials& m, double x_0,
                                   double N_Ed) {
   if (N_Ed != 0 || s.A_s2 != 0 || !(x_0 > 0) || s.layers.empty()) return false;
+  if (m.lambda * x_0 > s.flangeWebDepth) return false;
   for (const BarLayer& layer : s.layers)
     if (!(-StrainAt(m, s.h, x_0, layer.depth) * m.E_s >= m.f_yd)) return false;
   return true;
@@ -122,7 +123,10 @@ void Describe(const BendingSection& s, const SectionMaterials& m, const StrainSt
   st.strain = state;
   st.layered = IsLayered(s, state);
   Resultants(s, state, st);
-  st.z_c = s.mirrored && st.y > s.bands[0].bottom ? state.z_c : LeverDepth(s, st.y);
+  // A block past the web reaches the far face's flange: the resultant of
+  // the bands it covers.
+  const bool pastWeb = st.y > s.flangeWebDepth || (s.mirrored && st.y > s.bands[1].bottom);
+  st.z_c = pastWeb ? state.z_c : LeverDepth(s, st.y);
 
   st.A_s2 = 0;
   for (size_t i = 0; i < s.layers.size(); ++i)
@@ -156,8 +160,15 @@ void Describe(const BendingSection& s, const SectionMaterials& m, const StrainSt
 // 9.2.1.1(1): b_t is the mean width of the tension zone; with the flange in
 // compression, or no flange, that is the web's width (a section without a
 // web is its flange). A hogging moment puts a top flange in tension: then
-// the mean width of the gross section above its centroid.
-double TensionZoneWidth(const CalcWorkspace& ws, bool hogging) {
+// the mean width of the gross section above its centroid. With a bottom
+// flange, the mean width from the centroid to the tensioned face, a flange
+// at the compressed face counted at the web's width.
+double TensionZoneWidth(const CalcWorkspace& ws, const BendingSection& s, bool hogging) {
+  if (ws.h_fa > 0) {
+    BendingSection webFace = s;
+    webFace.bands[0].width = ws.b_w;
+    return MeanWidthBelow(webFace, webFace.centroid);
+  }
   const double web = ws.b_w != 0 ? ws.b_w : ws.b_f;
   if (!hogging || ws.b_f == 0 || ws.b_w == 0) return web;
   const double centroid =
@@ -194,7 +205,7 @@ BendingState SolveBending(const CalcWorkspace& ws, const BendingSection& s, doub
     const double x = LumpedEquilibriumDepth(s, m, st.x_0);
     if (x > s.d2 && x <= s.h) {
       const StrainState state = StateAtDepth(s, m, x);
-      if (!IsLayered(s, state)) {
+      if (!IsLayered(s, state) && !(state.blockDepth > s.flangeWebDepth)) {
         st.x = x;
         st.y = state.blockDepth;
         Describe(s, m, state, st);
@@ -254,7 +265,7 @@ BendingResult ComputeBending(const CalcWorkspace& ws) {
   const BendingSection& s = r.section;
   r.f_ctm = ws.f_ctm;
   r.f_yk = ws.f_yk;
-  r.b_t = TensionZoneWidth(ws, r.hogging);
+  r.b_t = TensionZoneWidth(ws, s, r.hogging);
   r.A_c = ws.A_c;
   r.A_s_min = std::max(0.26 * ws.f_ctm / ws.f_yk * r.b_t * s.d, 0.0013 * r.b_t * s.d);
   r.A_s_max = 0.04 * ws.A_c;

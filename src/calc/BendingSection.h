@@ -23,11 +23,16 @@ struct BendingSection {
   double A_s = 0, d = 0;    // the tension table of this side: area and centroid depth
   double A_s2 = 0, d2 = 0;  // the bars at the compressed face, as drawn
 
-  bool mirrored = false;                // worked upside down: the top table is in tension
-  double h = 0;                         // depth of the section
-  std::array<ConcreteBand, 2> bands{};  // the whole concrete, the face's band first
-  double centroid = 0;                  // of the gross concrete, below the compressed face
-  std::vector<BarLayer> layers;         // both tables, depths below the compressed face
+  bool mirrored = false;  // worked upside down: the top table is in tension
+  double h = 0;           // depth of the section
+  // The whole concrete from the compressed face: its flange, the web and
+  // the far face's flange (an absent flange has no width).
+  std::array<ConcreteBand, 3> bands{};
+  double centroid = 0;           // of the gross concrete, below the compressed face
+  std::vector<BarLayer> layers;  // both tables, depths below the compressed face
+  // The flange-and-web formulas of the block hold down to this depth: the
+  // top of a bottom flange at the far face (infinite without one).
+  double flangeWebDepth = 0;
 
   // Whether a layer belongs to the table at the compressed face.
   bool AtFace(const BarLayer& layer) const { return layer.top != mirrored; }
@@ -37,10 +42,13 @@ struct BendingSection {
 BendingSection SaggingSection(const CalcWorkspace& ws);
 // The same section turned upside down for a hogging moment: the compression
 // bars as the tension steel, the tension bars as the compression steel,
-// depths from the bottom face, and the web's bottom as the compression zone.
-// A top flange lies at the far face, in tension unless the section is
-// compressed that deep.
+// depths from the bottom face, and the web's bottom, or the bottom flange,
+// as the compression zone. A top flange lies at the far face, in tension
+// unless the section is compressed that deep.
 BendingSection MirroredSection(const CalcWorkspace& ws);
 
 // Depth of the gross concrete's centroid below the face the bands start at.
-double CentroidDepth(const std::array<ConcreteBand, 2>& bands);
+double CentroidDepth(const std::array<ConcreteBand, 3>& bands);
+
+// The mean width of the concrete between `from` and the far face.
+double MeanWidthBelow(const BendingSection& s, double from);

@@ -20,7 +20,8 @@ struct CalcWorkspace {
   double f_yk = 0, E_s = 0, gamma_s = 0, f_ywk = 0;
   double phi_w = 0, n_legs = 0;
   double h_w = 0, b_w = 0, b_f = 0, h_f = 0;
-  double N_cp = 0;  // kN
+  double b_fa = 0, h_fa = 0;  // the bottom flange, within the web's height h_w
+  double N_cp = 0;            // kN
   double M_Ed = 0, V_Ed = 0, M_Eqp = 0;
   double M_Ek = 0;  // kNm, characteristic combination; 0 when not given
   double N_Et = 0;  // kN, quasi-permanent axial force, compression positive

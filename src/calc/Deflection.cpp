@@ -54,6 +54,21 @@ void ComputeShrinkageDeflection(const CalcWorkspace& ws, const ServiceSection& s
   v.w = v.total.w + v.w_cs;
 }
 
+// A bottom flange b_f,a × h_f,a widens the lowest h_f,a of the web: its
+// overhangs (b_f,a − b_w)·h_f,a join the gross section, and their top and
+// sides the perimeter. y_c is measured from the bottom face.
+void AddBottomFlange(const CalcWorkspace& ws, DeflectionValues& v) {
+  const double overhang = (ws.b_fa - ws.b_w) * ws.h_fa, y = ws.h_fa / 2;
+  const double A = v.A_c + overhang;
+  const double y_c = (v.S_c + overhang * y) / A;
+  v.I_c +=
+      v.A_c * Square(v.y_c - y_c) + overhang * ws.h_fa * ws.h_fa / 12 + overhang * Square(y - y_c);
+  v.A_c = A;
+  v.S_c += overhang * y;
+  v.y_c = y_c;
+  v.P_c += 2 * (ws.b_fa - ws.b_w);
+}
+
 }  // namespace
 
 double InterpolatedStiffness(double zeta, double I_cracked, double I_uncracked) {
@@ -72,6 +87,7 @@ DeflectionValues ComputeDeflection(const CalcWorkspace& ws) {
   v.y_c = v.S_c / v.A_c;
   v.I_c = b_f * h_f * h_f * h_f / 12 + h_w * b_w * h_w * h_w / 12 +
           b_f * h_f * Square(h_f / 2 + h_w - v.y_c) + h_w * b_w * Square(h_w / 2 - v.y_c);
+  if (ws.h_fa > 0) AddBottomFlange(ws, v);
 
   // Annex B (B.6): the whole perimeter dries.
   v.h_0 = 2 * v.A_c / v.P_c;

@@ -17,7 +17,8 @@ MinimumCrackSteel ComputeMinimumCrackSteel(const ServiceSection& s, double f_ct_
   m.sigma_c = N * 1000 / s.A_c;
   m.h_star = std::min(s.h, 1000.0);
   m.k_web = SelfEquilibratingFactor(s.h);
-  m.k_flange = SelfEquilibratingFactor(s.flange.width);
+  const ConcreteStrip& flange = s.TensionFlange();
+  m.k_flange = SelfEquilibratingFactor(flange.width);
 
   if (m.pureTension) {
     m.y_t = s.h;
@@ -28,18 +29,25 @@ MinimumCrackSteel ComputeMinimumCrackSteel(const ServiceSection& s, double f_ct_
     // Just before the first crack the concrete is in tension from the
     // tensioned face up to its centroid.
     m.y_t = s.h - s.y_c;
-    m.A_ct_web = s.web.width * std::max(0.0, s.web.bottom - std::max(s.web.top, s.y_c));
+    const auto belowCentroid = [&](const ConcreteStrip& strip) {
+      return strip.width * std::max(0.0, strip.bottom - std::max(strip.top, s.y_c));
+    };
+    m.A_ct_web = belowCentroid(s.web);
+    // Of an I-section the flange at the compressed face is in tension only
+    // when the centroid lies within it: that part counts with the web.
+    const ConcreteStrip& otherFlange = &flange == &s.flange ? s.bottomFlange : s.flange;
+    if (otherFlange.width > 0) m.A_ct_web += belowCentroid(otherFlange);
     // (7.2) k1: compression 1.5, tension 2h*/(3h).
     m.k1 = m.sigma_c >= 0 ? 1.5 : 2 * m.h_star / (3 * s.h);
     m.k_c_web = std::clamp(0.4 * (1 - m.sigma_c / (m.k1 * (s.h / m.h_star) * f_ct_eff)), 0.0, 1.0);
 
     // (7.3): a flange in the tension zone, its stress rising linearly from
     // the centroid to f_ct,eff at the tensioned face.
-    const double top = std::max(s.flange.top, s.y_c), bottom = s.flange.bottom;
-    if (s.flange.width > 0 && bottom > top) {
-      m.A_ct_flange = s.flange.width * (bottom - top);
+    const double top = std::max(flange.top, s.y_c), bottom = flange.bottom;
+    if (flange.width > 0 && bottom > top) {
+      m.A_ct_flange = flange.width * (bottom - top);
       const double slope = f_ct_eff / (s.h - s.y_c);
-      m.F_cr = s.flange.width * slope *
+      m.F_cr = flange.width * slope *
                ((bottom - s.y_c) * (bottom - s.y_c) - (top - s.y_c) * (top - s.y_c)) / 2;
       m.k_c_flange = std::max(0.9 * m.F_cr / (m.A_ct_flange * f_ct_eff), 0.5);
     }

@@ -128,8 +128,9 @@ RequiredSteelResult ComputeRequiredSteel(const CalcWorkspace& ws) {
   r.hogging = ws.M_Ed < 0;
   r.M_Ed_signed = ws.M_Ed;
   if (r.hogging) {
-    // The bending block's upside-down section: a rectangle of the web's width
-    // at the bottom face, the bottom bars as far as its set-up counts them.
+    // The bending block's upside-down section: the web's width at the bottom
+    // face, or the bottom flange on the web, the bottom bars as far as its
+    // set-up counts them.
     const BendingSection s = MirroredSection(ws);
     r.M_Ed = -ws.M_Ed;
     r.d = s.d;
@@ -137,7 +138,9 @@ RequiredSteelResult ComputeRequiredSteel(const CalcWorkspace& ws) {
     r.A_s = s.A_s;
     r.A_s2 = SolveBending(ws, s).A_s2;
     r.b_w = s.b_w;
-    r.h_w = ws.h;
+    r.b_f = s.b_f;
+    r.h_f = s.h_f;
+    r.h_w = ws.h - s.h_f;
   } else {
     r.M_Ed = ws.M_Ed;
     r.d = ws.d;

@@ -12,7 +12,7 @@ namespace {
 // One decimal, whatever the locale; a value that is not a number as a dash.
 std::string Mm(double value) {
   if (!std::isfinite(value)) return "—";
-  char buf[64];
+  char buf[400];  // the largest double has 309 digits before the point
   const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
   return std::string(buf, r.ptr);
 }
@@ -56,6 +56,8 @@ SectionValidity CheckSectionValidity(const CalcWorkspace& ws) {
   CheckDimension("seina laius b_w", ws.b_w, faults);
   CheckDimension("vöö laius b_f", ws.b_f, faults);
   CheckDimension("vöö paksus h_f", ws.h_f, faults);
+  CheckDimension("alumise vöö laius b_f,a", ws.b_fa, faults);
+  CheckDimension("alumise vöö paksus h_f,a", ws.h_fa, faults);
   CheckDimension("alumine kaitsekiht", ws.c_bot, faults);
   CheckDimension("külgmine kaitsekiht", ws.c_side, faults);
   CheckDimension("pealmine kaitsekiht", ws.c_top, faults);
@@ -70,6 +72,13 @@ SectionValidity CheckSectionValidity(const CalcWorkspace& ws) {
   if (ws.b_f > 0 && ws.b_w > 0 && ws.b_f < ws.b_w)
     faults.push_back("vöö laius b_f = " + Mm(ws.b_f) +
                      " mm on väiksem kui seina laius b_w = " + Mm(ws.b_w) + " mm");
+  if (ws.b_fa > 0 && ws.b_fa < ws.b_w)
+    faults.push_back("alumise vöö laius b_f,a = " + Mm(ws.b_fa) +
+                     " mm on väiksem kui seina laius b_w = " + Mm(ws.b_w) + " mm");
+  // The bottom flange takes the lowest part of the web's height h_w.
+  if (ws.h_fa > 0 && !(ws.h_f + ws.h_fa < ws.h))
+    faults.push_back("vööde paksus h_f + h_f,a = " + Mm(ws.h_f) + " + " + Mm(ws.h_fa) +
+                     " mm ei ole väiksem kui ristlõike kõrgus h = " + Mm(ws.h) + " mm");
 
   CheckLayers(ws, TensionLayers(ws), faults);
   CheckLayers(ws, CompressionLayers(ws), faults);

@@ -14,10 +14,11 @@ struct SectionValidity {
   bool Possible() const { return faults.empty(); }
 };
 
-// Dimensions finite and not negative, some concrete, a flange no narrower
-// than the web, every bar layer inside the section and inside the stirrup,
-// and tension steel with d > 0 on the side M_Ed puts in tension. Needs the
-// working values filled.
+// Dimensions finite and not negative, some concrete, flanges no narrower
+// than the web, a bottom flange that leaves some web (h_f + h_f,a < h),
+// every bar layer inside the section and inside the stirrup, and tension
+// steel with d > 0 on the side M_Ed puts in tension. Needs the working
+// values filled.
 SectionValidity CheckSectionValidity(const CalcWorkspace& ws);
 
 // A check of a section that cannot exist: it fails, and neither the demand

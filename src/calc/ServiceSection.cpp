@@ -49,17 +49,27 @@ ServiceSection SectionInTension(const CalcWorkspace& ws, bool hogging) {
   const double h = s.h;
   // From the top face: the flange on top of the web. Seen upside down, the
   // web comes first.
+  // The bottom flange takes the lowest h_f,a of the web's height.
+  const double web = ws.h_w - ws.h_fa;
   if (hogging) {
-    s.web = {0, ws.h_w, ws.b_w};
+    s.bottomFlange = {0, ws.h_fa, ws.b_fa};
+    s.web = {ws.h_fa, ws.h_w, ws.b_w};
     s.flange = {ws.h_w, h, ws.b_f};
   } else {
     s.flange = {0, ws.h_f, ws.b_f};
-    s.web = {ws.h_f, h, ws.b_w};
+    s.web = {ws.h_f, h - ws.h_fa, ws.b_w};
+    s.bottomFlange = {h - ws.h_fa, h, ws.b_fa};
   }
-  const double A_f = ws.b_f * ws.h_f, A_w = ws.b_w * ws.h_w;
+  const double A_f = ws.b_f * ws.h_f, A_w = ws.b_w * web;
   s.A_c = A_f + A_w;
   s.y_c =
       (A_f * (s.flange.top + s.flange.bottom) / 2 + A_w * (s.web.top + s.web.bottom) / 2) / s.A_c;
+  if (ws.h_fa > 0) {
+    const double A_fa = ws.b_fa * ws.h_fa;
+    s.y_c =
+        (s.y_c * s.A_c + A_fa * (s.bottomFlange.top + s.bottomFlange.bottom) / 2) / (s.A_c + A_fa);
+    s.A_c += A_fa;
+  }
 
   const TableLayers bottom =
       StackLayers(ws.phiT, ws.barsT, ws.gapT, ws.layersT, ws.c_bot, ws.phi_w);
@@ -92,10 +102,16 @@ ServiceSection SectionInTension(const CalcWorkspace& ws, bool hogging) {
   return s;
 }
 
+const ConcreteStrip& ServiceSection::TensionFlange() const {
+  const ConcreteStrip& atTensionFace = hogging ? flange : bottomFlange;
+  const ConcreteStrip& atCompressedFace = hogging ? bottomFlange : flange;
+  return atTensionFace.width > 0 ? atTensionFace : atCompressedFace;
+}
+
 double AreaNearTensionFace(const ServiceSection& s, double height) {
   const double from = s.h - height;
   double area = 0;
-  for (const ConcreteStrip& strip : {s.flange, s.web})
+  for (const ConcreteStrip& strip : s.Strips())
     area += strip.width * std::max(0.0, strip.bottom - std::max(strip.top, from));
   return area;
 }

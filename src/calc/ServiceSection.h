@@ -1,10 +1,11 @@
 // The cross-section as the serviceability checks see it: depths measured from
-// the compressed face towards the tensioned one, the concrete as a flange and
-// a web, and every bar layer of both tables at its own depth. A hogging moment
+// the compressed face towards the tensioned one, the concrete as the two
+// flanges and the web, and every bar layer of both tables at its own depth. A hogging moment
 // tensions the top face; the section is then seen upside down, so the top
 // bars are the tension steel, as the bending block takes them for M_Ed < 0.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "calc/CalcWorkspace.h"
@@ -24,7 +25,12 @@ struct SectionBar {
 struct ServiceSection {
   bool hogging = false;  // the top face is in tension
   double h = 0;
-  ConcreteStrip flange, web;  // a section without a flange has a flange of no width
+  // The top flange, the web and the bottom flange, wherever the view puts
+  // them; a flange that is absent has no width.
+  ConcreteStrip flange, web, bottomFlange;
+  std::array<ConcreteStrip, 3> Strips() const { return {flange, web, bottomFlange}; }
+  // The flange at the tensioned face when there is one, else the other.
+  const ConcreteStrip& TensionFlange() const;
   std::vector<SectionBar> bars;
   double A_c = 0;           // mm², the concrete
   double y_c = 0;           // depth of its centroid, mm: the axial force acts there

@@ -22,7 +22,7 @@ struct Resultant {
 Resultant CompressedAbove(const ServiceSection& s, double alpha, double x) {
   Resultant r;
   const double yc = s.y_c;
-  for (const ConcreteStrip& strip : {s.flange, s.web}) {
+  for (const ConcreteStrip& strip : s.Strips()) {
     const double t = strip.top, u = std::min(strip.bottom, x), w = strip.width;
     if (!(u > t) || w <= 0) continue;
     r.N += w * (Square(x - t) - Square(x - u)) / 2;
@@ -92,7 +92,7 @@ SectionUnderLoad WhollyCompressed(const ServiceSection& s, double alpha, double 
 UncrackedSection Uncracked(const ServiceSection& s, double alpha) {
   UncrackedSection u;
   double moment = 0;
-  for (const ConcreteStrip& strip : {s.flange, s.web}) {
+  for (const ConcreteStrip& strip : s.Strips()) {
     const double area = strip.width * (strip.bottom - strip.top);
     u.A += area;
     moment += area * (strip.top + strip.bottom) / 2;
@@ -102,7 +102,7 @@ UncrackedSection Uncracked(const ServiceSection& s, double alpha) {
     moment += (alpha - 1) * bar.area * bar.depth;
   }
   u.y = moment / u.A;
-  for (const ConcreteStrip& strip : {s.flange, s.web}) {
+  for (const ConcreteStrip& strip : s.Strips()) {
     const double height = strip.bottom - strip.top;
     u.I += strip.width * Cube(height) / 12 +
            strip.width * height * Square((strip.top + strip.bottom) / 2 - u.y);

@@ -23,6 +23,8 @@ int CountLayers(const LayerValues& phi, const LayerValues& bars) {
 
 void ComputeConcreteArea(CalcWorkspace& ws) {
   ws.A_c = ws.h_w * ws.b_w + ws.b_f * ws.h_f;
+  // A bottom flange widens the lowest h_f,a of the web to b_f,a.
+  if (ws.h_fa > 0) ws.A_c += (ws.b_fa - ws.b_w) * ws.h_fa;
   ws.sigma_cp = ws.N_cp * 1000 / ws.A_c;
 }
 
@@ -50,6 +52,8 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
   ws.b_w = doc.m_bw;
   ws.b_f = doc.m_bf;
   ws.h_f = doc.m_hf;
+  ws.b_fa = doc.m_bfa;
+  ws.h_fa = doc.m_hfa;
   ws.N_cp = doc.m_Ncp;
   ws.M_Ed = doc.m_MEd;
   ws.V_Ed = doc.m_VEd;
@@ -78,6 +82,7 @@ void CopyInputs(const CVELMORDoc& doc, CalcWorkspace& ws) {
 
   // A flange or a web with one zero dimension is absent altogether.
   if (ws.b_f == 0 || ws.h_f == 0) ws.b_f = ws.h_f = 0;
+  if (ws.b_fa == 0 || ws.h_fa == 0) ws.b_fa = ws.h_fa = 0;
   if (ws.b_w == 0 || ws.h_w == 0) ws.h_w = ws.b_w = 0;
 
   ComputeConcreteArea(ws);

@@ -20,7 +20,8 @@ constexpr FilePlace Rows(int line, int place, int columnStep) {
 
 // One input: its member, whose name the JSON export keys it by, and the rest
 // in the order of InputField.
-#define VELMOR_FIELD(member, ...) InputField{#member, &D::member, __VA_ARGS__}
+#define VELMOR_FIELD(member, ...) \
+  InputField { #member, &D::member, __VA_ARGS__ }
 
 // clang-format off
 constexpr InputField kFields[] = {
@@ -51,6 +52,8 @@ constexpr InputField kFields[] = {
   VELMOR_FIELD(m_bw,                G::Section,       R::Positive,    At(5, 3),       "mm",               "b<sub>w</sub>",    "Tala seina laius"),
   VELMOR_FIELD(m_bf,                G::Section,       R::NotNegative, At(5, 2),       "mm",               "b<sub>f</sub>",    "Tala vöö laius"),
   VELMOR_FIELD(m_hf,                G::Section,       R::NotNegative, At(5, 4),       "mm",               "t<sub>f</sub>",    "Tala vöö paksus"),
+  VELMOR_FIELD(m_bfa,               G::Section,       R::NotNegative, At(46, 1),      "mm",               "b<sub>f,a</sub>",  "Tala alumise vöö laius"),
+  VELMOR_FIELD(m_hfa,               G::Section,       R::NotNegative, At(46, 2),      "mm",               "t<sub>f,a</sub>",  "Tala alumise vöö paksus"),
   VELMOR_FIELD(m_MEd,               G::Forces,        R::Any,         At(7, 1),       "kNm",              "M<sub>Ed</sub>",   "Paindemoment"),
   VELMOR_FIELD(m_VEd,               G::Forces,        R::Any,         At(7, 2),       "kN",               "V<sub>Ed</sub>",   "Põikjõud"),
   VELMOR_FIELD(m_Ncp,               G::Cracks,        R::Any,         At(5, 11),      "kN",               "N<sub>cp</sub>",   "Eelpinge jõud"),

@@ -42,7 +42,7 @@ struct NumberLine {
 constexpr size_t kConcreteLine = 1;  // line 6, the one Save and Save As end differently
 constexpr int kFirstNumberLine = 5;
 
-// Lines 5 to 45 in file order.
+// Lines 5 to 46 in file order.
 std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
   std::vector<NumberLine> lines = {
       {{Real(d.m_hw), Real(d.m_bf), Real(d.m_bw), Real(d.m_hf), Real(d.m_fyk), Real(d.m_Es),
@@ -74,6 +74,7 @@ std::vector<NumberLine> NumberLines(CVELMORDoc& d) {
       {{Real(d.m_alphaCC), Real(d.m_k1), Real(d.m_k2), Real(d.m_k3), Real(d.m_k4), Real(d.m_kt)}});
   lines.push_back({{Real(d.m_wMax), Real(d.m_RH)}, true});
   lines.push_back({{Real(d.m_MEk), Real(d.m_NEt)}, true});
+  lines.push_back({{Real(d.m_bfa), Real(d.m_hfa)}, true});
   return lines;
 }
 
@@ -103,6 +104,7 @@ bool WrittenAsZero(double v) {
 CVELMORDoc AsWritten(const CVELMORDoc& doc) {
   CVELMORDoc out = doc;
   if (WrittenAsZero(out.m_bf) || WrittenAsZero(out.m_hf)) out.m_bf = out.m_hf = 0;
+  if (WrittenAsZero(out.m_bfa) || WrittenAsZero(out.m_hfa)) out.m_bfa = out.m_hfa = 0;
   if (WrittenAsZero(out.m_bw) || WrittenAsZero(out.m_hw)) out.m_bw = out.m_hw = 0;
   out.m_tension[0].diameter = out.m_stirrupDia;
   out.m_compression[0].diameter = out.m_stirrupDia;

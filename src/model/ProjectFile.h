@@ -1,6 +1,7 @@
-// The project file (.vlm): 45 lines of 8-bit text; files written before lines
-// 43 and 44 (α_cc, k_1 … k_4, k_t; w_max, RH) end after line 42, and those
-// written before line 45 (M_Ek, N_Et) after line 44. These
+// The project file (.vlm): 46 lines of 8-bit text; files written before lines
+// 43 and 44 (α_cc, k_1 … k_4, k_t; w_max, RH) end after line 42, those
+// written before line 45 (M_Ek, N_Et) after line 44, and those written
+// before line 46 (the bottom flange b_f,a, h_f,a) after line 45. These
 // functions turn a project into the file's bytes and bytes back into a
 // project; the disk I/O lives with the callers.
 #pragma once
@@ -62,7 +63,8 @@ struct ProjectReadStatus {
 // them. Never rejects a file: reading stops at the first line that is not so,
 // storing none of its values, and members not read keep theirs; the status
 // says where and why. A file may end after line 42 (written before lines 43
-// and 44 existed), after line 44 (before line 45) or after line 45; lines
+// and 44 existed), after line 44 (before line 45), after line 45 (before
+// line 46) or after line 46; lines
 // added after a file's end take their defaults, not the project's last
 // values. Blank lines at the end are no values. Lines may end in LF, CR LF or
 // CR alone; a file in UTF-16 with a byte-order mark is decoded.

@@ -27,22 +27,22 @@ class CVELMORDoc {
   std::string m_programOwner = "DEMO";
 
   // Concrete.
-  double m_fck = 30;            // MPa
-  double m_Ecm = 33000;         // MPa
+  double m_fck = 30;     // MPa
+  double m_Ecm = 33000;  // MPa
   double m_gammaC = 1.5;
   double m_alphaCC = 1.0;
-  double m_coverBottom = 40;    // mm
-  double m_coverSide = 40;      // mm
-  double m_coverTop = 40;       // mm
-  double m_unitWeight = 25;     // kN/m³
-  int m_concreteClass = 4;      // index in ConcreteClassTable (C30/37)
+  double m_coverBottom = 40;  // mm
+  double m_coverSide = 40;    // mm
+  double m_coverTop = 40;     // mm
+  double m_unitWeight = 25;   // kN/m³
+  int m_concreteClass = 4;    // index in ConcreteClassTable (C30/37)
 
   // Reinforcing steel.
-  double m_fyk = 500;           // MPa
-  double m_Es = 200000;         // MPa
+  double m_fyk = 500;    // MPa
+  double m_Es = 200000;  // MPa
   double m_gammaS = 1.15;
-  double m_fywk = 500;          // MPa
-  double m_stirrupDia = 10;     // mm
+  double m_fywk = 500;       // MPa
+  double m_stirrupDia = 10;  // mm
   double m_stirrupLegs = 2;
 
   // Bar layers, rows 0..10.
@@ -50,11 +50,14 @@ class CVELMORDoc {
   LayerTable m_compression = DefaultCompression();
   LayerTable m_anchored = DefaultAnchored();
 
-  // Cross-section: web h_w × b_w with a flange b_f × h_f on top.
+  // Cross-section: web h_w × b_w with a flange b_f × h_f on top; a bottom
+  // flange b_f,a × h_f,a takes the lowest h_f,a of the web's height.
   double m_hw = 900;  // mm
   double m_bw = 600;  // mm
   double m_bf = 0;    // mm
   double m_hf = 400;  // mm
+  double m_bfa = 0;   // mm, 0 when there is no bottom flange
+  double m_hfa = 0;   // mm
 
   // Design forces and crack data.
   double m_MEd = 500;  // kNm, positive with the bottom in tension
@@ -72,14 +75,13 @@ class CVELMORDoc {
 
   // Shear-force diagram: abscissae in m, shear forces in kN.
   std::array<double, kShearPoints> m_shearX = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  std::array<double, kShearPoints> m_shearV = {600, 600, 500, 400, 300, 200,
-                                               150, 100, 75,  50,  25};
+  std::array<double, kShearPoints> m_shearV = {600, 600, 500, 400, 300, 200, 150, 100, 75, 50, 25};
 
   // Deflection data.
-  double m_span = 12;          // m
-  double m_liveLoad = 5;       // kN/m
-  double m_ageAtStriking = 14; // days
-  double m_RH = 50;            // %, relative humidity of the surroundings
+  double m_span = 12;           // m
+  double m_liveLoad = 5;        // kN/m
+  double m_ageAtStriking = 14;  // days
+  double m_RH = 50;             // %, relative humidity of the surroundings
 
   // Report selection (1 = block selected).
   int m_showAll = 0;

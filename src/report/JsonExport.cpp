@@ -62,6 +62,8 @@ void WriteWorkingValues(JsonWriter& json, const CVELMORDoc& doc, const Results& 
   VELMOR_WORKING_VALUE(b_w);
   VELMOR_WORKING_VALUE(b_f);
   VELMOR_WORKING_VALUE(h_f);
+  VELMOR_WORKING_VALUE(b_fa);
+  VELMOR_WORKING_VALUE(h_fa);
   VELMOR_WORKING_VALUE(N_cp);
   VELMOR_WORKING_VALUE(M_Ed);
   VELMOR_WORKING_VALUE(V_Ed);

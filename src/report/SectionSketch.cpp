@@ -91,12 +91,13 @@ struct Shape {
   double k;               // report units per mm
   double cx, cy;          // centre of the box
   double wf, ww, hw, tf;  // half flange width, half web width, half web height, flange depth
+  double wa, ta;          // the bottom flange's half width and depth (0: none)
   double top, bottom, left, right;
 };
 
 Shape ShapeOf(const CalcWorkspace& ws, int x0, int y0, int size) {
   double largest = 0;
-  for (double dim : {ws.h, ws.b_f, ws.b_w})
+  for (double dim : {ws.h, ws.b_f, ws.b_w, ws.b_fa})
     if (std::isfinite(dim)) largest = std::max(largest, dim);
   Shape s{};
   s.k = 0.9 * size / largest;
@@ -108,6 +109,8 @@ Shape ShapeOf(const CalcWorkspace& ws, int x0, int y0, int size) {
   if (noWeb) s.ww = s.wf;
   s.hw = noWeb ? 0 : ws.h_w * s.k / 2;
   s.tf = ws.h_f * s.k;
+  s.wa = ws.b_fa * s.k / 2;
+  s.ta = ws.h_fa * s.k;
   const double half = noWeb ? s.tf / 2 : ws.h * s.k / 2;
   s.top = s.cy - half;
   s.bottom = s.cy + half;
@@ -162,15 +165,29 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
   }
 
   dc.SelectPen(kOutlinePen);
-  sk.MoveTo(s.left, s.bottom);
+  const bool bottomFlange = ws.h_fa > 0;
+  if (bottomFlange) {
+    sk.MoveTo(s.cx - s.wa, s.bottom);
+    sk.LineTo(s.cx - s.wa, s.bottom - s.ta);
+    sk.LineTo(s.left, s.bottom - s.ta);
+  } else {
+    sk.MoveTo(s.left, s.bottom);
+  }
   sk.LineTo(s.left, s.top + s.tf);
   sk.LineTo(s.cx - s.wf, s.top + s.tf);
   sk.LineTo(s.cx - s.wf, s.top);
   sk.LineTo(s.cx + s.wf, s.top);
   sk.LineTo(s.cx + s.wf, s.top + s.tf);
   sk.LineTo(s.right, s.top + s.tf);
-  sk.LineTo(s.right, s.bottom);
-  sk.LineTo(s.left, s.bottom);
+  if (bottomFlange) {
+    sk.LineTo(s.right, s.bottom - s.ta);
+    sk.LineTo(s.cx + s.wa, s.bottom - s.ta);
+    sk.LineTo(s.cx + s.wa, s.bottom);
+    sk.LineTo(s.cx - s.wa, s.bottom);
+  } else {
+    sk.LineTo(s.right, s.bottom);
+    sk.LineTo(s.left, s.bottom);
+  }
 
   const double cb = ws.c_bot * s.k, cs = ws.c_side * s.k, ct = ws.c_top * s.k;
   const double dw = ws.phi_w * s.k;
@@ -206,14 +223,29 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
     sk.LineTo(x - 20, s.top - 20);
     sk.LineTo(x - 26, s.top - 20);
   }
-  if (ws.h_w > 0) {
+  if (bottomFlange) {
+    // The bottom flange's width below the section, the web's across its
+    // middle, and the flange's depth at its right.
+    sk.Dimension(s.cx - s.wa, s.bottom + 20, s.cx + s.wa, s.bottom + 20, 1, 0);
+    sk.Label(s.cx - 13, s.bottom + 13, ws.b_fa);
+    const double webMiddle = (s.top + s.tf + s.bottom - s.ta) / 2;
+    sk.Dimension(s.cx - s.ww, webMiddle, s.cx + s.ww, webMiddle, 1, 0);
+    sk.Label(s.cx - 13, webMiddle - 20, ws.b_w);
+    const double x = s.cx + s.wa + 30;
+    sk.Dimension(x, s.bottom - s.ta, x, s.bottom, 0, 1);
+    sk.Label(x + 4, s.bottom - s.ta / 2 - 8, ws.h_fa);
+  } else if (ws.h_w > 0) {
     sk.Dimension(s.cx - s.ww, s.bottom + 20, s.cx + s.ww, s.bottom + 20, 1, 0);
     sk.Label(s.cx - 13, s.bottom + 13, ws.b_w);
+  }
+  if (ws.h_w > 0) {
     dc.SelectFont(kUpwardFont);
-    double x = s.cx - s.wf - 60;
+    // Left of the wider flange.
+    const double outer = std::max(s.wf, s.wa);
+    double x = s.cx - outer - 60;
     sk.Dimension(x, s.top, x, s.bottom, 0, 1);
     sk.Label(x - 6, s.bottom - (2 * s.hw + s.tf) / 2 + 13, ws.h_w + ws.h_f);
-    x = s.cx - s.wf - 30;
+    x = s.cx - outer - 30;
     sk.Dimension(x, s.top + s.tf, x, s.bottom, 0, 1);
     sk.Label(x - 6, s.bottom - s.hw + 13, ws.h_w);
   }

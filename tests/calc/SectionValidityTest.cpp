@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "calc/SectionValidity.h"
 
 TEST(SectionValidity, FaultsInWordsWithTheirNumbers) {
+  // 1e300 in fixed notation with one decimal: 301 digits before the point.
+  char hugeDigits[400];
+  std::snprintf(hugeDigits, sizeof hugeDigits, "%.1f", 1e300);
+  const std::string kHuge = hugeDigits;
   struct Case {
     const char* name;
     void (*change)(CVELMORDoc&);
@@ -45,6 +50,28 @@ TEST(SectionValidity, FaultsInWordsWithTheirNumbers) {
       {"flange narrower than the web",
        [](CVELMORDoc& d) { d.m_bf = 300, d.m_hf = 100; },
        {"vöö laius b_f = 300.0 mm on väiksem kui seina laius b_w = 600.0 mm"}},
+      {"bottom flange narrower than the web",
+       [](CVELMORDoc& d) { d.m_bfa = 400, d.m_hfa = 150; },
+       {"alumise vöö laius b_f,a = 400.0 mm on väiksem kui seina laius b_w = 600.0 mm"}},
+      // h = 900 + 200 = 1100: the flanges fill it, no web is left.
+      {"flanges as deep as the section",
+       [](CVELMORDoc& d) { d.m_bf = 800, d.m_hf = 200, d.m_bfa = 800, d.m_hfa = 900; },
+       {"vööde paksus h_f + h_f,a = 200.0 + 900.0 mm ei ole väiksem kui ristlõike kõrgus h = "
+        "1100.0 mm"}},
+      {"bottom flange negative",
+       [](CVELMORDoc& d) { d.m_bfa = -800, d.m_hfa = 150; },
+       {"alumise vöö laius b_f,a = -800.0 mm on negatiivne"}},
+      // Every digit of a huge dimension, none of the bytes after them.
+      {"bottom flange 1e300 deep",
+       [](CVELMORDoc& d) { d.m_bfa = 800, d.m_hfa = 1e300; },
+       {"vööde paksus h_f + h_f,a = 0.0 + " + kHuge +
+        " mm ei ole väiksem kui ristlõike kõrgus h = 900.0 mm"}},
+      // an I-section: 800 × 150 flanges on a 300 web, h = 900
+      {"I-section",
+       [](CVELMORDoc& d) {
+         d.m_bw = 300, d.m_hw = 750, d.m_bf = 800, d.m_hf = 150, d.m_bfa = 800, d.m_hfa = 150;
+       },
+       {}},
       // inside the stirrup of a 300 web: 300 - 80 - 20 = 200 mm < 10·25
       {"a row wider than the stirrup",
        [](CVELMORDoc& d) {

@@ -30,7 +30,7 @@ TEST_F(ProjectInput, SaveWritesTheProjectFileAndSavingItAgainGivesTheSameBytes) 
   ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
   EXPECT_TRUE(save.out.isEmpty());  // a run that only saves prints no report
   const QByteArray bytes = ReadAll(Path("x.vlm"));
-  EXPECT_EQ(bytes.count("\r\n"), 45);
+  EXPECT_EQ(bytes.count("\r\n"), 46);
   EXPECT_TRUE(bytes.endsWith("\r\n"));
 
   const ToolRun again = Run({"x.vlm", "--save", "y.vlm"});
@@ -88,19 +88,19 @@ TEST_F(ProjectInput, ASelectionOverrideIsNotSaved) {
   EXPECT_TRUE(QFileInfo::exists(Path("r.txt")));
 }
 
-// Lines 43 to 45 of the default project: α_cc, k_1 … k_4, k_t; w_max, RH;
-// M_Ek, N_Et.
-constexpr char kDefaultLines43To45[] =
+// Lines 43 to 46 of the default project: α_cc, k_1 … k_4, k_t; w_max, RH;
+// M_Ek, N_Et; b_f,a, h_f,a.
+constexpr char kDefaultLines43To46[] =
     "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 \r\n0.300000 50.000000 \r\n"
-    "0.000000 0.000000 \r\n";
+    "0.000000 0.000000 \r\n0.000000 0.000000 \r\n";
 
-TEST_F(ProjectInput, AnOlderFileOpensWithTheDefaultsOfLines43To45) {
-  // The fixture was written before lines 43 to 45; saving it adds them.
+TEST_F(ProjectInput, AnOlderFileOpensWithTheDefaultsOfLines43To46) {
+  // The fixture was written before lines 43 to 46; saving it adds them.
   QFile::copy(QStringLiteral(VELMOR_FIXTURES "/estonian-cp1257.vlm"), Path("old.vlm"));
   const QByteArray old = ReadAll(Path("old.vlm"));
   ASSERT_EQ(old.count("\r\n"), 42);
   ASSERT_EQ(Run({"old.vlm", "--save", "new.vlm"}).exitCode, 0);
-  EXPECT_EQ(ReadAll(Path("new.vlm")), old + kDefaultLines43To45);
+  EXPECT_EQ(ReadAll(Path("new.vlm")), old + kDefaultLines43To46);
 
   const QJsonObject inputs = QJsonDocument::fromJson(Run({"old.vlm", "--format", "json"}).out)
                                  .object()["inputs"]
@@ -111,14 +111,14 @@ TEST_F(ProjectInput, AnOlderFileOpensWithTheDefaultsOfLines43To45) {
   EXPECT_EQ(inputs["m_RH"].toDouble(), 50);
 }
 
-TEST_F(ProjectInput, Lines43To45AreReadSavedAndExported) {
+TEST_F(ProjectInput, Lines43To46AreReadSavedAndExported) {
   ASSERT_EQ(Run({"--save", "p.vlm"}).exitCode, 0);
   QByteArray bytes = ReadAll(Path("p.vlm"));
-  ASSERT_TRUE(bytes.endsWith(kDefaultLines43To45));
-  bytes.chop(static_cast<qsizetype>(sizeof kDefaultLines43To45 - 1));
+  ASSERT_TRUE(bytes.endsWith(kDefaultLines43To46));
+  bytes.chop(static_cast<qsizetype>(sizeof kDefaultLines43To46 - 1));
   bytes +=
       "0.850000 1.600000 1.000000 3.000000 0.400000 0.400000 \r\n0.200000 80.000000 \r\n"
-      "550.000000 -120.000000 \r\n";
+      "550.000000 -120.000000 \r\n900.000000 120.000000 \r\n";
   QFile edited(Path("q.vlm"));
   ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
   edited.write(bytes);
@@ -141,9 +141,14 @@ TEST_F(ProjectInput, Lines43To45AreReadSavedAndExported) {
   EXPECT_EQ(inputs["m_RH"].toDouble(), 80);
   EXPECT_EQ(inputs["m_MEk"].toDouble(), 550);
   EXPECT_EQ(inputs["m_NEt"].toDouble(), -120);
-  // RH reaches the creep coefficient: with h_0 = 360 mm, f_cm = 38 MPa and
-  // t_0 = 14 days, φ_RH = (1 + 0.2/0.711379·0.944059)·0.983687 = 1.244774 (B.3b).
+  EXPECT_EQ(inputs["m_bfa"].toDouble(), 900);
+  EXPECT_EQ(inputs["m_hfa"].toDouble(), 120);
+  // RH and the bottom flange reach the creep coefficient: the 900 × 120
+  // flange under the 600 × 900 web gives A_c = 540000 + 300·120 = 576000 mm²
+  // and u = 2·900 + 2·600 + 2·300 = 3600 mm, h_0 = 2·576000/3600 = 320 mm;
+  // with f_cm = 38 MPa and t_0 = 14 days,
+  // φ_RH = (1 + 0.2/0.683990·0.944059)·0.983687 = 1.255228 (B.3b).
   const QJsonObject deflection = root["blocks"]["deflection"].toObject();
-  EXPECT_NEAR(deflection["results"]["phi_RH"].toDouble(), 1.244774, 1e-6);
+  EXPECT_NEAR(deflection["results"]["phi_RH"].toDouble(), 1.255228, 1e-6);
   EXPECT_TRUE(deflection["verdicts"]["w"].toBool());
 }

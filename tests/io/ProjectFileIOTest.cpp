@@ -124,11 +124,11 @@ TEST(ProjectFileIO, AWindowsFileOpensWithItsLettersAndLineEnds) {
   const QString path = QStringLiteral(VELMOR_FIXTURES "/estonian-cp1257.vlm");
   ASSERT_TRUE(LoadProjectFromPath(path, doc, &error)) << error.toStdString();
   EXPECT_EQ(doc.m_calculatedBy, "Jüri Õunapuu");
-  // The fixture is older than lines 43 to 45; they are written with the defaults.
+  // The fixture is older than lines 43 to 46; they are written with the defaults.
   EXPECT_EQ(AsBytes(WriteProjectFile(doc, SaveForm::Save)),
             Contents(path) +
                 "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 \r\n0.300000 50.000000 "
-                "\r\n0.000000 0.000000 \r\n");
+                "\r\n0.000000 0.000000 \r\n0.000000 0.000000 \r\n");
 }
 
 TEST(ProjectFileIO, WhatIsNoProjectFileIsRefusedBeforeItIsRead) {

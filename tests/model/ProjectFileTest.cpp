@@ -78,11 +78,12 @@ const std::string kDefaultSaved = CrLfLines({
     "0 0 0 0 0 0 0 0 0 0 ",
 });
 
-// Lines 43 to 45 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t;
-// w_max, RH; M_Ek, N_Et.
+// Lines 43 to 46 of the default project: α_cc, k_1, k_2, k_3, k_4, k_t;
+// w_max, RH; M_Ek, N_Et; b_f,a, h_f,a.
 const std::string kDefaultAdded = CrLfLines({
     "1.000000 0.800000 0.500000 3.400000 0.425000 0.400000 ",
     "0.300000 50.000000 ",
+    "0.000000 0.000000 ",
     "0.000000 0.000000 ",
 });
 
@@ -130,7 +131,7 @@ size_t NumbersStart(const std::string& bytes) {
 
 }  // namespace
 
-TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortyFiveLines) {
+TEST(ProjectFile, DefaultProjectIsWrittenAsTheFortySixLines) {
   EXPECT_EQ(WriteProjectFile(CVELMORDoc{}, SaveForm::Save), kDefaultSaved + kDefaultAdded);
 
   // Save As differs only in the blank before the line end of line 6.
@@ -225,12 +226,40 @@ TEST(ProjectFile, LineFortyFiveHoldsTheCharacteristicMomentAndTheAxialForce) {
   CVELMORDoc given = Distinctive();
   given.m_MEk = 512.25, given.m_NEt = -87.5;
   const std::string bytes = WriteProjectFile(given, SaveForm::Save);
-  EXPECT_TRUE(bytes.ends_with("\r\n512.250000 -87.500000 \r\n"));
+  EXPECT_TRUE(bytes.ends_with("\r\n512.250000 -87.500000 \r\n0.000000 0.000000 \r\n"));
   CVELMORDoc read;
   EXPECT_FALSE(ReadProjectFile(bytes, read).Partial());
   EXPECT_EQ(read.m_MEk, 512.25);
   EXPECT_EQ(read.m_NEt, -87.5);
   EXPECT_EQ(WriteProjectFile(read, SaveForm::Save), bytes);
+}
+
+TEST(ProjectFile, LineFortySixHoldsTheBottomFlange) {
+  // A file of 45 lines was saved before the bottom flange was in the file:
+  // it has none, whatever the project held, and the file saves as 46 lines.
+  const std::string whole = kDefaultSaved + kDefaultAdded;
+  const std::string upTo45 = whole.substr(0, whole.rfind("0.000000 0.000000 \r\n"));
+  CVELMORDoc doc;
+  doc.m_bfa = 800, doc.m_hfa = 150;
+  EXPECT_FALSE(ReadProjectFile(upTo45, doc).Partial());
+  EXPECT_EQ(doc.m_bfa, 0);
+  EXPECT_EQ(doc.m_hfa, 0);
+  EXPECT_EQ(WriteProjectFile(doc, SaveForm::Save), whole);
+
+  // A file with line 46 reads its values and saves back byte for byte.
+  CVELMORDoc given = Distinctive();
+  given.m_bfa = 800.5, given.m_hfa = 150.25;
+  const std::string bytes = WriteProjectFile(given, SaveForm::Save);
+  EXPECT_TRUE(bytes.ends_with("\r\n800.500000 150.250000 \r\n"));
+  CVELMORDoc read;
+  EXPECT_FALSE(ReadProjectFile(bytes, read).Partial());
+  EXPECT_EQ(read.m_bfa, 800.5);
+  EXPECT_EQ(read.m_hfa, 150.25);
+  EXPECT_EQ(WriteProjectFile(read, SaveForm::Save), bytes);
+
+  // A bottom flange with one zero dimension is none, and is saved so.
+  given.m_hfa = 0;
+  EXPECT_TRUE(WriteProjectFile(given, SaveForm::Save).ends_with("\r\n0.000000 0.000000 \r\n"));
 }
 
 TEST(ProjectFile, AFileWrittenNowReadsInAReaderThatStopsAfterLine42) {
@@ -518,9 +547,10 @@ TEST(ProjectFile, EveryLineEndAndUtf16ReadLikeTheWindowsFile) {
 TEST(ProjectFile, WhereAReadStoppedIsReported) {
   const std::string texts = "a \r\nb \r\nc \r\nd  \r\n";
   const std::string whole = WriteProjectFile(CVELMORDoc{}, SaveForm::Save);
-  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 to 45
+  const std::string older = whole.substr(0, AfterLine42(whole));  // before lines 43 to 46
   const std::string withoutLastFlag = older.substr(0, older.rfind("0 \r\n")) + "\r\n";
-  const std::string upTo44 = whole.substr(0, whole.rfind("0.000000 0.000000 \r\n"));
+  const std::string upTo45 = whole.substr(0, whole.rfind("0.000000 0.000000 \r\n"));
+  const std::string upTo44 = upTo45.substr(0, upTo45.rfind("0.000000 0.000000 \r\n"));
   const std::string line5 = "1 2 3 4 5 6 7 8 9 10 11 12\r\n";
   using enum ReadStop;
   struct Case {
@@ -553,10 +583,13 @@ TEST(ProjectFile, WhereAReadStoppedIsReported) {
       // A file of 44 lines was written before line 45.
       {"file of 44 lines", upTo44, None, 0, 0, "", 168},
       {"line 45 cut short", upTo44 + "100 \r\n", LineEnds, 45, 2, "", 168},
-      {"whole", whole, None, 0, 0, "", 170},
-      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 170},
+      // A file of 45 lines was written before line 46.
+      {"file of 45 lines", upTo45, None, 0, 0, "", 170},
+      {"line 46 cut short", upTo45 + "800 \r\n", LineEnds, 46, 2, "", 170},
+      {"whole", whole, None, 0, 0, "", 172},
+      {"whole, blank lines", whole + "\r\n\r\n", None, 0, 0, "", 172},
       // Lines of a later version: saving would drop them.
-      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 47, 1, "x", 170},
+      {"whole with more", whole + "\r\nx y z\r\n", MoreLines, 48, 1, "x", 172},
   };
   for (const Case& c : cases) {
     CVELMORDoc doc;

@@ -70,6 +70,8 @@ std::vector<std::pair<std::string, double*>> Reals(CVELMORDoc& d) {
       {"RH", &d.m_RH},
       {"MEk", &d.m_MEk},
       {"NEt", &d.m_NEt},
+      {"bfa", &d.m_bfa},
+      {"hfa", &d.m_hfa},
   };
   const std::pair<const char*, LayerTable*> tables[] = {
       {"tension", &d.m_tension}, {"compression", &d.m_compression}, {"anchored", &d.m_anchored}};
@@ -199,6 +201,7 @@ CVELMORDoc Expected(CVELMORDoc saved, const CVELMORDoc& reader) {
   const auto to = Reals(out);
   for (size_t i = 0; i < from.size(); ++i) *to[i].second = AsPrinted(*from[i].second);
   if (out.m_bf == 0 || out.m_hf == 0) out.m_bf = out.m_hf = 0;
+  if (out.m_bfa == 0 || out.m_hfa == 0) out.m_bfa = out.m_hfa = 0;
   if (out.m_bw == 0 || out.m_hw == 0) out.m_bw = out.m_hw = 0;
   out.m_tension[0].diameter = out.m_compression[0].diameter = out.m_stirrupDia;
 
@@ -215,7 +218,7 @@ CVELMORDoc Expected(CVELMORDoc saved, const CVELMORDoc& reader) {
 }
 
 // What reading the file of `saved` cut after line 42 must give: the members
-// of lines 43 to 45 are the defaults.
+// of lines 43 to 46 are the defaults.
 CVELMORDoc ExpectedFromOlderFile(const CVELMORDoc& saved, const CVELMORDoc& reader) {
   CVELMORDoc out = Expected(saved, reader);
   const CVELMORDoc defaults;
@@ -229,10 +232,12 @@ CVELMORDoc ExpectedFromOlderFile(const CVELMORDoc& saved, const CVELMORDoc& read
   out.m_RH = defaults.m_RH;
   out.m_MEk = defaults.m_MEk;
   out.m_NEt = defaults.m_NEt;
+  out.m_bfa = defaults.m_bfa;
+  out.m_hfa = defaults.m_hfa;
   return out;
 }
 
-// The file without lines 43 to 45. The texts hold no line break, so line 42
+// The file without lines 43 to 46. The texts hold no line break, so line 42
 // ends at the 42nd one.
 std::string CutAfterLine42(const std::string& bytes) {
   size_t pos = 0;
@@ -264,7 +269,7 @@ void ExpectSameMembers(CVELMORDoc expected, CVELMORDoc read, int project) {
 
 TEST(RoundTrip, RandomProjectsSaveReadAndSaveToTheSameBytes) {
   RandomProject random;
-  // The reading project holds other values in the members of lines 43 to 45
+  // The reading project holds other values in the members of lines 43 to 46
   // and in the spare flag.
   CVELMORDoc reader;
   reader.m_alphaCC = 0.85;
@@ -274,6 +279,8 @@ TEST(RoundTrip, RandomProjectsSaveReadAndSaveToTheSameBytes) {
   reader.m_RH = 80;
   reader.m_MEk = 650;
   reader.m_NEt = -120;
+  reader.m_bfa = 900;
+  reader.m_hfa = 120;
   reader.m_showSpare = 3;
 
   for (int n = 0; n < kProjects; ++n) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -118,6 +119,24 @@ TEST(SectionSketch, TSectionScalesToItsFlange) {
   EXPECT_TRUE(Has(s.labels, " 900.0 "));
 }
 
+TEST(SectionSketch, ISectionDrawsItsBottomFlangeWithItsDimensions) {
+  CVELMORDoc doc;
+  doc.m_bw = 300, doc.m_hw = 750, doc.m_bf = 800, doc.m_hf = 150;
+  doc.m_bfa = 800, doc.m_hfa = 150;
+  // h = 900 at 0.4: flanges 320 × 60, web 120 wide, from y 170 to 530.
+  const Sketch s = DrawSketch(doc);
+  const std::vector<XY> outline = {{290, 530}, {290, 470}, {390, 470}, {390, 230}, {290, 230},
+                                   {290, 170}, {610, 170}, {610, 230}, {510, 230}, {510, 470},
+                                   {610, 470}, {610, 530}, {290, 530}};
+  EXPECT_EQ(s.outline, outline);
+  // Both flanges' widths and depths, the web's width, h and h_w.
+  EXPECT_EQ(std::count(s.labels.begin(), s.labels.end(), " 800.0 "), 2);
+  EXPECT_EQ(std::count(s.labels.begin(), s.labels.end(), " 150.0 "), 2);
+  EXPECT_TRUE(Has(s.labels, " 300.0 "));
+  EXPECT_TRUE(Has(s.labels, " 900.0 "));
+  EXPECT_TRUE(Has(s.labels, " 750.0 "));
+}
+
 TEST(SectionSketch, WithoutStirrupTheBarsSitAtTheCovers) {
   CVELMORDoc doc;
   doc.m_stirrupDia = 0;
@@ -159,8 +178,7 @@ TEST(SectionSketch, OddSectionsDrawWithoutHarm) {
       d.m_tension[i] = d.m_compression[i] = {1e15, 200, 20};
     }
   };
-  for (void (*change)(CVELMORDoc&) :
-       {+noWeb, +nothing, +manyBars, +notANumber, +huge, +hugeBars}) {
+  for (void (*change)(CVELMORDoc&) : {+noWeb, +nothing, +manyBars, +notANumber, +huge, +hugeBars}) {
     CVELMORDoc doc;
     change(doc);
     const Sketch s = DrawSketch(doc);

@@ -140,6 +140,8 @@ class DataDlgTest : public QObject {
     row("b_w", 32794, "bwBox", Member(&CVELMORDoc::m_bw), "300", 300);
     row("b_f", 32794, "bfBox", Member(&CVELMORDoc::m_bf), "1200", 1200);
     row("t_f", 32794, "hfBox", Member(&CVELMORDoc::m_hf), "150", 150);
+    row("b_f,a", 32794, "bfaBox", Member(&CVELMORDoc::m_bfa), "800", 800);
+    row("t_f,a", 32794, "hfaBox", Member(&CVELMORDoc::m_hfa), "150", 150);
     row("f_yk", 32791, "fykBox", Member(&CVELMORDoc::m_fyk), "400", 400);
     row("E_s", 32791, "EsBox", Member(&CVELMORDoc::m_Es), "210000", 210000);
     row("gamma_s", 32791, "gammaSBox", Member(&CVELMORDoc::m_gammaS), "1", 1);

@@ -15,9 +15,9 @@ class InputFieldsTest : public QObject {
       QVERIFY2(!keys.contains(field.key), qPrintable(field.key));
       keys.insert(field.key);
     }
-    // 8 concrete, 6 steel + 3 tables × 10 rows × 3, 4 section, 10 crack,
+    // 8 concrete, 6 steel + 3 tables × 10 rows × 3, 6 section, 10 crack,
     // 11 × 2 points + N_cp, 2 forces, 4 deflection.
-    QCOMPARE(NumberFields().size(), size_t(8 + 6 + 90 + 4 + 10 + 23 + 2 + 4));
+    QCOMPARE(NumberFields().size(), size_t(8 + 6 + 90 + 6 + 10 + 23 + 2 + 4));
     QVERIFY(FindNumberField(&CVELMORDoc::m_wMax));
     QVERIFY(FindNumberField(&CVELMORDoc::m_RH));
     QCOMPARE(FindNumberField(QStringLiteral("anchoredGap10"))->group, InputGroup::Reinforcement);

@@ -17,6 +17,8 @@ CRistloigeDlg::CRistloigeDlg(QWidget* parent)
   BindNumber(ui->bwBox, &CVELMORDoc::m_bw);
   BindNumber(ui->bfBox, &CVELMORDoc::m_bf);
   BindNumber(ui->hfBox, &CVELMORDoc::m_hf);
+  BindNumber(ui->bfaBox, &CVELMORDoc::m_bfa);
+  BindNumber(ui->hfaBox, &CVELMORDoc::m_hfa);
 }
 
 CRistloigeDlg::~CRistloigeDlg() = default;

@@ -1,4 +1,5 @@
-// The cross-section: web height and width, flange width and thickness.
+// The cross-section: web height and width, the top flange's width and
+// thickness, and the bottom flange's.
 #pragma once
 
 #include <memory>
