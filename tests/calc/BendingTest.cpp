@@ -5,22 +5,9 @@
 #include <vector>
 
 #include "calc/Calculate.h"
+#include "support/SectionProjects.h"
 
 namespace {
-
-CVELMORDoc TSection(double b_f, double h_f, double b_w, double h_w) {
-  CVELMORDoc doc;
-  doc.m_bf = b_f;
-  doc.m_hf = h_f;
-  doc.m_bw = b_w;
-  doc.m_hw = h_w;
-  return doc;
-}
-
-CVELMORDoc WithoutCompressionBars(CVELMORDoc doc) {
-  doc.m_compression[1].barCount = 0;
-  return doc;
-}
 
 // Hand values used below: six Ø24 give A_s = 6·π·24²/4 = 2714.34 mm², four
 // Ø12 give A_s2 = 452.39 mm²; f_cd = 1.0·30/1.5 = 20 MPa; f_yd = 500/1.15 =

@@ -8,24 +8,11 @@
 #include "calc/Calculate.h"
 #include "report/BlockResults.h"
 #include "support/BlockLines.h"
+#include "support/SectionProjects.h"
 
 using namespace blocktest;
 
 namespace {
-
-CVELMORDoc TSection(double b_f, double h_f, double b_w, double h_w) {
-  CVELMORDoc doc;
-  doc.m_bf = b_f;
-  doc.m_hf = h_f;
-  doc.m_bw = b_w;
-  doc.m_hw = h_w;
-  return doc;
-}
-
-CVELMORDoc WithoutCompressionBars(CVELMORDoc doc) {
-  doc.m_compression[1].barCount = 0;
-  return doc;
-}
 
 CVELMORDoc BendingOnly(CVELMORDoc doc) {
   doc.m_showBending = 1;
