@@ -73,17 +73,12 @@ int CreateTemporary(const std::string& target, std::string& temporary, int& erro
     std::string letters;
     for (int i = 0; i < 6; ++i)
       letters += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    // Known before it exists, so that a signal at any moment finds it.
     const std::string name = TemporaryName(target, letters);
-    RememberTemporary(name);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = CreateKnownTemporary(name);
     if (fd >= 0) {
       temporary = name;
       return fd;
     }
-    const int openError = errno;
-    ForgetTemporary(name);
-    errno = openError;
     if (errno != EEXIST) break;
   }
   error = errno;

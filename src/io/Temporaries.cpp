@@ -1,6 +1,8 @@
 #include "io/Temporaries.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 namespace {
@@ -37,6 +40,20 @@ struct Slot {
 constexpr int kSlots = 512;
 Slot g_slots[kSlots];
 
+// Known before it exists, so that a signal at any moment finds it.
+void RememberTemporary(const std::string& path) {
+  if (path.size() >= PATH_MAX) return;
+  for (Slot& slot : g_slots) {
+    bool expected = false;
+    if (!slot.used.compare_exchange_strong(expected, true)) continue;
+    slot.count.fetch_add(1);
+    std::memcpy(slot.path, path.c_str(), path.size() + 1);
+    slot.count.fetch_add(1);
+    return;
+  }
+  // All slots taken: the next run beside this target removes it if it is left.
+}
+
 void RemoveKnownTemporaries() {
   char path[PATH_MAX];
   for (Slot& slot : g_slots) {
@@ -49,8 +66,24 @@ void RemoveKnownTemporaries() {
   }
 }
 
+// Set once a terminating signal has come: no temporary is created after it.
+std::atomic<bool> g_ending{false};
+// Threads between deciding to create a temporary and having it known.
+std::atomic<int> g_creating{0};
+
+// The other threads run on while the handler removes the known temporaries:
+// it waits (a second at most) for those that are creating one, and no thread
+// starts creating one once it has begun. The creating thread itself holds the
+// signals back meanwhile, so the handler never waits on its own thread.
+void WaitForCreations() {
+  const timespec pause{0, 100'000};
+  for (int i = 0; i < 10'000 && g_creating.load() > 0; ++i) ::nanosleep(&pause, nullptr);
+}
+
 void OnTerminatingSignal(int signal) {
   const int savedErrno = errno;
+  g_ending.store(true);
+  WaitForCreations();
   RemoveKnownTemporaries();
   errno = savedErrno;
   ::signal(signal, SIG_DFL);
@@ -74,19 +107,6 @@ std::string TemporaryName(const std::string& target, const std::string& letters)
   return FolderOf(target) + "/" + Prefix(target) + letters + "." + std::to_string(::getpid()) + "~";
 }
 
-void RememberTemporary(const std::string& path) {
-  if (path.size() >= PATH_MAX) return;
-  for (Slot& slot : g_slots) {
-    bool expected = false;
-    if (!slot.used.compare_exchange_strong(expected, true)) continue;
-    slot.count.fetch_add(1);
-    std::memcpy(slot.path, path.c_str(), path.size() + 1);
-    slot.count.fetch_add(1);
-    return;
-  }
-  // All slots taken: the next run beside this target removes it if it is left.
-}
-
 void ForgetTemporary(const std::string& path) {
   for (Slot& slot : g_slots) {
     if (!slot.used.load() || slot.count.load() % 2 != 0 || path != slot.path) continue;
@@ -96,6 +116,26 @@ void ForgetTemporary(const std::string& path) {
     slot.used.store(false);
     return;
   }
+}
+
+int CreateKnownTemporary(const std::string& path) {
+  sigset_t terminating, previous;
+  sigemptyset(&terminating);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&terminating, signal);
+  pthread_sigmask(SIG_BLOCK, &terminating, &previous);
+  g_creating.fetch_add(1);
+  int fd = -1;
+  int error = EINTR;
+  if (!g_ending.load()) {
+    RememberTemporary(path);
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    error = errno;
+    if (fd < 0) ForgetTemporary(path);
+  }
+  g_creating.fetch_sub(1);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (fd < 0) errno = error;
+  return fd;
 }
 
 void RemoveTemporariesOnSignals() {

@@ -11,8 +11,11 @@
 // making it unique among this process's.
 std::string TemporaryName(const std::string& target, const std::string& letters);
 
-// While a temporary is known here, a terminating signal removes it.
-void RememberTemporary(const std::string& path);
+// Creates the new, empty file `path` (0666 less the umask) and knows it, so
+// that a terminating signal on any thread, at any moment, leaves no file
+// behind; -1 with errno set when it cannot (EINTR once such a signal came).
+int CreateKnownTemporary(const std::string& path);
+// Once a known temporary is renamed or removed, a signal leaves it alone.
 void ForgetTemporary(const std::string& path);
 
 // From now on SIGTERM, SIGINT and SIGHUP remove the temporaries known here

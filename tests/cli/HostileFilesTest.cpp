@@ -370,7 +370,7 @@ TEST_F(HostileFiles, NamesKeepTheirBytesAndMessagesStayOneLine) {
 TEST_F(HostileFiles, ASignalDuringABatchLeavesNoTemporaryFile) {
   ASSERT_EQ(Run({"--save", "p.vlm", "--select", "all"}).exitCode, 0);
   QStringList projects;
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= 40; ++i) {
     projects << QStringLiteral("p%1.vlm").arg(i);
     ASSERT_TRUE(QFile::copy(Path("p.vlm"), Path(projects.last())));
   }
