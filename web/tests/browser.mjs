@@ -83,7 +83,7 @@ try {
   await page.fill('input[name="m_MEd"]', '5000');
   Check((await badge.getAttribute('class')) === 'failed' &&
         (await badge.textContent()).includes('Ei rahulda!'), 'M_Ed = 5000 turns the verdict red');
-  await page.locator('#report').evaluate((r) => { r.scrollTop = 0; });
+  for (const pane of ['#report', '#panel']) await page.locator(pane).evaluate((p) => { p.scrollTop = 0; });
   mkdirSync(join(site, 'screenshots'), { recursive: true });
   await page.screenshot({ path: join(site, 'screenshots', 'failing-1366x768.png') });
   await page.fill('input[name="m_fck"]', '-3');
@@ -123,12 +123,17 @@ try {
     Check((await Download('#pdf')).equals(Exported(path, 'pdf')), `${name}: the PDF is velmor-report's`);
   }
 
-  // "Vali kõik" ticks every block: the report of velmor-report --select all.
-  await Open(projects[0], readFileSync(join(fixtures, projects[0])));
+  // "Vali kõik" clears and ticks every block: the reports of velmor-report
+  // --select none and --select all (the fixture has every block ticked).
+  const first = join(fixtures, projects[0]);
+  await Open(projects[0], readFileSync(first));
+  const ticked = () => page.locator('#panel input[type="checkbox"]:checked').count();
+  await page.uncheck('input[name="m_showAll"]');
+  Check(await ticked() === 0 && (await Download('#text')).equals(Exported(first, 'txt', ['--select', 'none'])),
+        'clearing "Vali kõik" clears every block: velmor-report --select none\'s text');
   await page.check('input[name="m_showAll"]');
-  const ticked = await page.locator('input[type="checkbox"]:checked').count();
-  Check(ticked === 9 && (await Download('#text')).equals(Exported(join(fixtures, projects[0]), 'txt', ['--select', 'all'])),
-        'every block selected gives velmor-report --select all\'s text');
+  Check(await ticked() === 9 && (await Download('#text')).equals(Exported(first, 'txt', ['--select', 'all'])),
+        'ticking "Vali kõik" selects every block: velmor-report --select all\'s text');
 
   await Open('b1.vlm', readFileSync(join(fixtures, projects[0])));
   const saved = await Download('#save');
