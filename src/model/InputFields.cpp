@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -143,6 +144,24 @@ const InputField* FindInputField(std::string_view key) {
   for (const InputField& field : kFields)
     if (field.key == key) return &field;
   return nullptr;
+}
+
+std::vector<const InputField*> InputFieldsAsAsked() {
+  // Where a dialog asks for an input earlier than the project lists it.
+  constexpr std::pair<std::string_view, std::string_view> kAskedBefore[] = {
+      {"m_ageAtStriking", "m_span"}, {"m_showRequiredSteel", "m_showBending"}};
+  std::vector<const InputField*> inputs;
+  for (const InputField& input : kFields) inputs.push_back(&input);
+  for (const auto& [early, later] : kAskedBefore) {
+    const auto at = [&inputs](std::string_view key) {
+      return std::find_if(inputs.begin(), inputs.end(),
+                          [key](const InputField* input) { return input->key == key; });
+    };
+    const auto from = at(early);
+    const auto to = at(later);
+    if (to < from) std::rotate(to, from, from + 1);
+  }
+  return inputs;
 }
 
 std::span<const LayerColumn> LayerColumns() { return kLayerColumns; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "model/VelmorDoc.h"
 
@@ -71,6 +72,10 @@ struct InputField {
 // Every input, in the order of CVELMORDoc, which the JSON export keeps.
 std::span<const InputField> InputFields();
 const InputField* FindInputField(std::string_view key);
+// Every input in the order the dialogs and the input panels ask for it: the
+// order above, but the concrete's age before the span and the required steel
+// before the bending.
+std::vector<const InputField*> InputFieldsAsAsked();
 
 // The columns of a layer table's rows, in the order of ReinforcementLayer.
 struct LayerColumn {

@@ -4,11 +4,13 @@
 // in the module's memory: the script asks for one with velmor_alloc, fills it
 // and passes it in; a result stays readable until the next call that makes one.
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "PanelInputs.h"
 #include "model/InputFields.h"
 #include "model/ProjectFile.h"
 #include "report/CheckSummary.h"
@@ -31,9 +33,10 @@ struct Session {
   std::unique_ptr<LiberationFonts> fonts;
   std::unique_ptr<TextShaper> shaper;
   CVELMORDoc doc;
-  std::string title;  // the job title, and the project file's name in brackets
+  std::string fileName;  // the project file's name, empty for a new project
   std::optional<RecordedReport> report;
   std::optional<std::time_t> printedTime;
+  std::time_t localOffset = 0;  // the local zone's seconds ahead of UTC
   std::string result;
   double largestCover = 0;
 };
@@ -61,14 +64,26 @@ TextShaper& Shaper() {
 const RecordedReport& Report() {
   Session& s = TheSession();
   if (!s.report) {
+    // A given printed time in UTC; the clock's in the page's local time,
+    // which the module, having no time zone, is told.
     ReportPass setup;
-    if (s.printedTime) {
-      setup.footerTime = s.printedTime;
-      setup.footerTimeUtc = true;
-    }
+    setup.footerTime = s.printedTime ? *s.printedTime : std::time(nullptr) + s.localOffset;
+    setup.footerTimeUtc = true;
     s.report = RecordReport(s.doc, setup, Shaper());
   }
   return *s.report;
+}
+
+// The job title, and the project file's name in brackets.
+std::string Title() {
+  const Session& s = TheSession();
+  return s.fileName.empty() ? s.doc.m_jobTitle : s.doc.m_jobTitle + " (" + s.fileName + ")";
+}
+
+// A change from the panel: the report is made again.
+int Changed(bool changed) {
+  if (changed) TheSession().report.reset();
+  return changed ? 1 : 0;
 }
 
 }  // namespace
@@ -101,6 +116,14 @@ void VELMOR_EXPORT(velmor_set_printed_time)(double seconds) {
   s.report.reset();
 }
 
+// The local time zone's offset from UTC in seconds (east positive), for the
+// clock's time printed when no time is set.
+void VELMOR_EXPORT(velmor_set_local_offset)(double seconds) {
+  Session& s = TheSession();
+  s.localOffset = static_cast<std::time_t>(seconds);
+  s.report.reset();
+}
+
 // Reads a project file's bytes; `name` is the file's name (UTF-8), empty for
 // a new project. Returns 1 when the whole project was read, 0 when only part.
 int VELMOR_EXPORT(velmor_open)(const char* data, std::size_t size, const char* name,
@@ -108,8 +131,7 @@ int VELMOR_EXPORT(velmor_open)(const char* data, std::size_t size, const char* n
   Session& s = TheSession();
   s.doc = CVELMORDoc{};
   const bool whole = data == nullptr || !ReadProjectFile(Bytes(data, size), s.doc).Partial();
-  const std::string_view file = Bytes(name, nameSize);
-  s.title = file.empty() ? s.doc.m_jobTitle : s.doc.m_jobTitle + " (" + std::string(file) + ")";
+  s.fileName = std::string(Bytes(name, nameSize));
   s.report.reset();
   return whole ? 1 : 0;
 }
@@ -125,9 +147,9 @@ std::size_t VELMOR_EXPORT(velmor_export)(int format) {
   } else if (format == 1) {
     s.result = ExportJson(s.doc, report.results, report.list.pageCount);
   } else if (format == 2) {
-    s.result = WriteReportPdf(report.list, {s.title, "VELMOR 1.0", s.printedTime}, Shaper());
+    s.result = WriteReportPdf(report.list, {Title(), "VELMOR 1.0", s.printedTime}, Shaper());
   } else if (format - 3 < report.list.pageCount) {
-    s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, s.title,
+    s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, Title(),
                             Shaper().Fonts());
   } else {
     s.result.clear();
@@ -154,25 +176,9 @@ std::size_t VELMOR_EXPORT(velmor_verdict)() {
 
 const char* VELMOR_EXPORT(velmor_result)() { return TheSession().result.data(); }
 
-// The number inputs the page's panel shows, from the project's one list of
-// inputs, as JSON: [{key, group, rule, unit, symbol, label}], groups and rules
-// by their number in InputGroup and ValueRule. Returns its size.
+// The inputs the page's panel shows (PanelInputsJson). Returns its size.
 std::size_t VELMOR_EXPORT(velmor_fields)() {
-  JsonWriter json;
-  json.BeginArray();
-  for (const InputField& field : InputFields()) {
-    if (!std::holds_alternative<double CVELMORDoc::*>(field.member)) continue;
-    json.BeginObject();
-    json.Value("key", std::string(field.key));
-    json.Value("group", static_cast<int>(field.group));
-    json.Value("rule", static_cast<int>(field.rule));
-    json.Value("unit", std::string(field.unit));
-    json.Value("symbol", std::string(field.symbol));
-    json.Value("label", std::string(field.label));
-    json.EndObject();
-  }
-  json.EndArray();
-  TheSession().result = json.Take();
+  TheSession().result = PanelInputsJson();
   return TheSession().result.size();
 }
 
@@ -195,6 +201,25 @@ int VELMOR_EXPORT(velmor_set_number)(const char* key, std::size_t keySize, doubl
 }
 
 double VELMOR_EXPORT(velmor_largest_cover)() { return TheSession().largestCover; }
+
+// Sets text input `key` to the UTF-8 `text`. Returns 1 when it is a text input.
+int VELMOR_EXPORT(velmor_set_text)(const char* key, std::size_t keySize, const char* text,
+                                   std::size_t textSize) {
+  return Changed(SetTextInput(TheSession().doc, Bytes(key, keySize), Bytes(text, textSize)));
+}
+
+// Ticks (1) or clears (0) the block flag `key`. Returns 1 when it is one.
+int VELMOR_EXPORT(velmor_set_flag)(const char* key, std::size_t keySize, int on) {
+  return Changed(SetFlagInput(TheSession().doc, Bytes(key, keySize), on != 0));
+}
+
+// Sets a cell of a layer table or a point of the shear diagram (SetCellInput).
+int VELMOR_EXPORT(velmor_set_cell)(const char* key, std::size_t keySize, int row, int column,
+                                   double value) {
+  const int breach = SetCellInput(TheSession().doc, Bytes(key, keySize), row, column, value);
+  Changed(breach == 0);
+  return breach;
+}
 
 // The open project as the desktop program saves it. Returns its size.
 std::size_t VELMOR_EXPORT(velmor_save)() {

@@ -2,9 +2,10 @@
 // SVG pages, the verdict, files in and out, undo and redo, and the project
 // kept in the browser's storage.
 import { Core } from './core.js';
+import { Panel } from './panel.js';
+import { FollowLocalTime } from './panel-core.js';
 import { TEXTS } from './texts.js';
 
-const PANEL_ORDER = [2, 3, 4, 7, 5, 6, 8];  // as the desktop panel's groups
 const STORED = 'velmor-project';
 const $ = (id) => document.getElementById(id);
 
@@ -12,12 +13,13 @@ const core = await Core.Load();
 performance.mark('core-loaded');
 const time = new URLSearchParams(location.search).get('time');
 core.SetPrintedTime(time !== null && /^\d+$/.test(time) ? Number(time) : -1);
+FollowLocalTime(core);
 
 let language = navigator.language?.toLowerCase().startsWith('et') ? 'et' : 'en';
 let fileName = '';
 let zoom = 1;
 const undo = [], redo = [];
-const fields = core.Fields();
+const panel = new Panel($('panel'), core, { texts: () => T(), changed: Changed });
 
 function T() { return TEXTS[language]; }
 
@@ -39,72 +41,17 @@ function Store() {
   localStorage.setItem(STORED, JSON.stringify({ name: fileName, bytes: btoa(text) }));
 }
 
-function Plain(marked) { return marked.replace(/<\/?su[bp]>/g, ''); }
-
-function BuildPanel() {
-  const panel = $('panel');
-  panel.replaceChildren();
-  for (const group of PANEL_ORDER) {
-    const section = document.createElement('fieldset');
-    const legend = document.createElement('legend');
-    legend.textContent = T().groups[group];
-    section.append(legend);
-    for (const field of fields.filter((f) => f.group === group)) {
-      const row = document.createElement('label');
-      row.className = 'row';
-      const name = document.createElement('span');
-      name.className = 'name';
-      name.innerHTML = field.label + (field.symbol ? ` ${field.symbol}` : '');
-      const box = document.createElement('input');
-      box.name = field.key;
-      box.inputMode = 'decimal';
-      box.autocomplete = 'off';
-      const unit = document.createElement('span');
-      unit.className = 'unit';
-      unit.innerHTML = field.unit;
-      const reason = document.createElement('span');
-      reason.className = 'reason';
-      reason.id = `reason-${field.key}`;
-      box.addEventListener('input', () => Edit(field, box, reason));
-      row.append(name, box, unit, reason);
-      section.append(row);
-    }
-    panel.append(section);
-  }
-}
-
-function Edit(field, box, reason) {
-  const text = box.value.trim();
-  const value = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(text) ? Number(text) : NaN;
-  if (Number.isNaN(value)) {
-    reason.textContent = T().notNumber;
-    return;
-  }
-  const before = core.Save();
-  const breach = core.SetNumber(field.key, value);
-  if (breach !== 0) {
-    const name = Plain(`${field.label}${field.symbol ? ' ' + field.symbol : ''}`);
-    reason.textContent = T().breach[breach](name, core.LargestCover());
-    return;
-  }
-  reason.textContent = '';
+// A change of the project from the panel: one step to undo.
+function Changed(before) {
   undo.push(before);
   redo.length = 0;
   Store();
-  Show(false);
-}
-
-function FillPanel(inputs) {
-  for (const field of fields) {
-    const box = document.querySelector(`input[name="${field.key}"]`);
-    if (box && document.activeElement !== box) box.value = String(inputs[field.key] ?? '');
-    $(`reason-${field.key}`).textContent = '';
-  }
+  Show();
 }
 
 function Show(fill = true) {
   const report = JSON.parse(core.Json());
-  if (fill) FillPanel(report.inputs);
+  if (fill) panel.Fill(report.inputs);
   const pages = $('pages');
   const count = core.PageCount();
   while (pages.children.length > count) pages.lastChild.remove();
@@ -186,7 +133,7 @@ $('text').addEventListener('click', () => Download(core.ReportText(), `${Stem()}
 $('json').addEventListener('click', () => Download(core.Json(), `${Stem()}.json`, 'application/json'));
 $('undo').addEventListener('click', () => Step(undo, redo));
 $('redo').addEventListener('click', () => Step(redo, undo));
-$('language').addEventListener('click', () => { language = language === 'et' ? 'en' : 'et'; Label(); BuildPanel(); Show(); });
+$('language').addEventListener('click', () => { language = language === 'et' ? 'en' : 'et'; Label(); panel.Build(); Show(); });
 $('zoom-in').addEventListener('click', () => { zoom = Math.min(4, zoom * 1.25); Show(false); });
 $('zoom-out').addEventListener('click', () => { zoom = Math.max(0.25, zoom / 1.25); Show(false); });
 const GoTo = (delta) => {
@@ -210,7 +157,7 @@ document.addEventListener('keydown', (e) => {
 });
 
 Label();
-BuildPanel();
+panel.Build();
 performance.mark('panel-built');
 Restore();
 Show();

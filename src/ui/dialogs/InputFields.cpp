@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <string_view>
-#include <utility>
 #include <variant>
 
 #include "ui/dialogs/NumberBox.h"
@@ -21,28 +20,6 @@ QString ShortName(const InputField& input) { return Text(input.key.substr(2)); }
 
 // The boxes of a layer row's columns are named after the table, this and the row.
 const char* const kColumnBoxNames[] = {"Diameter", "Bars", "Gap"};
-
-// Where a dialog asks for an input earlier than the project lists it: the
-// deflection dialog for the concrete's age before the span, the selection
-// dialog for the required steel before the bending.
-const std::pair<std::string_view, std::string_view> kAskedBefore[] = {
-    {"m_ageAtStriking", "m_span"}, {"m_showRequiredSteel", "m_showBending"}};
-
-// The inputs in the order the dialogs and the panel show them.
-std::vector<const InputField*> AsAsked() {
-  std::vector<const InputField*> inputs;
-  for (const InputField& input : InputFields()) inputs.push_back(&input);
-  for (const auto& [early, later] : kAskedBefore) {
-    const auto at = [&inputs](std::string_view key) {
-      return std::find_if(inputs.begin(), inputs.end(),
-                          [key](const InputField* input) { return input->key == key; });
-    };
-    const auto from = at(early);
-    const auto to = at(later);
-    if (to < from) std::rotate(to, from, from + 1);
-  }
-  return inputs;
-}
 
 void AddPlain(std::vector<NumberField>& fields, const InputField& input, double CVELMORDoc::*member,
               const QString& key) {
@@ -88,7 +65,7 @@ void AddDiagramPoints(std::vector<NumberField>& fields, const InputField& input,
 
 std::vector<NumberField> MakeFields() {
   std::vector<NumberField> fields;
-  for (const InputField* input : AsAsked()) {
+  for (const InputField* input : InputFieldsAsAsked()) {
     if (const auto* plain = std::get_if<double CVELMORDoc::*>(&input->member))
       AddPlain(fields, *input, *plain, ShortName(*input) + QStringLiteral("Box"));
     else if (const auto* table = std::get_if<LayerTable CVELMORDoc::*>(&input->member))
@@ -113,7 +90,7 @@ QString Number(double value) { return NumberText(value); }
 const std::vector<TextField>& TextFields() {
   static const std::vector<TextField> texts = [] {
     std::vector<TextField> found;
-    for (const InputField* input : AsAsked())
+    for (const InputField* input : InputFieldsAsAsked())
       if (const auto* text = std::get_if<std::string CVELMORDoc::*>(&input->member))
         found.push_back({ShortName(*input) + QStringLiteral("Box"), Text(input->label), *text});
     return found;
@@ -124,7 +101,7 @@ const std::vector<TextField>& TextFields() {
 const std::vector<FlagField>& FlagFields() {
   static const std::vector<FlagField> flags = [] {
     std::vector<FlagField> found;
-    for (const InputField* input : AsAsked()) {
+    for (const InputField* input : InputFieldsAsAsked()) {
       const auto* flag = std::get_if<int CVELMORDoc::*>(&input->member);
       if (!flag || input->group != InputGroup::Selection) continue;
       const QString name = ShortName(*input).mid(4);  // "showCracks": "Cracks"
