@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "report/BlockLine.h"
 #include "report/TextRuns.h"
 
 class ReportWriter;
@@ -22,8 +23,6 @@ inline Piece Sup(std::string_view s) { return {s, kSuperscript}; }
 inline Piece Grk(std::string_view keys) { return {keys, kGreek}; }
 inline Piece GrkText(std::string_view keys) { return {keys, kGreekText}; }
 
-inline constexpr std::string_view kNormal = "normal";
-inline constexpr std::string_view kBold = "bold";
 
 void Text(ReportWriter& p, int x, int y, const Pieces& pieces, std::string_view weight = kNormal);
 void Value(ReportWriter& p, int x, int y, const Pieces& pieces, double value, const char* format,

@@ -4,7 +4,6 @@
 
 #include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "report/blocks/BendingBlock.h"
 
 #include "calc/Bending.h"
+#include "report/BlockLine.h"
 #include "report/DataBlocks.h"
 #include "report/InteractionPlot.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 #include "report/TextRuns.h"
 #include "report/blocks/BendingLayerRows.h"
 
@@ -15,35 +15,67 @@ void PrintFlangedLeverArm(ReportWriter& p, const BendingResult& r) {
   const BendingSection& s = r.section;
   const BendingState& st = r.state;
   const int L = p.leftMargin;
-  Text(p, L, p.lineY, {Txt("s "), Sub("z"), Txt(" = [s×t ")});
-  Text(p, p.runX, p.lineY, {Sub("w "), Txt("×s/2 + t "), Sub("f ")});
-  Text(p, p.runX, p.lineY, {Txt("×(b "), Sub("f "), Txt(" - t")});
-  Text(p, p.runX, p.lineY, {Sub("w "), Txt(")×t "), Sub("f ")});
-  Text(p, p.runX, p.lineY, {Txt("/2 ] / "), Txt("[s×t "), Sub("w ")});
-  Text(p, p.runX, p.lineY, {Txt(" + t "), Sub("f "), Txt("×(b ")});
-  Text(p, p.runX, p.lineY, {Sub("f "), Txt(" - t "), Txt("w )]")});
+  BlockLine(p, L)
+      .T("s ")
+      .Sub("z")
+      .T(" = [s×t ")
+      .Sub("w ")
+      .T("×s/2 + t ")
+      .Sub("f ")
+      .T("×(b ")
+      .Sub("f ")
+      .T(" - t")
+      .Sub("w ")
+      .T(")×t ")
+      .Sub("f ")
+      .T("/2 ] / ")
+      .T("[s×t ")
+      .Sub("w ")
+      .T(" + t ")
+      .Sub("f ")
+      .T("×(b ")
+      .Sub("f ")
+      .T(" - t ")
+      .T("w )]");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("s "), Sub("z "), Txt(" = [")}, st.y, "%3.3lf×");
-  Value(p, p.runX, p.lineY, {}, s.b_w, "%3.1lf");
-  Value(p, p.runX, p.lineY, {Txt("×")}, st.y, "%3.1lf/2 ");
-  Value(p, p.runX, p.lineY, {Txt(" + ")}, s.h_f, "%3.1lf×(");
-  Value(p, p.runX, p.lineY, {}, s.b_f, "%3.1lf - ");
-  Value(p, p.runX, p.lineY, {}, s.b_w, "%3.1lf)× ");
-  Value(p, p.runX, p.lineY, {}, s.h_f, "%3.1lf/2]");
-  Value(p, p.runX, p.lineY, {Txt(" / [")}, st.y, "%3.1lf");
-  Value(p, p.runX, p.lineY, {Txt("×")}, s.b_w, "%3.1lf ");
-  Value(p, p.runX, p.lineY, {Txt(" + ")}, s.h_f, "%3.1lf×(");
-  Value(p, p.runX, p.lineY, {Txt("(")}, s.b_f, "%3.1lf - ");
-  Value(p, p.runX, p.lineY, {}, s.b_w, "%3.1lf)]");
-  Value(p, p.runX, p.lineY, {Txt(" = ")}, st.z_c, "%3.1lf mm");
+  BlockLine(p, L)
+      .T("s ")
+      .Sub("z ")
+      .T(" = [")
+      .Val(st.y, "%3.3lf×")
+      .Val(s.b_w, "%3.1lf")
+      .T("×")
+      .Val(st.y, "%3.1lf/2 ")
+      .T(" + ")
+      .Val(s.h_f, "%3.1lf×(")
+      .Val(s.b_f, "%3.1lf - ")
+      .Val(s.b_w, "%3.1lf)× ")
+      .Val(s.h_f, "%3.1lf/2]")
+      .T(" / [")
+      .Val(st.y, "%3.1lf")
+      .T("×")
+      .Val(s.b_w, "%3.1lf ")
+      .T(" + ")
+      .Val(s.h_f, "%3.1lf×(")
+      .T("(")
+      .Val(s.b_f, "%3.1lf - ")
+      .Val(s.b_w, "%3.1lf)]")
+      .T(" = ")
+      .Val(st.z_c, "%3.1lf mm");
 }
 
 void PrintShortLeverArm(ReportWriter& p, const BendingState& st) {
   const int L = p.leftMargin;
-  Text(p, L, p.lineY, {Txt("s "), Sub("z"), Txt(" = s/2 ")});
+  BlockLine(p, L).T("s ").Sub("z").T(" = s/2 ");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("s "), Sub("z "), Txt(" = ")}, st.y, "%3.3lf");
-  Value(p, p.runX, p.lineY, {Txt(" / 2 "), Sub(""), Txt(" = ")}, st.z_c, "%3.3lf mm");
+  BlockLine(p, L)
+      .T("s ")
+      .Sub("z ")
+      .T(" = ")
+      .Val(st.y, "%3.3lf")
+      .T(" / 2 ")
+      .T(" = ")
+      .Val(st.z_c, "%3.3lf mm");
 }
 
 void PrintCompressionSteel(ReportWriter& p, const BendingResult& r) {
@@ -53,23 +85,47 @@ void PrintCompressionSteel(ReportWriter& p, const BendingResult& r) {
   p.NextLine();
   const bool yields = f_yd <= st.sigma_s2;
   if (yields) p.NextLine();
-  Value(p, L, p.lineY, {Txt("Survepinge "), GrkText("s"), Sub("sc ")}, st.sigma_s2,
-        " = %3.1lf MPa");
+  BlockLine(p, L).T("Survepinge ").Sym("s").Sub("sc ").Val(st.sigma_s2, " = %3.1lf MPa");
   if (yields) {
-    Value(p, p.runX, p.lineY, {Txt(" >= f "), Sub("yd"), Txt(" =")}, f_yd, "%3.1lf MPa");
-    Text(p, p.runX + 30, p.lineY, {Txt(" Survearmatuur voolab!")}, kBold);
+    BlockLine(p, p.runX)
+        .T(" >= f ")
+        .Sub("yd")
+        .T(" =")
+        .Val(f_yd, "%3.1lf MPa")
+        .Weight(kBold)
+        .Gap(30)
+        .T(" Survearmatuur voolab!");
   } else {
-    Value(p, p.runX, p.lineY, {Txt(" < f "), Sub("yd"), Txt(" =")}, f_yd, "%1.3lf MPa");
-    Text(p, p.runX + 30, p.lineY, {Txt(" Survearmatuur ei voola!")}, kBold);
+    BlockLine(p, p.runX)
+        .T(" < f ")
+        .Sub("yd")
+        .T(" =")
+        .Val(f_yd, "%1.3lf MPa")
+        .Weight(kBold)
+        .Gap(30)
+        .T(" Survearmatuur ei voola!");
   }
   p.NextLine();
-  Text(p, L, p.lineY, {Txt("Survejõud F "), Sub("sc "), Txt(" = A' ")});
-  Text(p, p.runX, p.lineY, {Sub("s "), Txt(" × "), GrkText("s ")});
-  Text(p, p.runX, p.lineY, {Sub(" sc"), Sub(""), Sub(" ")});
+  BlockLine(p, L)
+      .T("Survejõud F ")
+      .Sub("sc ")
+      .T(" = A' ")
+      .Sub("s ")
+      .T(" × ")
+      .Sym("s ")
+      .Sub(" sc")
+      .Sub(" ");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("F "), Sub("sc "), Sub(" = ")}, st.A_s2, "%3.1lf");
-  Value(p, p.runX, p.lineY, {Txt(" × ")}, st.sigma_s2, "%3.1lf");
-  Value(p, p.runX, p.lineY, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, st.F_s2, "%3.1lf kN");
+  BlockLine(p, L)
+      .T("F ")
+      .Sub("sc ")
+      .Sub(" = ")
+      .Val(st.A_s2, "%3.1lf")
+      .T(" × ")
+      .Val(st.sigma_s2, "%3.1lf")
+      .T(" / 1000 ")
+      .T(" = ")
+      .Val(st.F_s2, "%3.1lf kN");
 }
 
 void PrintTensionSteel(ReportWriter& p, const BendingResult& r) {
@@ -80,66 +136,125 @@ void PrintTensionSteel(ReportWriter& p, const BendingResult& r) {
   const bool yields = f_yd <= st.sigma_s;
   if (yields) {
     p.NextLine();
-    Value(p, L, p.lineY, {Txt("Tõmbepinge "), GrkText("s"), Sub("st ")}, st.sigma_s,
-          " = %3.1lf MPa");
-    Value(p, p.runX, p.lineY, {Txt(" >= f "), Sub("yd"), Txt(" =")}, f_yd, "%3.1lf MPa");
-    Text(p, p.runX + 30, p.lineY, {Txt(" Tõmbearmatuur voolab!")}, kBold);
+    BlockLine(p, L)
+        .T("Tõmbepinge ")
+        .Sym("s")
+        .Sub("st ")
+        .Val(st.sigma_s, " = %3.1lf MPa")
+        .T(" >= f ")
+        .Sub("yd")
+        .T(" =")
+        .Val(f_yd, "%3.1lf MPa")
+        .Weight(kBold)
+        .Gap(30)
+        .T(" Tõmbearmatuur voolab!");
     p.NextLine();
-    Value(p, L, p.lineY, {Txt("Tõmbearmatuuri deformatsioon"), GrkText("e "), Sub("st ")}, st.eps_s,
-          " = %1.5lf ");
+    BlockLine(p, L)
+        .T("Tõmbearmatuuri deformatsioon")
+        .Sym("e ")
+        .Sub("st ")
+        .Val(st.eps_s, " = %1.5lf ");
     if (st.eps_s > 0.01) {
       // Red after the advance, so the line stays red when it opens a new page.
       p.NextLine();
       p.Canvas().SetTextColor(kRed);
-      Value(p, L, p.lineY, {Txt("Tõmbearmatuuri deformatsioon "), GrkText("e "), Sub("st ")},
-            st.eps_s, " = %1.5lf ");
-      Text(p, p.runX, p.lineY, {Txt(" >= 0.01 ")});
+      BlockLine(p, L)
+          .T("Tõmbearmatuuri deformatsioon ")
+          .Sym("e ")
+          .Sub("st ")
+          .Val(st.eps_s, " = %1.5lf ")
+          .T(" >= 0.01 ");
     }
     p.Canvas().SetTextColor(kBlack);
     p.NextLine();
-    Value(p, L, p.lineY, {Txt("Betooni piirdeformatsioon "), GrkText("e "), Sub("cc ")}, r.eps_cu,
-          " = %1.5lf ");
+    BlockLine(p, L)
+        .T("Betooni piirdeformatsioon ")
+        .Sym("e ")
+        .Sub("cc ")
+        .Val(r.eps_cu, " = %1.5lf ");
   } else {
-    Value(p, L, p.lineY, {Txt("Tõmbepinge "), GrkText("s"), Sub("st ")}, st.sigma_s,
-          " = %3.1lf MPa");
-    Value(p, p.runX, p.lineY, {Txt(" < f "), Sub("yd"), Txt(" =")}, f_yd, "%1.3lf MPa");
-    Text(p, p.runX + 30, p.lineY, {Txt(" Tõmbearmatuur ei voola!")}, kBold);
+    BlockLine(p, L)
+        .T("Tõmbepinge ")
+        .Sym("s")
+        .Sub("st ")
+        .Val(st.sigma_s, " = %3.1lf MPa")
+        .T(" < f ")
+        .Sub("yd")
+        .T(" =")
+        .Val(f_yd, "%1.3lf MPa")
+        .Weight(kBold)
+        .Gap(30)
+        .T(" Tõmbearmatuur ei voola!");
   }
   p.NextLine();
-  Text(p, L, p.lineY, {Txt("Tõmbejõud F "), Sub("st "), Txt(" = A ")});
-  Text(p, p.runX, p.lineY, {Sub("s "), Txt(" × "), GrkText("s ")});
-  Text(p, p.runX, p.lineY, {Sub(" st"), Sub(""), Sub(" ")});
+  BlockLine(p, L)
+      .T("Tõmbejõud F ")
+      .Sub("st ")
+      .T(" = A ")
+      .Sub("s ")
+      .T(" × ")
+      .Sym("s ")
+      .Sub(" st")
+      .Sub(" ");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("F "), Sub("st "), Sub(" = ")}, r.section.A_s, "%3.2lf");
-  Value(p, p.runX, p.lineY, {Txt(" × ")}, st.sigma_s, "%3.1lf");
-  Value(p, p.runX, p.lineY, {Txt(" / 1000 "), Sub(""), Txt(" = ")}, st.F_s, "%3.2lf kN");
+  BlockLine(p, L)
+      .T("F ")
+      .Sub("st ")
+      .Sub(" = ")
+      .Val(r.section.A_s, "%3.2lf")
+      .T(" × ")
+      .Val(st.sigma_s, "%3.1lf")
+      .T(" / 1000 ")
+      .T(" = ")
+      .Val(st.F_s, "%3.2lf kN");
 }
 
 void PrintResistanceFormula(ReportWriter& p, const BendingResult& r) {
   const BendingSection& s = r.section;
   const BendingState& st = r.state;
   const int L = p.leftMargin;
-  Text(p, L, p.lineY, {Txt("M "), Sub("Rd "), Txt(" = ")});
-  Text(p, p.runX, p.lineY, {Sub(""), Txt("F "), Sub("st ")});
+  BlockLine(p, L).T("M ").Sub("Rd ").T(" = ").T("F ").Sub("st ");
   if (st.compressionSteelCounts) {
-    Text(p, p.runX, p.lineY, {Txt("×(d - s "), Sub("z "), Txt("")});
-    Text(p, p.runX, p.lineY, {Txt(") + F "), Sub("sc "), Txt("×(s ")});
-    Text(p, p.runX, p.lineY, {Sub("z "), Txt(" - d')  "), Sub("")});
+    BlockLine(p, p.runX)
+        .T("×(d - s ")
+        .Sub("z ")
+        .T(") + F ")
+        .Sub("sc ")
+        .T("×(s ")
+        .Sub("z ")
+        .T(" - d')  ");
     p.NextLine();
-    Value(p, L, p.lineY, {Txt("M "), Sub("Rd "), Txt(" = ")}, st.F_s, "[%3.2lf");
-    Value(p, p.runX, p.lineY, {Txt("×(")}, s.d, "%3.1lf ");
-    Value(p, p.runX, p.lineY, {Txt(" - ")}, st.z_c, "%3.1lf");
-    Value(p, p.runX, p.lineY, {Txt(") + ")}, st.F_s2, "%3.2lf");
-    Value(p, p.runX, p.lineY, {Txt("×( ")}, st.z_c, "%3.1lf");
-    Value(p, p.runX, p.lineY, {Txt(" - ")}, s.d2, "%3.1lf");
-    Value(p, p.runX, p.lineY, {Txt(")] / 1000 = ")}, st.M_Rd, "%3.1lf kNm");
+    BlockLine(p, L)
+        .T("M ")
+        .Sub("Rd ")
+        .T(" = ")
+        .Val(st.F_s, "[%3.2lf")
+        .T("×(")
+        .Val(s.d, "%3.1lf ")
+        .T(" - ")
+        .Val(st.z_c, "%3.1lf")
+        .T(") + ")
+        .Val(st.F_s2, "%3.2lf")
+        .T("×( ")
+        .Val(st.z_c, "%3.1lf")
+        .T(" - ")
+        .Val(s.d2, "%3.1lf")
+        .T(")] / 1000 = ")
+        .Val(st.M_Rd, "%3.1lf kNm");
   } else {
-    Text(p, p.runX, p.lineY, {Txt("×(d - s "), Sub("z "), Txt(")")});
+    BlockLine(p, p.runX).T("×(d - s ").Sub("z ").T(")");
     p.NextLine();
-    Value(p, L, p.lineY, {Txt("M "), Sub("Rd "), Txt(" = ")}, st.F_s, "%3.2lf");
-    Value(p, p.runX, p.lineY, {Txt("×(")}, s.d, "%3.1lf ");
-    Value(p, p.runX, p.lineY, {Txt(" - ")}, st.z_c, "%3.1lf");
-    Value(p, p.runX, p.lineY, {Txt(") / 1000 = ")}, st.M_Rd, "%3.1lf kNm");
+    BlockLine(p, L)
+        .T("M ")
+        .Sub("Rd ")
+        .T(" = ")
+        .Val(st.F_s, "%3.2lf")
+        .T("×(")
+        .Val(s.d, "%3.1lf ")
+        .T(" - ")
+        .Val(st.z_c, "%3.1lf")
+        .T(") / 1000 = ")
+        .Val(st.M_Rd, "%3.1lf kNm");
   }
 }
 
@@ -152,27 +267,33 @@ void PrintResistanceVerdict(ReportWriter& p, const BendingResult& r) {
   const bool ok = check.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
   if (r.axial) {
-    Text(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt("(N ")}, kBold);
-    Value(p, p.runX, p.lineY, {Sub("Ed"), Txt(") = ")}, check.R_d, "%3.1f", kBold);
+    BlockLine(p, L, kBold).T("M ").Sub("Rd").T("(N ").Sub("Ed").T(") = ").Val(check.R_d, "%3.1f");
   } else {
-    Value(p, L, p.lineY, {Txt("M "), Sub("Rd"), Txt(" = ")}, check.R_d, "%3.1f", kBold);
+    BlockLine(p, L, kBold).T("M ").Sub("Rd").T(" = ").Val(check.R_d, "%3.1f");
   }
   if (ok) {
-    Value(p, p.runX, p.lineY, {Txt(" kNm  >  M"), Sub(" Ed"), Txt(" = ")}, check.E_d, "%3.1lf",
-          kBold);
-    Text(p, p.runX, p.lineY, {Txt(" kNm"), Txt(""), Txt("        Korras!")}, kBold);
+    BlockLine(p, p.runX, kBold)
+        .T(" kNm  >  M")
+        .Sub(" Ed")
+        .T(" = ")
+        .Val(check.E_d, "%3.1lf")
+        .T(" kNm")
+        .T("        Korras!");
   } else {
-    Value(p, p.runX, p.lineY, {Txt(" kNm  <  M"), Sub(" Ed"), Txt(" = ")}, check.E_d, "%3.1lf",
-          kBold);
-    Text(p, p.runX, p.lineY, {Txt(" kNm")}, kBold);
-    Text(p, p.runX, p.lineY, {Txt("       Ei rahulda!")}, kBold);
+    BlockLine(p, p.runX, kBold)
+        .T(" kNm  <  M")
+        .Sub(" Ed")
+        .T(" = ")
+        .Val(check.E_d, "%3.1lf")
+        .T(" kNm")
+        .T("       Ei rahulda!");
   }
   p.Canvas().SetTextColor(kBlack);
 }
 
 // The verdict ending an area row, bold; black again after a failed row.
 void PrintAreaVerdictWord(ReportWriter& p, const CheckRecord& check) {
-  Text(p, p.runX, p.lineY, {Txt(check.passed ? "        Korras!" : "       Ei rahulda!")}, kBold);
+  BlockLine(p, p.runX, kBold).T(check.passed ? "        Korras!" : "       Ei rahulda!");
   p.Canvas().SetTextColor(kBlack);
 }
 
@@ -180,11 +301,23 @@ void PrintAreaVerdictWord(ReportWriter& p, const CheckRecord& check) {
 void PrintMinimumArea(ReportWriter& p, const BendingResult& r) {
   const bool ok = r.minimum.passed;
   if (!ok) p.Canvas().SetTextColor(kRed);
-  Value(p, p.leftMargin, p.lineY, {Txt("A "), Sub("s "), Txt(" = ")}, r.section.A_s, "%3.1lf");
-  Text(p, p.runX, p.lineY, {Txt(ok ? " ≥ A " : " < A "), Sub("s,min "), Txt(" = max(0,26×f ")});
-  Text(p, p.runX, p.lineY, {Sub("ctm "), Txt("/f "), Sub("yk ")});
-  Text(p, p.runX, p.lineY, {Txt("×b "), Sub("t "), Txt("×d; 0,0013×b ")});
-  Value(p, p.runX, p.lineY, {Sub("t "), Txt("×d) = ")}, r.A_s_min, "%3.1lf mm²");
+  BlockLine(p, p.leftMargin)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
+      .Val(r.section.A_s, "%3.1lf")
+      .T(ok ? " ≥ A " : " < A ")
+      .Sub("s,min ")
+      .T(" = max(0,26×f ")
+      .Sub("ctm ")
+      .T("/f ")
+      .Sub("yk ")
+      .T("×b ")
+      .Sub("t ")
+      .T("×d; 0,0013×b ")
+      .Sub("t ")
+      .T("×d) = ")
+      .Val(r.A_s_min, "%3.1lf mm²");
   PrintAreaVerdictWord(p, r.minimum);
 }
 
@@ -192,11 +325,17 @@ void PrintMinimumArea(ReportWriter& p, const BendingResult& r) {
 void PrintMaximumArea(ReportWriter& p, const BendingResult& r, bool compression) {
   const CheckRecord& check = compression ? r.maximumCompression : r.maximum;
   if (!check.passed) p.Canvas().SetTextColor(kRed);
-  Value(p, p.leftMargin, p.lineY, {Txt(compression ? "A' " : "A "), Sub("s "), Txt(" = ")},
-        check.E_d, "%3.1lf");
-  Text(p, p.runX, p.lineY,
-       {Txt(check.passed ? " ≤ A " : " > A "), Sub("s,max "), Txt(" = 0,04×A ")});
-  Value(p, p.runX, p.lineY, {Sub("c "), Txt(" = ")}, r.A_s_max, "%3.1lf mm²");
+  BlockLine(p, p.leftMargin)
+      .T(compression ? "A' " : "A ")
+      .Sub("s ")
+      .T(" = ")
+      .Val(check.E_d, "%3.1lf")
+      .T(check.passed ? " ≤ A " : " > A ")
+      .Sub("s,max ")
+      .T(" = 0,04×A ")
+      .Sub("c ")
+      .T(" = ")
+      .Val(r.A_s_max, "%3.1lf mm²");
   PrintAreaVerdictWord(p, check);
 }
 
@@ -204,10 +343,21 @@ void PrintMaximumArea(ReportWriter& p, const BendingResult& r, bool compression)
 // one row states the values the block works with.
 void PrintStressBlock(ReportWriter& p, const BendingResult& r) {
   const int L = p.leftMargin;
-  Text(p, L, p.lineY, {Txt("Betooni survetsooni pingeplokk, f "), Sub("ck "), Txt(" > 50 MPa:  ")});
-  Value(p, p.runX, p.lineY, {GrkText("l"), Txt(" = ")}, r.lambda, "%1.4lf");
-  Value(p, p.runX, p.lineY, {Txt(",  "), GrkText("h"), Txt(" = ")}, r.eta, "%1.3lf");
-  Value(p, p.runX, p.lineY, {Txt(",  "), GrkText("e "), Sub("cu3 ")}, r.eps_cu, " = %1.5lf");
+  BlockLine(p, L)
+      .T("Betooni survetsooni pingeplokk, f ")
+      .Sub("ck ")
+      .T(" > 50 MPa:  ")
+      .Sym("l")
+      .T(" = ")
+      .Val(r.lambda, "%1.4lf")
+      .T(",  ")
+      .Sym("h")
+      .T(" = ")
+      .Val(r.eta, "%1.3lf")
+      .T(",  ")
+      .Sym("e ")
+      .Sub("cu3 ")
+      .Val(r.eps_cu, " = %1.5lf");
   p.NextLine();
 }
 
@@ -219,11 +369,19 @@ void PrintInteraction(ReportWriter& p, const InteractionDiagram& diagram) {
   p.lineY = p.NextLine(350, p.lineStep);
   DrawInteractionPlot(p.Canvas(), 100, 700, p.lineY - 350, 300, diagram);
   p.NextLine();
-  Text(p, p.leftMargin, p.lineY, {Txt("M–N interaktsioonidiagramm:  N "), Sub("Rd,t "), Txt("")});
-  Value(p, p.runX, p.lineY, {Txt(" = ")}, diagram.N_Rd_t, "%3.1lf kN,  ");
-  Value(p, p.runX, p.lineY, {Txt("N "), Sub("Rd,c "), Txt(" = ")}, diagram.N_Rd_c, "%3.1lf kN,  ");
-  Value(p, p.runX, p.lineY, {Txt("M "), Sub("Rd "), Txt("(N = 0) = ")}, diagram.M_Rd_sagging,
-        "%3.1lf kNm");
+  BlockLine(p, p.leftMargin)
+      .T("M–N interaktsioonidiagramm:  N ")
+      .Sub("Rd,t ")
+      .T(" = ")
+      .Val(diagram.N_Rd_t, "%3.1lf kN,  ")
+      .T("N ")
+      .Sub("Rd,c ")
+      .T(" = ")
+      .Val(diagram.N_Rd_c, "%3.1lf kN,  ")
+      .T("M ")
+      .Sub("Rd ")
+      .T("(N = 0) = ")
+      .Val(diagram.M_Rd_sagging, "%3.1lf kNm");
 }
 
 }  // namespace
@@ -235,15 +393,14 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r, const Interactio
 
   p.NextLine();
   p.NextLine();
-  Text(p, L + 10, p.lineY, {Txt("PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS"), Txt(" "), Txt("  ")},
-       kBold);
+  BlockLine(p, L + 10, kBold).T("PAINDEELEMENDI PIIRKANDEVÕIME ARVUTUS").T(" ").T("  ");
   p.NextLine();
   p.NextLine();
   if (r.hogging) {
-    Value(p, L, p.lineY,
-          {Txt("Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M "), Sub("Ed "),
-           Txt("")},
-          r.M_Ed, " = %3.1lf kNm", kBold);
+    BlockLine(p, L, kBold)
+        .T("Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M ")
+        .Sub("Ed ")
+        .Val(r.M_Ed, " = %3.1lf kNm");
     p.NextLine();
   }
   if (r.axial) PrintAxialForceRow(p, r);
@@ -251,24 +408,25 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r, const Interactio
   PrintDepthsAndAreas(
       p, {s.d, s.d2, s.A_s, st.x_0, st.A_s2, s.A_s2 != 0 && !st.compressionSteelCounts});
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Plastne 0- joon  s ")}, st.y, " = %3.3llf mm");
+  BlockLine(p, L).T("Plastne 0- joon  s ").Val(st.y, " = %3.3llf mm");
   p.NextLine();
   // Measured from the compressed face: the bottom one for a hogging moment.
-  Text(p, L, p.lineY,
-       {Txt(r.hogging ? "Betooni survetsooni raskuskeskme kaugus ristlõike alt s "
-                      : "Betooni survetsooni raskuskeskme kaugus ristlõike pealt s "),
-        Sub("z")});
+  BlockLine(p, L)
+      .T(r.hogging ? "Betooni survetsooni raskuskeskme kaugus ristlõike alt s "
+                   : "Betooni survetsooni raskuskeskme kaugus ristlõike pealt s ")
+      .Sub("z");
   p.NextLine();
   if (st.y > s.h_f)
     PrintFlangedLeverArm(p, r);
   else
     PrintShortLeverArm(p, st);
   p.NextLine();
-  Value(p, L, p.lineY,
-        {Txt(r.hogging ? "Betooni survetsooni raskuskese alumisest servast s "
-                       : "Betooni survetsooni raskuskese ülemisest servast s "),
-         Sub("z "), Txt(" = ")},
-        st.z_c, "%3.3lf mm", kBold);
+  BlockLine(p, L, kBold)
+      .T(r.hogging ? "Betooni survetsooni raskuskese alumisest servast s "
+                   : "Betooni survetsooni raskuskese ülemisest servast s ")
+      .Sub("z ")
+      .T(" = ")
+      .Val(st.z_c, "%3.3lf mm");
 
   // Layers of one table at different stresses, or an axial force: layer by
   // layer, about the gross centroid. Otherwise each table lumped at its
@@ -284,12 +442,11 @@ void PrintBendingBlock(ReportWriter& p, const BendingResult& r, const Interactio
   }
   p.NextLine();
   p.NextLine();
-  Value(
-      p, L, p.lineY,
-      {Txt(r.hogging ? "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M "
-                     : "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M "),
-       Sub("Rd "), Txt("")},
-      st.M_Rd, " = %3.1llf kNm", kBold);
+  BlockLine(p, L, kBold)
+      .T(r.hogging ? "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike ülemine pool  M "
+                   : "Elemendi piirkandevõime paindel, kui tõmmatud ristlõike alumine pool  M ")
+      .Sub("Rd ")
+      .Val(st.M_Rd, " = %3.1llf kNm");
   p.NextLine();
   PrintResistanceVerdict(p, r);
   if (r.axial) PrintAxialChecks(p, r);

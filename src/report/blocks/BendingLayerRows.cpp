@@ -4,7 +4,6 @@
 
 #include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ std::string LayerName(const BarLayer& layer) {
 
 // A verdict word ending a row, bold; black again after a failed row.
 void VerdictWord(ReportWriter& w, const CheckRecord& check) {
-  Text(w, w.runX, w.lineY, {Txt(check.passed ? "        Korras!" : "       Ei rahulda!")}, kBold);
+  BlockLine(w, w.runX, kBold).T(check.passed ? "        Korras!" : "       Ei rahulda!");
   w.Canvas().SetTextColor(kBlack);
 }
 
@@ -28,8 +27,7 @@ void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
   const int L = w.leftMargin;
   w.NextLine();
   w.NextLine();
-  Value(w, L, w.lineY, {Txt("Neutraaltelje kaugus survetud servast x ")}, r.state.x,
-        " = %3.3lf mm");
+  BlockLine(w, L).T("Neutraaltelje kaugus survetud servast x ").Val(r.state.x, " = %3.3lf mm");
   w.NextLine();
   BlockLine(w, L)
       .T("Armatuuri kihid (surve +, tõmme −): d ")
