@@ -263,45 +263,25 @@ void PrintResistanceFormula(ReportWriter& p, const BendingResult& r) {
 // Under an axial force the resistance is M_Rd(N_Ed).
 void PrintResistanceVerdict(ReportWriter& p, const BendingResult& r) {
   const CheckRecord& check = r.resistance;
-  const int L = p.leftMargin;
-  const bool ok = check.passed;
-  if (!ok) p.Canvas().SetTextColor(kRed);
-  if (r.axial) {
-    BlockLine(p, L, kBold).T("M ").Sub("Rd").T("(N ").Sub("Ed").T(") = ").Val(check.R_d, "%3.1f");
-  } else {
-    BlockLine(p, L, kBold).T("M ").Sub("Rd").T(" = ").Val(check.R_d, "%3.1f");
-  }
-  if (ok) {
-    BlockLine(p, p.runX, kBold)
-        .T(" kNm  >  M")
-        .Sub(" Ed")
-        .T(" = ")
-        .Val(check.E_d, "%3.1lf")
-        .T(" kNm")
-        .T("        Korras!");
-  } else {
-    BlockLine(p, p.runX, kBold)
-        .T(" kNm  <  M")
-        .Sub(" Ed")
-        .T(" = ")
-        .Val(check.E_d, "%3.1lf")
-        .T(" kNm")
-        .T("       Ei rahulda!");
-  }
-  p.Canvas().SetTextColor(kBlack);
-}
-
-// The verdict ending an area row, bold; black again after a failed row.
-void PrintAreaVerdictWord(ReportWriter& p, const CheckRecord& check) {
-  BlockLine(p, p.runX, kBold).T(check.passed ? "        Korras!" : "       Ei rahulda!");
-  p.Canvas().SetTextColor(kBlack);
+  BlockLine line = BlockLine::CheckRow(p, p.leftMargin, check.passed);
+  line.T("M ").Sub("Rd");
+  if (r.axial)
+    line.T("(N ").Sub("Ed").T(") = ");
+  else
+    line.T(" = ");
+  line.Val(check.R_d, "%3.1f")
+      .T(check.passed ? " kNm  >  M" : " kNm  <  M")
+      .Sub(" Ed")
+      .T(" = ")
+      .Val(check.E_d, "%3.1lf")
+      .T(" kNm")
+      .Verdict(check.passed);
 }
 
 // A_s ≥ A_s,min, red when it fails. Call it right after the line's advance.
 void PrintMinimumArea(ReportWriter& p, const BendingResult& r) {
   const bool ok = r.minimum.passed;
-  if (!ok) p.Canvas().SetTextColor(kRed);
-  BlockLine(p, p.leftMargin)
+  BlockLine::CheckRow(p, p.leftMargin, ok, kNormal)
       .T("A ")
       .Sub("s ")
       .T(" = ")
@@ -317,15 +297,15 @@ void PrintMinimumArea(ReportWriter& p, const BendingResult& r) {
       .T("×d; 0,0013×b ")
       .Sub("t ")
       .T("×d) = ")
-      .Val(r.A_s_min, "%3.1lf mm²");
-  PrintAreaVerdictWord(p, r.minimum);
+      .Val(r.A_s_min, "%3.1lf mm²")
+      .Weight(kBold)
+      .Verdict(ok);
 }
 
 // A_s or A'_s ≤ A_s,max, red when it fails.
 void PrintMaximumArea(ReportWriter& p, const BendingResult& r, bool compression) {
   const CheckRecord& check = compression ? r.maximumCompression : r.maximum;
-  if (!check.passed) p.Canvas().SetTextColor(kRed);
-  BlockLine(p, p.leftMargin)
+  BlockLine::CheckRow(p, p.leftMargin, check.passed, kNormal)
       .T(compression ? "A' " : "A ")
       .Sub("s ")
       .T(" = ")
@@ -335,8 +315,9 @@ void PrintMaximumArea(ReportWriter& p, const BendingResult& r, bool compression)
       .T(" = 0,04×A ")
       .Sub("c ")
       .T(" = ")
-      .Val(r.A_s_max, "%3.1lf mm²");
-  PrintAreaVerdictWord(p, check);
+      .Val(r.A_s_max, "%3.1lf mm²")
+      .Weight(kBold)
+      .Verdict(check.passed);
 }
 
 // Above C50/60 the stress block's factors differ from 0.8, 1.0 and 0.0035:

@@ -13,12 +13,6 @@ std::string LayerName(const BarLayer& layer) {
   return (layer.top ? "S" : "T") + std::to_string(layer.row);
 }
 
-// A verdict word ending a row, bold; black again after a failed row.
-void VerdictWord(ReportWriter& w, const CheckRecord& check) {
-  BlockLine(w, w.runX, kBold).T(check.passed ? "        Korras!" : "       Ei rahulda!");
-  w.Canvas().SetTextColor(kBlack);
-}
-
 }  // namespace
 
 void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
@@ -111,7 +105,7 @@ void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
 }
 
 void PrintAxialForceRow(ReportWriter& w, const BendingResult& r) {
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("Normaaljõud N ")
       .Sub("Ed ")
       .Val(r.state.N_Ed, " = %3.1lf kN")
@@ -123,25 +117,23 @@ void PrintAxialChecks(ReportWriter& w, const BendingResult& r) {
   const CheckRecord& axial = r.axialForce;
   const bool tension = r.state.N_Ed < 0;
   w.NextLine();
-  if (!axial.passed) w.Canvas().SetTextColor(kRed);
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine::CheckRow(w, w.leftMargin, axial.passed)
       .T("|N ")
       .Sub("Ed ")
       .Val(axial.E_d, "| = %3.1lf kN")
       .T(axial.passed ? " ≤ N " : " > N ")
       .Sub(tension ? "Rd,t " : "Rd,c ")
-      .Val(axial.R_d, " = %3.1lf kN");
-  VerdictWord(w, axial);
+      .Val(axial.R_d, " = %3.1lf kN")
+      .Verdict(axial.passed);
   if (!r.leastMoment) return;
   const CheckRecord& least = r.minimumMoment;
   w.NextLine();
-  if (!least.passed) w.Canvas().SetTextColor(kRed);
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine::CheckRow(w, w.leftMargin, least.passed)
       .T("M ")
       .Sub("Ed ")
       .Val(least.R_d, " = %3.1lf kNm")
       .T(least.passed ? " ≥ M " : " < M ")
       .Sub("Rd,min ")
-      .Val(least.E_d, " = %3.1lf kNm");
-  VerdictWord(w, least);
+      .Val(least.E_d, " = %3.1lf kNm")
+      .Verdict(least.passed);
 }

@@ -54,7 +54,7 @@ void AppendSpacingFormula(BlockLine& line) {
 // The crack-width expression with the lower bound of the strain difference,
 // as the block prints it in either branch (rows A3 and B4).
 void PrintWidthExpression(ReportWriter& w) {
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("Prao laius w")
       .Sub("k ")
       .T(" = (")
@@ -74,7 +74,7 @@ void PrintWidthExpression(ReportWriter& w) {
 
 void PrintWidthNumbers(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws,
                        double spacing, double width) {
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("w ")
       .Sub("k ")
       .T(" = (")
@@ -114,7 +114,7 @@ void PrintBarsFarApart(ReportWriter& w, const CrackBlockValues& v, const CalcWor
   PrintSpacingTest(w, v, " > ");
   w.NextLine();
   w.NextLine();
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("Pragude vahe s ")
       .Sub("r,max ")
       .T(" = 1.3×(")
@@ -140,12 +140,12 @@ void PrintBarsClose(ReportWriter& w, const CrackBlockValues& v, const CalcWorksp
   w.NextLine();
   w.NextLine();
   {
-    BlockLine line(w, L, "bold");
+    BlockLine line(w, L, kBold);
     line.T("Pragude vahe s ").Sub("r,max ").T(" = ");
     AppendSpacingFormula(line);
   }
   w.NextLine();
-  BlockLine(w, L, "bold")
+  BlockLine(w, L, kBold)
       .T("s ")
       .Sub("r,max ")
       .T(" = ")
@@ -316,7 +316,7 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
 
   w.NextLine();
   w.NextLine();
-  BlockLine(w, L + 10, "bold").T("PAINDEELEMENDI PRAGUDE ARVUTUS");
+  BlockLine(w, L + 10, kBold).T("PAINDEELEMENDI PRAGUDE ARVUTUS");
   w.NextLine();
   w.NextLine();
   BlockLine(w, L).T("Pragusi avav moment  M ").Sub("cr ").T(" = ").Val(v.M_cr, "%3.1lf kNm");
@@ -335,7 +335,7 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
       .T(" (surve positiivne)");
   if (v.hogging) {
     w.NextLine();
-    BlockLine(w, L, "bold")
+    BlockLine(w, L, kBold)
         .T("M ")
         .Sub("Et ")
         .T(" < 0: tõmmatud on ülemine serv, tõmbearmatuur on ülemised vardad");

@@ -79,7 +79,7 @@ void PrintCrackedStiffness(ReportWriter& pass, const DeflectionValues& v, const 
 void PrintDeflectionNumbers(ReportWriter& pass, const DeflectionValues& v, const DeflectionCase& c,
                             double L_span, const char* opening) {
   pass.NextLine();
-  BlockLine(pass, pass.leftMargin + 100, "bold")
+  BlockLine(pass, pass.leftMargin + 100, kBold)
       .T(opening)
       .Sup(" 12")
       .T("x")
@@ -141,7 +141,7 @@ void PrintSelfWeight(ReportWriter& pass, const DeflectionValues& v, double L_spa
     PrintCrackedStiffness(pass, v, c);
   }
   pass.NextLine();
-  BlockLine(pass, L, "bold")
+  BlockLine(pass, L, kBold)
       .T("Omakaalust w")
       .T(" = 5xp")
       .Sub(" k,oma")
@@ -182,7 +182,7 @@ void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span
         .T(" mm")
         .Sup(" 4 ");
     pass.NextLine();
-    BlockLine(pass, L, "bold")
+    BlockLine(pass, L, kBold)
         .T("Omakaalust+kasuskoormusest w")
         .T(" = 5x(p")
         .Sub(" k,oma")
@@ -220,7 +220,7 @@ void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span
                       v, c.M, c.zeta);
     PrintCrackedStiffness(pass, v, c);
     pass.NextLine();
-    BlockLine(pass, L, "bold")
+    BlockLine(pass, L, kBold)
         .T("Omakaalust+kasuskoormusest w")
         .T(" = 5x(p")
         .Sub(" k,oma")
@@ -243,14 +243,12 @@ void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span
 void PrintLimit(ReportWriter& pass, const DeflectionValues& v) {
   const CheckRecord& check = v.limit;
   pass.NextLine();
-  if (!check.passed) pass.Canvas().SetTextColor(kRed);
-  BlockLine(pass, pass.leftMargin, "bold")
+  BlockLine::CheckRow(pass, pass.leftMargin, check.passed)
       .T("w = ")
       .Val(check.E_d, "%3.1f")
       .T(check.passed ? " ≤ L/250 = " : " > L/250 = ")
       .Val(check.R_d, "%3.1f mm")
-      .T(check.passed ? "        Korras!" : "       Ei rahulda!");
-  pass.Canvas().SetTextColor(kBlack);
+      .Verdict(check.passed);
 }
 
 }  // namespace
@@ -260,7 +258,7 @@ void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const C
 
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L + 10, "bold").T("TALA LÄBIPAINDE ARVUTUS");
+  BlockLine(pass, L + 10, kBold).T("TALA LÄBIPAINDE ARVUTUS");
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L).T("ALGANDMED:");

@@ -196,29 +196,18 @@ void PrintTensionAreaTitle(ReportWriter& p) {
 
 void PrintAreaVerdict(ReportWriter& p, const CheckRecord& check, bool compression,
                       std::string_view passWeight) {
-  const double chosen = check.R_d;
-  const double needed = check.E_d;
-  const std::string_view symbol = compression ? "A' " : "A ";
   const bool ok = check.passed;
-  if (!ok) p.Canvas().SetTextColor(kRed);
-  BlockLine(p, p.runX, kBold).T(symbol).Sub("s,valik ").T(" = ").Val(chosen, "%3.1f mm²");
-  if (ok) {
-    BlockLine(p, p.runX, kBold)
-        .T(compression ? "  >  A' " : "  >  A ")
-        .Sub(" s,vaja")
-        .T(" = ")
-        .Val(needed, "%3.1lf mm²")
-        .Weight(passWeight)
-        .T("        Korras!");
-  } else {
-    BlockLine(p, p.runX, kBold)
-        .T(compression ? " <  A' " : " <  A ")
-        .Sub(" s,vaja")
-        .T(" = ")
-        .Val(needed, "%3.1lf mm²")
-        .T("       Ei rahulda!");
-  }
-  p.Canvas().SetTextColor(kBlack);
+  BlockLine line = BlockLine::CheckRow(p, p.runX, ok);
+  line.T(compression ? "A' " : "A ").Sub("s,valik ").T(" = ").Val(check.R_d, "%3.1f mm²");
+  if (ok)
+    line.T(compression ? "  >  A' " : "  >  A ");
+  else
+    line.T(compression ? " <  A' " : " <  A ");
+  line.Sub(" s,vaja")
+      .T(" = ")
+      .Val(check.E_d, "%3.1lf mm²")
+      .Weight(ok ? passWeight : kBold)
+      .Verdict(ok);
 }
 
 }  // namespace required

@@ -126,13 +126,13 @@ void PrintShrinkageDeflection(ReportWriter& w, const DeflectionValues& v, double
   }
   w.NextLine();
   {
-    BlockLine line(w, L, "bold");
+    BlockLine line(w, L, kBold);
     line.T("Kahanemisest w").Sub(" cs").T(" = 1/r").Sub(" cs").T(" x L²/8 = ");
     AppendMillionths(line, v.curvature_cs, "%1.4f");
     line.T(" x ").Val(L_span * 1000, "%3.0f ²").T("/8 = ").Val(v.w_cs, "%3.1f mm");
   }
   w.NextLine();
-  BlockLine(w, L, "bold")
+  BlockLine(w, L, kBold)
       .T("Kokku w = w")
       .Sub(" oma+kasu")
       .T(" + w")
