@@ -43,6 +43,11 @@ BlockLine& BlockLine::Val(double value, const char* format) {
   return *this;
 }
 
+BlockLine& BlockLine::Pieces(Label label) {
+  for (const LabelPiece& piece : label) Piece(piece.text, piece.style);
+  return *this;
+}
+
 BlockLine& BlockLine::Weight(std::string_view weight) {
   FlushAll();
   weight_ = weight;

@@ -5,6 +5,7 @@
 // pieces before it. Every printer writes its rows through this one builder.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ class ReportWriter;
 
 inline constexpr std::string_view kNormal = "normal";
 inline constexpr std::string_view kBold = "bold";
+
+// One piece of a label kept in a table, where rows differ only in words.
+struct LabelPiece {
+  int style;  // a PieceStyle
+  std::string_view text;
+};
+using Label = std::span<const LabelPiece>;
 
 class BlockLine {
  public:
@@ -38,6 +46,8 @@ class BlockLine {
   // A Greek letter by its Latin key, a size larger and raised.
   BlockLine& Grk(std::string_view keys) { return Piece(keys, kGreek); }
   BlockLine& Val(double value, const char* format);
+  // The pieces of a label, in order.
+  BlockLine& Pieces(Label label);
   // Pieces after this are drawn with `weight`.
   BlockLine& Weight(std::string_view weight);
   // Leaves `width` units blank before the next piece.

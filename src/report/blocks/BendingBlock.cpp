@@ -1,5 +1,7 @@
 #include "report/blocks/BendingBlock.h"
 
+#include <string>
+
 #include "calc/Bending.h"
 #include "report/BlockLine.h"
 #include "report/DataBlocks.h"
@@ -78,76 +80,79 @@ void PrintShortLeverArm(ReportWriter& p, const BendingState& st) {
       .Val(st.z_c, "%3.3lf mm");
 }
 
-void PrintCompressionSteel(ReportWriter& p, const BendingResult& r) {
-  const BendingState& st = r.state;
-  const double f_yd = r.f_yd;
+// The words of the compression and the tension bars' rows, which differ in
+// nothing else.
+struct BarWords {
+  const char* stress;     // "Survepinge "
+  const char* symbol;     // subscript of σ and F
+  const char* bars;       // who yields, or not
+  const char* force;      // "Survejõud F "
+  const char* area;       // " = A' "
+  const char* factor;     // subscript of σ in the force's formula
+  const char* areaText;   // format of the area in the numbers
+  const char* forceText;  // format of the force
+};
+
+constexpr BarWords kCompressionBars = {"Survepinge ", "sc ", "Survearmatuur", "Survejõud F ",
+                                       " = A' ",      " sc", "%3.1lf",        "%3.1lf kN"};
+constexpr BarWords kTensionBars = {"Tõmbepinge ", "st ", "Tõmbearmatuur", "Tõmbejõud F ",
+                                   " = A ",       " st", "%3.2lf",        "%3.2lf kN"};
+
+// σ against f_yd, and whether the bars yield.
+void PrintBarStress(ReportWriter& p, const BarWords& words, double sigma, double f_yd) {
+  const bool yields = f_yd <= sigma;
+  BlockLine line(p, p.leftMargin);
+  line.T(words.stress).Sym("s").Sub(words.symbol).Val(sigma, " = %3.1lf MPa");
+  if (yields)
+    line.T(" >= f ").Sub("yd").T(" =").Val(f_yd, "%3.1lf MPa");
+  else
+    line.T(" < f ").Sub("yd").T(" =").Val(f_yd, "%1.3lf MPa");
+  line.Weight(kBold).Gap(30).T(std::string(" ") + words.bars +
+                               (yields ? " voolab!" : " ei voola!"));
+}
+
+// F = A×σ, as a formula and with its numbers.
+void PrintBarForce(ReportWriter& p, const BarWords& words, double area, double sigma,
+                   double force) {
   const int L = p.leftMargin;
   p.NextLine();
-  const bool yields = f_yd <= st.sigma_s2;
-  if (yields) p.NextLine();
-  BlockLine(p, L).T("Survepinge ").Sym("s").Sub("sc ").Val(st.sigma_s2, " = %3.1lf MPa");
-  if (yields) {
-    BlockLine(p, p.runX)
-        .T(" >= f ")
-        .Sub("yd")
-        .T(" =")
-        .Val(f_yd, "%3.1lf MPa")
-        .Weight(kBold)
-        .Gap(30)
-        .T(" Survearmatuur voolab!");
-  } else {
-    BlockLine(p, p.runX)
-        .T(" < f ")
-        .Sub("yd")
-        .T(" =")
-        .Val(f_yd, "%1.3lf MPa")
-        .Weight(kBold)
-        .Gap(30)
-        .T(" Survearmatuur ei voola!");
-  }
-  p.NextLine();
   BlockLine(p, L)
-      .T("Survejõud F ")
-      .Sub("sc ")
-      .T(" = A' ")
+      .T(words.force)
+      .Sub(words.symbol)
+      .T(words.area)
       .Sub("s ")
       .T(" × ")
       .Sym("s ")
-      .Sub(" sc")
+      .Sub(words.factor)
       .Sub(" ");
   p.NextLine();
   BlockLine(p, L)
       .T("F ")
-      .Sub("sc ")
+      .Sub(words.symbol)
       .Sub(" = ")
-      .Val(st.A_s2, "%3.1lf")
+      .Val(area, words.areaText)
       .T(" × ")
-      .Val(st.sigma_s2, "%3.1lf")
+      .Val(sigma, "%3.1lf")
       .T(" / 1000 ")
       .T(" = ")
-      .Val(st.F_s2, "%3.1lf kN");
+      .Val(force, words.forceText);
+}
+
+void PrintCompressionSteel(ReportWriter& p, const BendingResult& r) {
+  const BendingState& st = r.state;
+  p.NextLine();
+  if (r.f_yd <= st.sigma_s2) p.NextLine();
+  PrintBarStress(p, kCompressionBars, st.sigma_s2, r.f_yd);
+  PrintBarForce(p, kCompressionBars, st.A_s2, st.sigma_s2, st.F_s2);
 }
 
 void PrintTensionSteel(ReportWriter& p, const BendingResult& r) {
   const BendingState& st = r.state;
-  const double f_yd = r.f_yd;
   const int L = p.leftMargin;
   p.NextLine();
-  const bool yields = f_yd <= st.sigma_s;
-  if (yields) {
+  if (r.f_yd <= st.sigma_s) {
     p.NextLine();
-    BlockLine(p, L)
-        .T("Tõmbepinge ")
-        .Sym("s")
-        .Sub("st ")
-        .Val(st.sigma_s, " = %3.1lf MPa")
-        .T(" >= f ")
-        .Sub("yd")
-        .T(" =")
-        .Val(f_yd, "%3.1lf MPa")
-        .Weight(kBold)
-        .Gap(30)
-        .T(" Tõmbearmatuur voolab!");
+    PrintBarStress(p, kTensionBars, st.sigma_s, r.f_yd);
     p.NextLine();
     BlockLine(p, L)
         .T("Tõmbearmatuuri deformatsioon")
@@ -173,40 +178,9 @@ void PrintTensionSteel(ReportWriter& p, const BendingResult& r) {
         .Sub("cc ")
         .Val(r.eps_cu, " = %1.5lf ");
   } else {
-    BlockLine(p, L)
-        .T("Tõmbepinge ")
-        .Sym("s")
-        .Sub("st ")
-        .Val(st.sigma_s, " = %3.1lf MPa")
-        .T(" < f ")
-        .Sub("yd")
-        .T(" =")
-        .Val(f_yd, "%1.3lf MPa")
-        .Weight(kBold)
-        .Gap(30)
-        .T(" Tõmbearmatuur ei voola!");
+    PrintBarStress(p, kTensionBars, st.sigma_s, r.f_yd);
   }
-  p.NextLine();
-  BlockLine(p, L)
-      .T("Tõmbejõud F ")
-      .Sub("st ")
-      .T(" = A ")
-      .Sub("s ")
-      .T(" × ")
-      .Sym("s ")
-      .Sub(" st")
-      .Sub(" ");
-  p.NextLine();
-  BlockLine(p, L)
-      .T("F ")
-      .Sub("st ")
-      .Sub(" = ")
-      .Val(r.section.A_s, "%3.2lf")
-      .T(" × ")
-      .Val(st.sigma_s, "%3.1lf")
-      .T(" / 1000 ")
-      .T(" = ")
-      .Val(st.F_s, "%3.2lf kN");
+  PrintBarForce(p, kTensionBars, r.section.A_s, st.sigma_s, st.F_s);
 }
 
 void PrintResistanceFormula(ReportWriter& p, const BendingResult& r) {

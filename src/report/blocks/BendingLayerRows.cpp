@@ -13,32 +13,11 @@ std::string LayerName(const BarLayer& layer) {
   return (layer.top ? "S" : "T") + std::to_string(layer.row);
 }
 
-}  // namespace
-
-void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
+// One row a layer: its depth, area, strain, stress and force.
+void PrintLayerRows(ReportWriter& w, const BendingResult& r) {
   const BendingSection& s = r.section;
   const StrainState& state = r.state.strain;
   const int L = w.leftMargin;
-  w.NextLine();
-  w.NextLine();
-  BlockLine(w, L).T("Neutraaltelje kaugus survetud servast x ").Val(r.state.x, " = %3.3lf mm");
-  w.NextLine();
-  BlockLine(w, L)
-      .T("Armatuuri kihid (surve +, tõmme −): d ")
-      .Sub("i ")
-      .T(" survetud servast, ")
-      .Sym("e ")
-      .Sub("i ")
-      .T(", ")
-      .Sym("s ")
-      .Sub("i ")
-      .T(" = E ")
-      .Sub("s ")
-      .T("×")
-      .Sym("e ")
-      .Sub("i ")
-      .T(" ≤ f ")
-      .Sub("yd");
   for (size_t i = 0; i < s.layers.size() && i < state.layers.size(); ++i) {
     const BarLayer& layer = s.layers[i];
     const LayerStrain& ls = state.layers[i];
@@ -62,16 +41,12 @@ void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
         .Sub("i ")
         .Val(ls.force, " = %3.2lf kN");
   }
-  w.NextLine();
-  BlockLine(w, L).T("Betooni survejõud F ").Sub("c ").Val(state.F_c, " = %3.2lf kN");
-  w.NextLine();
-  BlockLine(w, L)
-      .T("Jõudude tasakaal  F ")
-      .Sub("c ")
-      .T(" + ΣF ")
-      .Sub("i ")
-      .Val(state.N, " = %3.2lf kN = N ")
-      .Sub("Ed");
+}
+
+// M_Rd about the gross centroid from the concrete's and the layers' forces.
+void PrintLayeredMoment(ReportWriter& w, const BendingResult& r) {
+  const StrainState& state = r.state.strain;
+  const int L = w.leftMargin;
   w.NextLine();
   w.NextLine();
   BlockLine(w, L)
@@ -102,6 +77,45 @@ void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
       .Val(state.M_c, " = %3.1lf")
       .Val(state.M_s, " + (%3.1lf)")
       .Val(r.state.M_Rd, " = %3.1lf kNm");
+}
+
+}  // namespace
+
+void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
+  const StrainState& state = r.state.strain;
+  const int L = w.leftMargin;
+  w.NextLine();
+  w.NextLine();
+  BlockLine(w, L).T("Neutraaltelje kaugus survetud servast x ").Val(r.state.x, " = %3.3lf mm");
+  w.NextLine();
+  BlockLine(w, L)
+      .T("Armatuuri kihid (surve +, tõmme −): d ")
+      .Sub("i ")
+      .T(" survetud servast, ")
+      .Sym("e ")
+      .Sub("i ")
+      .T(", ")
+      .Sym("s ")
+      .Sub("i ")
+      .T(" = E ")
+      .Sub("s ")
+      .T("×")
+      .Sym("e ")
+      .Sub("i ")
+      .T(" ≤ f ")
+      .Sub("yd");
+  PrintLayerRows(w, r);
+  w.NextLine();
+  BlockLine(w, L).T("Betooni survejõud F ").Sub("c ").Val(state.F_c, " = %3.2lf kN");
+  w.NextLine();
+  BlockLine(w, L)
+      .T("Jõudude tasakaal  F ")
+      .Sub("c ")
+      .T(" + ΣF ")
+      .Sub("i ")
+      .Val(state.N, " = %3.2lf kN = N ")
+      .Sub("Ed");
+  PrintLayeredMoment(w, r);
 }
 
 void PrintAxialForceRow(ReportWriter& w, const BendingResult& r) {

@@ -244,10 +244,9 @@ void PrintNoSpacing(ReportWriter& pass, const StirrupRegion& r) {
       .Val(r.V_Ed_reg, "%3.1lf kN");
 }
 
-void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
+// The region's V_Ed, the design formula and the section it is worked on.
+void PrintRegionInputs(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
   const int x = pass.leftMargin;
-  Advance(pass, number == 1 ? 2 : 1);
-  BlockLine(pass, x, kBold).T("Piirkond nr. ").Val(number, "%1.0f");
   Advance(pass, 0);
   BlockLine(pass, x).T("Arvutuslik põikjõud V ").Sub("Ed ").T(" = ").Val(r.V_Ed_reg, "%3.1lf kN");
   Advance(pass, 0);
@@ -280,8 +279,11 @@ void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegio
       .T(" ")
       .Val(ws.sigma_cp, "%3.1lf MPa");
   Advance(pass, 0);
-  PrintAcw(pass, ws, r.acw);
-  Advance(pass, 0);
+}
+
+// ν_1 of (6.6N), the strut angle and its cotangent within the limit 2,5.
+void PrintStrutRows(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
   BlockLine(pass, x)
       .T("Põikjõust pragunenud betooni tegur ")
       .Sym("n ")
@@ -309,9 +311,11 @@ void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegio
       .T("; 2,5) ")
       .T(" = ")
       .Val(r.cot_theta_lim, "%1.3lf");
-  Advance(pass, 0);
-  PrintStrutResistance(pass, r);
-  Advance(pass, 0);
+}
+
+// The stirrups' area per length from (6.8) and the area and spacing it gives.
+void PrintStirrupArea(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
   BlockLine(pass, x)
       .T("Rangide intensiivsus A ")
       .Sub("sw ")
@@ -346,6 +350,20 @@ void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegio
   BlockLine(pass, x).T("Rangide lõikepindala A ").Sub("sw ").T("  = ").Val(r.A_sw, "%3.1lf mm²");
   Advance(pass, 0);
   BlockLine(pass, x).T("Rangide suurim samm s ").T("  = ").Val(r.s_max, "%3.1lf mm");
+}
+
+void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
+  const int x = pass.leftMargin;
+  Advance(pass, number == 1 ? 2 : 1);
+  BlockLine(pass, x, kBold).T("Piirkond nr. ").Val(number, "%1.0f");
+  PrintRegionInputs(pass, ws, r);
+  PrintAcw(pass, ws, r.acw);
+  Advance(pass, 0);
+  PrintStrutRows(pass, ws, r);
+  Advance(pass, 0);
+  PrintStrutResistance(pass, r);
+  Advance(pass, 0);
+  PrintStirrupArea(pass, ws, r);
   PrintDetailing(pass, ws, r);
   Advance(pass, 1);
   if (r.noSpacing) {
