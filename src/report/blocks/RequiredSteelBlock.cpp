@@ -67,6 +67,7 @@ void PrintCoefficientDecision(ReportWriter& p, const RequiredSteelResult& r) {  
 
 // The start of A1 and A2: the concrete share of the balanced state.
 void PrintConcreteShareFormula(ReportWriter& p, const RequiredSteelResult& r) {
+  const std::string lever = "×d×(1-" + FormulaConstant(r.lambda / 2) + "×";
   BlockLine(p, p.runX)
       .T("A ")
       .Sub("s ")
@@ -77,12 +78,14 @@ void PrintConcreteShareFormula(ReportWriter& p, const RequiredSteelResult& r) {
       .Sym("g")
       .Sub("a ")
       .T(" / (f ")
-      .Sub("yk,a ");
-  const std::string lever = "×d×(1-" + FormulaConstant(r.lambda / 2) + "×";
-  BlockLine(p, p.runX).T(lever).Sym("x ").Sub("bal ");
+      .Sub("yk,a ")
+      .T(lever)
+      .Sym("x ")
+      .Sub("bal ");
 }
 
 void PrintConcreteShareNumbers(ReportWriter& p, const RequiredSteelResult& r) {
+  const std::string lever = "×(1-" + FormulaConstant(r.lambda / 2) + "×";
   BlockLine(p, p.runX)
       .T("10 ")
       .Sup("6 ")
@@ -93,9 +96,11 @@ void PrintConcreteShareNumbers(ReportWriter& p, const RequiredSteelResult& r) {
       .T(" / (")
       .Val(r.f_yk, "%3.0lf")
       .T("×")
-      .Val(r.d, "%3.1lf");
-  const std::string lever = "×(1-" + FormulaConstant(r.lambda / 2) + "×";
-  BlockLine(p, p.runX).T(lever).Val(r.xi_lim, "%1.3lf").T(")) +  ").Val(r.A_s2_req, "%3.1lf");
+      .Val(r.d, "%3.1lf")
+      .T(lever)
+      .Val(r.xi_lim, "%1.3lf")
+      .T(")) +  ")
+      .Val(r.A_s2_req, "%3.1lf");
 }
 
 void PrintYieldingTensionArea(ReportWriter& p, const RequiredSteelResult& r) {  // A1
@@ -135,9 +140,14 @@ void PrintElasticTensionArea(ReportWriter& p,
 }
 
 void PrintLeverArm(ReportWriter& p, const RequiredSteelResult& r) {  // S1
-  BlockLine(p, p.runX).T("z").T(" = ").T("d×(0,5+(0,25-K×").Sym("g ").Sub("c");
   const std::string twice = "(2×" + EtaTimes(r);
+  const std::string twiceNumbers = "/ " + twice;
   BlockLine(p, p.runX)
+      .T("z")
+      .T(" = ")
+      .T("d×(0,5+(0,25-K×")
+      .Sym("g ")
+      .Sub("c")
       .T(" / ")
       .T(twice)
       .Sym("a ")
@@ -149,9 +159,7 @@ void PrintLeverArm(ReportWriter& p, const RequiredSteelResult& r) {  // S1
       .T("× (0,5+(0,25-")
       .Val(r.K, "%1.3lf")
       .T("×")
-      .Val(r.gamma_c, "%1.2lf");
-  const std::string twiceNumbers = "/ " + twice;
-  BlockLine(p, p.runX)
+      .Val(r.gamma_c, "%1.2lf")
       .T(twiceNumbers)
       .Val(r.alpha_cc, "%1.2lf")
       .T(")")

@@ -45,11 +45,16 @@ void PrintCaseHeader(ReportWriter& p, const RequiredSteelResult& r, std::string_
   Down(p, 1);
   BlockLine(p, p.runX).Sym("x ").Sub("bal ").Val(r.xi_lim, " = %1.2lf ");
   Down(p, 1);
-  BlockLine(p, p.runX).T("K ").Sub("bal ").T(" = ").Sym("a ").Sub("cc ").T(" / ");
   const std::string lambda = FormulaConstant(r.lambda);
   const std::string half = FormulaConstant(r.lambda / 2);
   const std::string factors = "× " + EtaTimes(r) + lambda + "×(1 - " + half + "× ";
   BlockLine(p, p.runX)
+      .T("K ")
+      .Sub("bal ")
+      .T(" = ")
+      .Sym("a ")
+      .Sub("cc ")
+      .T(" / ")
       .Sym("g ")
       .Sub("c ")
       .T(factors)
@@ -59,9 +64,11 @@ void PrintCaseHeader(ReportWriter& p, const RequiredSteelResult& r, std::string_
       .Sym("x ")
       .Sub("bal ")
       .T(" = ");
-  BlockLine(p, p.runX).Val(r.alpha_cc, "%1.2lf").T(" / ").Val(r.gamma_c, "%1.2lf");
   const std::string numbers = "×" + EtaTimes(r) + lambda + "×(1-" + half + "×";
   BlockLine(p, p.runX)
+      .Val(r.alpha_cc, "%1.2lf")
+      .T(" / ")
+      .Val(r.gamma_c, "%1.2lf")
       .T(numbers)
       .Val(r.xi_lim, "%1.2lf")
       .T(")×")
@@ -71,6 +78,9 @@ void PrintCaseHeader(ReportWriter& p, const RequiredSteelResult& r, std::string_
 }
 
 void PrintYieldLimit(ReportWriter& p, const RequiredSteelResult& r) {
+  const std::string eps_cu = FormulaConstant(r.eps_cu);
+  const std::string strain = "×" + eps_cu + "))";
+  const std::string strainEquals = strain + " = ";
   BlockLine(p, p.runX)
       .T("Survearmatuuri voolavuse piir d ")
       .Sub("piir ")
@@ -83,10 +93,7 @@ void PrintYieldLimit(ReportWriter& p, const RequiredSteelResult& r) {
       .Sym("g")
       .Sub("a ")
       .T("×E ")
-      .Sub("a ");
-  const std::string eps_cu = FormulaConstant(r.eps_cu);
-  const std::string strain = "×" + eps_cu + "))";
-  BlockLine(p, p.runX)
+      .Sub("a ")
       .T(strain)
       .T(" = ")
       .Val(r.xi_lim, "%1.2lf")
@@ -95,9 +102,9 @@ void PrintYieldLimit(ReportWriter& p, const RequiredSteelResult& r) {
       .T(" / ")
       .Val(r.gamma_s, "%1.2lf")
       .T("×")
-      .Val(r.E_s, "%4.0lf");
-  const std::string strainEquals = strain + " = ";
-  BlockLine(p, p.runX).T(strainEquals).Val(r.d_piir, "%1.3lf");
+      .Val(r.E_s, "%4.0lf")
+      .T(strainEquals)
+      .Val(r.d_piir, "%1.3lf");
 }
 
 void PrintYieldTest(ReportWriter& p, const RequiredSteelResult& r) {

@@ -7,9 +7,16 @@ using namespace required;
 namespace {
 
 void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r) {  // W1, W2, W3
-  BlockLine(p, p.runX).T("M ").Sub("bal ").T(" = ").T("K ").Sub("bal ").T("×f ").Sub("ck").T("×t ");
   const std::string plus = "×d² + " + EtaTimes(r);
   BlockLine(p, p.runX)
+      .T("M ")
+      .Sub("bal ")
+      .T(" = ")
+      .T("K ")
+      .Sub("bal ")
+      .T("×f ")
+      .Sub("ck")
+      .T("×t ")
       .Sub("w ")
       .T(plus)
       .Sym("a ")
@@ -29,6 +36,7 @@ void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r) {  // W1
       .Sub("f")
       .T(" )");
   Down(p, 1);
+  const std::string plusNumbers = "+" + EtaTimes(r);
   BlockLine(p, p.runX)
       .T("M ")
       .Sub("bal ")
@@ -39,9 +47,7 @@ void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r) {  // W1
       .T("×")
       .Val(r.b_w, "%3.1lf")
       .T("×")
-      .Val(r.d, "%3.1lf²");
-  const std::string plusNumbers = "+" + EtaTimes(r);
-  BlockLine(p, p.runX)
+      .Val(r.d, "%3.1lf²")
       .T(plusNumbers)
       .Val(r.alpha_cc, "%1.2lf")
       .T(" / ")
@@ -82,9 +88,12 @@ void PrintMomentDecision(ReportWriter& p, const RequiredSteelResult& r) {  // DW
 // so the formula and its numbers then carry γ_a·σ_sc,a/f_yk,a as well.
 void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
   const bool yields = r.compressionYields;
-  BlockLine(p, p.runX).T("A ").Sub("s ").T(" = ");
   const std::string depth = "{" + FormulaConstant(r.lambda) + "×";
+  const std::string stress = ")} × " + EtaTimes(r);
   BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
       .T(depth)
       .Sym("x ")
       .Sub("bal ")
@@ -95,9 +104,7 @@ void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
       .T("×(b ")
       .Sub("f ")
       .T(" - t ")
-      .Sub("w ");
-  const std::string stress = ")} × " + EtaTimes(r);
-  BlockLine(p, p.runX)
+      .Sub("w ")
       .T(stress)
       .Sym("a ")
       .Sub("cc ")
@@ -119,6 +126,7 @@ void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
   }
   Down(p, 1);
   const std::string depthNumbers = " = " + depth;
+  const std::string stressNumbers = ")}×" + EtaTimes(r);
   BlockLine(p, p.runX)
       .T("A ")
       .Sub("s ")
@@ -133,9 +141,7 @@ void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
       .T("×(")
       .Val(r.b_f, "%3.1lf")
       .T(" - ")
-      .Val(r.b_w, "%3.1lf");
-  const std::string stressNumbers = ")}×" + EtaTimes(r);
-  BlockLine(p, p.runX)
+      .Val(r.b_w, "%3.1lf")
       .T(stressNumbers)
       .Val(r.alpha_cc, "%1.2lf")
       .T(" / ")
@@ -161,9 +167,14 @@ void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
 }
 
 void PrintFlangeMomentArea(ReportWriter& p, const RequiredSteelResult& r) {  // WN1, WN2, WN3
-  BlockLine(p, p.runX).T("A ").Sub("s ").T(" = ").Sym("g ").Sub("a ").T("×{M ");
   const std::string plus = " + " + EtaTimes(r);
   BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
+      .Sym("g ")
+      .Sub("a ")
+      .T("×{M ")
       .Sub("Ed ")
       .T(plus)
       .Sym("a ")
@@ -183,6 +194,7 @@ void PrintFlangeMomentArea(ReportWriter& p, const RequiredSteelResult& r) {  // 
       .Sub("f ")
       .T("))");
   Down(p, 1);
+  const std::string plusNumbers = "+" + EtaTimes(r);
   BlockLine(p, p.runX)
       .T("A")
       .Sub("s ")
@@ -191,9 +203,7 @@ void PrintFlangeMomentArea(ReportWriter& p, const RequiredSteelResult& r) {  // 
       .T("×{10 ")
       .Sup("6 ")
       .T("×")
-      .Val(r.M_Ed, "%3.1lf");
-  const std::string plusNumbers = "+" + EtaTimes(r);
-  BlockLine(p, p.runX)
+      .Val(r.M_Ed, "%3.1lf")
       .T(plusNumbers)
       .Val(r.alpha_cc, "%1.2lf")
       .T(" / ")
