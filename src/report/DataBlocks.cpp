@@ -171,6 +171,13 @@ void PrintConcreteBlock(ReportWriter& p, const CalcWorkspace& ws) {
   p.NextLine();
   BlockLine(p, L).T("Koeffitsient ").Grk("a ").Sub("cc ").Val(ws.alpha_cc, " = %1.2lf");
   p.NextLine();
+  // The sketch shows the rest of the section; only a bottom flange has no
+  // other line in the report that names it.
+  if (ws.h_fa > 0) {
+    BlockLine(p, L).T("Alumise vöö laius b ").Sub("f,a ").T(" = ").Val(ws.b_fa, "%3.1lf mm");
+    BlockLine(p, L + 350).T("Alumise vöö paksus h ").Sub("f,a ").T(" = ").Val(ws.h_fa, "%3.1lf mm");
+    p.NextLine();
+  }
 }
 
 void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws, const BarFit& fit) {

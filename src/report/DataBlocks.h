@@ -1,4 +1,5 @@
-// The input data blocks: "BETOON" and "ARMATUUR" with the two layer tables.
+// The input data blocks: "BETOON" (with the bottom flange, when the section
+// has one) and "ARMATUUR" with the two layer tables.
 #pragma once
 
 #include "calc/BarFit.h"
