@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 #include "report/TextRuns.h"
 #include "report/blocks/BarFitRows.h"
 
@@ -78,7 +78,7 @@ void PrintLayerTable(ReportWriter& p, const LayerTable& t) {
     p.pageLineY += step;
     p.lineY += step;
   };
-  Text(p, L + 50, p.lineY, {Txt(t.title)});
+  BlockLine(p, L + 50).T(t.title);
   advance();
   PrintLayerHeaders(p, L, p.lineY);
   Rule(p, L - 5, p.lineY, L + 320, p.lineY);
@@ -88,10 +88,10 @@ void PrintLayerTable(ReportWriter& p, const LayerTable& t) {
   const int layers = std::clamp(t.layers, 0, kLayerRows - 1);
   for (int i = 0; i < layers; ++i) {
     const int cellY = p.lineY + step * i + 2;
-    Value(p, L + 20, cellY, {}, i + 1, "%1.0lf");
-    Value(p, L + 75, cellY, {}, t.phi[i + 1], "%3.1lf");
-    Value(p, L + 150, cellY, {}, t.bars[i + 1], "%3.1lf");
-    Value(p, L + 240, cellY, {}, t.gap[i + 1], "%3.1lf");
+    BlockLine(p, L + 20, cellY).Val(i + 1, "%1.0lf");
+    BlockLine(p, L + 75, cellY).Val(t.phi[i + 1], "%3.1lf");
+    BlockLine(p, L + 150, cellY).Val(t.bars[i + 1], "%3.1lf");
+    BlockLine(p, L + 240, cellY).Val(t.gap[i + 1], "%3.1lf");
   }
   for (int i = 1; i <= layers; ++i) Rule(p, L - 5, p.lineY + step * i, L + 320, p.lineY + step * i);
   for (int x : {L - 5, L + 46, L + 126, L + 206, L + 320})
@@ -136,69 +136,63 @@ bool LayerTablesFit(int titlePageLineY, int rows, int lineStep) {
 
 void PrintDepthsAndAreas(ReportWriter& p, const DepthsAndAreas& rows) {
   const int L = p.leftMargin;
-  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri kasuskõrgus d ")}, rows.d, " = %3.2llf mm");
+  BlockLine(p, L).T("Tõmbearmatuuri kasuskõrgus d ").Val(rows.d, " = %3.2llf mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Survearmatuuri kasuskõrgus d' ")}, rows.d2, " = %3.2llf mm");
+  BlockLine(p, L).T("Survearmatuuri kasuskõrgus d' ").Val(rows.d2, " = %3.2llf mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Tõmbearmatuuri pindala A "), Sub("s ")}, rows.A_s, " = %3.2llf mm²");
+  BlockLine(p, L).T("Tõmbearmatuuri pindala A ").Sub("s ").Val(rows.A_s, " = %3.2llf mm²");
   p.NextLine();
-  Value(p, L, p.lineY,
-        {Txt("Ristlõike deformatsioonide "), GrkText("e "),
-         Txt("0 - joone asukoht ilma survearmatuurita x ")},
-        rows.x_0, " = %3.3llf mm");
+  BlockLine(p, L)
+      .T("Ristlõike deformatsioonide ")
+      .Sym("e ")
+      .T("0 - joone asukoht ilma survearmatuurita x ")
+      .Val(rows.x_0, " = %3.3llf mm");
   p.NextLine();
   if (rows.barsLeftOut)
-    Value(p, L, p.lineY, {Txt("NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As' ")},
-          rows.A_s2, " = %3.1llf mm²", kBold);
+    BlockLine(p, L, kBold)
+        .T("NB! Survearmatuuri kasuskõrgus d'> x siis arvutustes As' ")
+        .Val(rows.A_s2, " = %3.1llf mm²");
   else
-    Value(p, L, p.lineY, {Txt("Survearmatuuri pindala A' "), Sub("s ")}, rows.A_s2,
-          " = %3.2llf mm²");
+    BlockLine(p, L).T("Survearmatuuri pindala A' ").Sub("s ").Val(rows.A_s2, " = %3.2llf mm²");
 }
 
 void PrintConcreteBlock(ReportWriter& p, const CalcWorkspace& ws) {
   const int L = p.leftMargin;
-  Text(p, L + 10, p.lineY, {Txt("BETOON"), Txt(" "), Txt("  ")}, kBold);
+  BlockLine(p, L + 10, kBold).T("BETOON").T(" ").T("  ");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Survetugevus f "), Sub("ck "), Txt(" = ")}, ws.f_ck, "%3.1lf MPa");
-  Value(p, L + 350, p.lineY, {Txt("Alumise kaitsekihi paksus "), Sub(""), Txt(" = ")}, ws.c_bot,
-        "%3.1f mm");
+  BlockLine(p, L).T("Survetugevus f ").Sub("ck ").T(" = ").Val(ws.f_ck, "%3.1lf MPa");
+  BlockLine(p, L + 350).T("Alumise kaitsekihi paksus ").T(" = ").Val(ws.c_bot, "%3.1f mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Elastsusmoodul E "), Sub("cm "), Txt(" = ")}, ws.E_cm, "%3.1lf MPa");
-  Value(p, L + 350, p.lineY, {Txt("Külgmise kaitsekihi paksus "), Sub(""), Txt(" = ")}, ws.c_side,
-        "%3.1f mm");
+  BlockLine(p, L).T("Elastsusmoodul E ").Sub("cm ").T(" = ").Val(ws.E_cm, "%3.1lf MPa");
+  BlockLine(p, L + 350).T("Külgmise kaitsekihi paksus ").T(" = ").Val(ws.c_side, "%3.1f mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Osavarutegur "), Grk("g "), Sub("c ")}, ws.gamma_c, " = %1.2lf");
-  Value(p, L + 350, p.lineY, {Txt("Pealmise kaitsekihi paksus "), Sub(""), Txt(" = ")}, ws.c_top,
-        "%3.1f mm");
+  BlockLine(p, L).T("Osavarutegur ").Grk("g ").Sub("c ").Val(ws.gamma_c, " = %1.2lf");
+  BlockLine(p, L + 350).T("Pealmise kaitsekihi paksus ").T(" = ").Val(ws.c_top, "%3.1f mm");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Koeffitsient "), Grk("a "), Sub("cc ")}, ws.alpha_cc, " = %1.2lf");
+  BlockLine(p, L).T("Koeffitsient ").Grk("a ").Sub("cc ").Val(ws.alpha_cc, " = %1.2lf");
   p.NextLine();
   // The sketch shows the rest of the section; only a bottom flange has no
   // other line in the report that names it.
   if (ws.h_fa > 0) {
-    Value(p, L, p.lineY, {Txt("Alumise vöö laius b "), Sub("f,a "), Txt(" = ")}, ws.b_fa,
-          "%3.1lf mm");
-    Value(p, L + 350, p.lineY, {Txt("Alumise vöö paksus h "), Sub("f,a "), Txt(" = ")}, ws.h_fa,
-          "%3.1lf mm");
+    BlockLine(p, L).T("Alumise vöö laius b ").Sub("f,a ").T(" = ").Val(ws.b_fa, "%3.1lf mm");
+    BlockLine(p, L + 350).T("Alumise vöö paksus h ").Sub("f,a ").T(" = ").Val(ws.h_fa, "%3.1lf mm");
     p.NextLine();
   }
 }
 
 void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws, const BarFit& fit) {
   const int L = p.leftMargin;
-  Text(p, L + 10, p.lineY, {Txt("ARMATUUR"), Txt(" "), Txt("  ")}, kBold);
+  BlockLine(p, L + 10, kBold).T("ARMATUUR").T(" ").T("  ");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Pikiarmatuuri voolupiir f "), Sub("yk,a "), Txt(" = ")}, ws.f_yk,
-        "%3.1lf MPa");
+  BlockLine(p, L).T("Pikiarmatuuri voolupiir f ").Sub("yk,a ").T(" = ").Val(ws.f_yk, "%3.1lf MPa");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Põikarmatuuri voolupiir f "), Sub("yk,w "), Txt(" = ")}, ws.f_ywk,
-        "%3.1lf MPa");
+  BlockLine(p, L).T("Põikarmatuuri voolupiir f ").Sub("yk,w ").T(" = ").Val(ws.f_ywk, "%3.1lf MPa");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Elastsusmoodul E "), Sub("a "), Txt(" = ")}, ws.E_s, "%3.1lf MPa");
+  BlockLine(p, L).T("Elastsusmoodul E ").Sub("a ").T(" = ").Val(ws.E_s, "%3.1lf MPa");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Osavarutegur "), Grk("g "), Sub("a ")}, ws.gamma_s, " = %1.2lf");
+  BlockLine(p, L).T("Osavarutegur ").Grk("g ").Sub("a ").Val(ws.gamma_s, " = %1.2lf");
   p.NextLine();
-  Value(p, L, p.lineY, {Txt("Rangi läbimõõt Ø "), Sub(" rang"), Txt(" = ")}, ws.phi_w, "%3.1lf mm");
+  BlockLine(p, L).T("Rangi läbimõõt Ø ").Sub(" rang").T(" = ").Val(ws.phi_w, "%3.1lf mm");
   PrintLayerTables(p, ws);
   // The bending set-up has set A_s2 to 0 when the bars are not in compression.
   PrintDepthsAndAreas(

@@ -4,7 +4,6 @@
 
 #include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 
 namespace {
 
@@ -14,12 +13,10 @@ std::string LayerName(const BarLayer& layer) {
 
 void FailedRow(ReportWriter& w, const std::string& what, double clear, double required) {
   w.NextLine();
-  w.Canvas().SetTextColor(kRed);
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine::CheckRow(w, w.leftMargin, false)
       .T(what)
       .Val(clear, " = %3.1lf mm < max(Ø; 20 mm)")
       .Val(required, " = %3.1lf mm       Ei rahulda!");
-  w.Canvas().SetTextColor(kBlack);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 
 namespace {
 
@@ -14,39 +13,11 @@ std::string LayerName(const BarLayer& layer) {
   return (layer.top ? "S" : "T") + std::to_string(layer.row);
 }
 
-// A verdict word ending a row, bold; black again after a failed row.
-void VerdictWord(ReportWriter& w, const CheckRecord& check) {
-  Text(w, w.runX, w.lineY, {Txt(check.passed ? "        Korras!" : "       Ei rahulda!")}, kBold);
-  w.Canvas().SetTextColor(kBlack);
-}
-
-}  // namespace
-
-void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
+// One row a layer: its depth, area, strain, stress and force.
+void PrintLayerRows(ReportWriter& w, const BendingResult& r) {
   const BendingSection& s = r.section;
   const StrainState& state = r.state.strain;
   const int L = w.leftMargin;
-  w.NextLine();
-  w.NextLine();
-  Value(w, L, w.lineY, {Txt("Neutraaltelje kaugus survetud servast x ")}, r.state.x,
-        " = %3.3lf mm");
-  w.NextLine();
-  BlockLine(w, L)
-      .T("Armatuuri kihid (surve +, tõmme −): d ")
-      .Sub("i ")
-      .T(" survetud servast, ")
-      .Sym("e ")
-      .Sub("i ")
-      .T(", ")
-      .Sym("s ")
-      .Sub("i ")
-      .T(" = E ")
-      .Sub("s ")
-      .T("×")
-      .Sym("e ")
-      .Sub("i ")
-      .T(" ≤ f ")
-      .Sub("yd");
   for (size_t i = 0; i < s.layers.size() && i < state.layers.size(); ++i) {
     const BarLayer& layer = s.layers[i];
     const LayerStrain& ls = state.layers[i];
@@ -70,16 +41,12 @@ void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
         .Sub("i ")
         .Val(ls.force, " = %3.2lf kN");
   }
-  w.NextLine();
-  BlockLine(w, L).T("Betooni survejõud F ").Sub("c ").Val(state.F_c, " = %3.2lf kN");
-  w.NextLine();
-  BlockLine(w, L)
-      .T("Jõudude tasakaal  F ")
-      .Sub("c ")
-      .T(" + ΣF ")
-      .Sub("i ")
-      .Val(state.N, " = %3.2lf kN = N ")
-      .Sub("Ed");
+}
+
+// M_Rd about the gross centroid from the concrete's and the layers' forces.
+void PrintLayeredMoment(ReportWriter& w, const BendingResult& r) {
+  const StrainState& state = r.state.strain;
+  const int L = w.leftMargin;
   w.NextLine();
   w.NextLine();
   BlockLine(w, L)
@@ -112,8 +79,47 @@ void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
       .Val(r.state.M_Rd, " = %3.1lf kNm");
 }
 
+}  // namespace
+
+void PrintLayeredSection(ReportWriter& w, const BendingResult& r) {
+  const StrainState& state = r.state.strain;
+  const int L = w.leftMargin;
+  w.NextLine();
+  w.NextLine();
+  BlockLine(w, L).T("Neutraaltelje kaugus survetud servast x ").Val(r.state.x, " = %3.3lf mm");
+  w.NextLine();
+  BlockLine(w, L)
+      .T("Armatuuri kihid (surve +, tõmme −): d ")
+      .Sub("i ")
+      .T(" survetud servast, ")
+      .Sym("e ")
+      .Sub("i ")
+      .T(", ")
+      .Sym("s ")
+      .Sub("i ")
+      .T(" = E ")
+      .Sub("s ")
+      .T("×")
+      .Sym("e ")
+      .Sub("i ")
+      .T(" ≤ f ")
+      .Sub("yd");
+  PrintLayerRows(w, r);
+  w.NextLine();
+  BlockLine(w, L).T("Betooni survejõud F ").Sub("c ").Val(state.F_c, " = %3.2lf kN");
+  w.NextLine();
+  BlockLine(w, L)
+      .T("Jõudude tasakaal  F ")
+      .Sub("c ")
+      .T(" + ΣF ")
+      .Sub("i ")
+      .Val(state.N, " = %3.2lf kN = N ")
+      .Sub("Ed");
+  PrintLayeredMoment(w, r);
+}
+
 void PrintAxialForceRow(ReportWriter& w, const BendingResult& r) {
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("Normaaljõud N ")
       .Sub("Ed ")
       .Val(r.state.N_Ed, " = %3.1lf kN")
@@ -125,25 +131,23 @@ void PrintAxialChecks(ReportWriter& w, const BendingResult& r) {
   const CheckRecord& axial = r.axialForce;
   const bool tension = r.state.N_Ed < 0;
   w.NextLine();
-  if (!axial.passed) w.Canvas().SetTextColor(kRed);
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine::CheckRow(w, w.leftMargin, axial.passed)
       .T("|N ")
       .Sub("Ed ")
       .Val(axial.E_d, "| = %3.1lf kN")
       .T(axial.passed ? " ≤ N " : " > N ")
       .Sub(tension ? "Rd,t " : "Rd,c ")
-      .Val(axial.R_d, " = %3.1lf kN");
-  VerdictWord(w, axial);
+      .Val(axial.R_d, " = %3.1lf kN")
+      .Verdict(axial.passed);
   if (!r.leastMoment) return;
   const CheckRecord& least = r.minimumMoment;
   w.NextLine();
-  if (!least.passed) w.Canvas().SetTextColor(kRed);
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine::CheckRow(w, w.leftMargin, least.passed)
       .T("M ")
       .Sub("Ed ")
       .Val(least.R_d, " = %3.1lf kNm")
       .T(least.passed ? " ≥ M " : " < M ")
       .Sub("Rd,min ")
-      .Val(least.E_d, " = %3.1lf kNm");
-  VerdictWord(w, least);
+      .Val(least.E_d, " = %3.1lf kNm")
+      .Verdict(least.passed);
 }

@@ -54,7 +54,7 @@ void AppendSpacingFormula(BlockLine& line) {
 // The crack-width expression with the lower bound of the strain difference,
 // as the block prints it in either branch (rows A3 and B4).
 void PrintWidthExpression(ReportWriter& w) {
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("Prao laius w")
       .Sub("k ")
       .T(" = (")
@@ -74,7 +74,7 @@ void PrintWidthExpression(ReportWriter& w) {
 
 void PrintWidthNumbers(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws,
                        double spacing, double width) {
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("w ")
       .Sub("k ")
       .T(" = (")
@@ -114,7 +114,7 @@ void PrintBarsFarApart(ReportWriter& w, const CrackBlockValues& v, const CalcWor
   PrintSpacingTest(w, v, " > ");
   w.NextLine();
   w.NextLine();
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine(w, w.leftMargin, kBold)
       .T("Pragude vahe s ")
       .Sub("r,max ")
       .T(" = 1.3×(")
@@ -140,12 +140,12 @@ void PrintBarsClose(ReportWriter& w, const CrackBlockValues& v, const CalcWorksp
   w.NextLine();
   w.NextLine();
   {
-    BlockLine line(w, L, "bold");
+    BlockLine line(w, L, kBold);
     line.T("Pragude vahe s ").Sub("r,max ").T(" = ");
     AppendSpacingFormula(line);
   }
   w.NextLine();
-  BlockLine(w, L, "bold")
+  BlockLine(w, L, kBold)
       .T("s ")
       .Sub("r,max ")
       .T(" = ")
@@ -308,15 +308,12 @@ void PrintSteelStress(ReportWriter& w, const CrackBlockValues& v, const CalcWork
       .Val(v.sigma_s_qp, "%3.1lf MPa");
 }
 
-}  // namespace
-
-void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws) {
+// The title, M_cr and the quasi-permanent actions the widths are worked for.
+void PrintCrackHeading(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws) {
   const int L = w.leftMargin;
-  const ServiceSection& s = v.section;
-
   w.NextLine();
   w.NextLine();
-  BlockLine(w, L + 10, "bold").T("PAINDEELEMENDI PRAGUDE ARVUTUS");
+  BlockLine(w, L + 10, kBold).T("PAINDEELEMENDI PRAGUDE ARVUTUS");
   w.NextLine();
   w.NextLine();
   BlockLine(w, L).T("Pragusi avav moment  M ").Sub("cr ").T(" = ").Val(v.M_cr, "%3.1lf kNm");
@@ -335,11 +332,16 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
       .T(" (surve positiivne)");
   if (v.hogging) {
     w.NextLine();
-    BlockLine(w, L, "bold")
+    BlockLine(w, L, kBold)
         .T("M ")
         .Sub("Et ")
         .T(" < 0: tõmmatud on ülemine serv, tõmbearmatuur on ülemised vardad");
   }
+}
+
+// (7.8) and the coefficients of (7.11).
+void PrintWidthExpression(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws) {
+  const int L = w.leftMargin;
   w.NextLine();
   w.NextLine();
   w.NextLine();
@@ -379,6 +381,17 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
   PrintTensileStrengthRow(w, ws);
   w.NextLine();
   PrintBarCoverRow(w, v, ws);
+}
+
+// " = a / b = a/b" ending a ratio's row.
+void AppendRatio(BlockLine& line, double a, double b, double ratio) {
+  line.T(" = ").Val(a, "%3.1lf").T(" / ").Val(b, "%3.1lf").T(" = ").Val(ratio, "%1.5lf");
+}
+
+// The bars' equivalent diameter and the section's ratios.
+void PrintSectionRatios(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws) {
+  const int L = w.leftMargin;
+  const ServiceSection& s = v.section;
   w.NextLine();
   BlockLine(w, L)
       .T("Tõmbevarda ekvivalentläbimõõt Ø ")
@@ -386,79 +399,44 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
       .T(" = ")
       .Val(s.phi_eq, "%3.1lf mm ");
   w.NextLine();
-  BlockLine(w, L)
-      .T("Koefitsent ")
-      .Sym("b ")
-      .T(" = A' ")
-      .Sub("s ")
-      .Sym("/A ")
-      .Sub("s ")
-      .T(" = ")
-      .Val(s.A_s2, "%3.1lf")
-      .T(" / ")
-      .Val(s.A_s, "%3.1lf")
-      .T(" = ")
-      .Val(s.A_s2 / s.A_s, "%1.5lf");
+  AppendRatio(BlockLine(w, L).T("Koefitsent ").Sym("b ").T(" = A' ").Sub("s ").Sym("/A ").Sub("s "),
+              s.A_s2, s.A_s, s.A_s2 / s.A_s);
   w.NextLine();
-  BlockLine(w, L)
-      .T("Koefitsent ")
-      .Sym("d ")
-      .T(" = d ")
-      .T("/ H ")
-      .Sub(" ")
-      .T(" = ")
-      .Val(s.d, "%3.1lf")
-      .T(" / ")
-      .Val(s.h, "%3.1lf")
-      .T(" = ")
-      .Val(s.d / s.h, "%1.5lf");
+  AppendRatio(BlockLine(w, L).T("Koefitsent ").Sym("d ").T(" = d ").T("/ H ").Sub(" "), s.d, s.h,
+              s.d / s.h);
   w.NextLine();
-  BlockLine(w, L)
-      .T("Koefitsent ")
-      .Sym("d ")
-      .T("' = d' ")
-      .T("/ H ")
-      .Sub(" ")
-      .T(" = ")
-      .Val(s.d2, "%3.1lf")
-      .T(" / ")
-      .Val(s.h, "%3.1lf")
-      .T(" = ")
-      .Val(s.d2 / s.h, "%1.5lf");
+  AppendRatio(BlockLine(w, L).T("Koefitsent ").Sym("d ").T("' = d' ").T("/ H ").Sub(" "), s.d2, s.h,
+              s.d2 / s.h);
   w.NextLine();
-  BlockLine(w, L)
-      .T("Koefitsent ")
-      .Sym("r ")
-      .Sub("s ")
-      .T(" =  A")
-      .Sub("s ")
-      .T(" / A  ")
-      .Sub("c ")
-      .Sub(" ")
-      .T("  ")
-      .T(" = ")
-      .Val(s.A_s, "%3.1lf")
-      .T(" / ")
-      .Val(s.A_c, "%3.1lf")
-      .T(" = ")
-      .Val(s.A_s / s.A_c, "%1.5lf");
+  AppendRatio(BlockLine(w, L)
+                  .T("Koefitsent ")
+                  .Sym("r ")
+                  .Sub("s ")
+                  .T(" =  A")
+                  .Sub("s ")
+                  .T(" / A  ")
+                  .Sub("c ")
+                  .Sub(" ")
+                  .T("  "),
+              s.A_s, s.A_c, s.A_s / s.A_c);
   w.NextLine();
-  BlockLine(w, L)
-      .T("Elastsusmoodulite suhe ")
-      .Sym("a ")
-      .Sub("e ")
-      .T(" =  E")
-      .Sub("s ")
-      .T(" / E  ")
-      .Sub("cm ")
-      .Sub(" ")
-      .T("  ")
-      .T(" = ")
-      .Val(ws.E_s, "%3.1lf")
-      .T(" / ")
-      .Val(ws.E_cm, "%3.1lf")
-      .T(" = ")
-      .Val(v.alpha_e, "%1.5lf");
+  AppendRatio(BlockLine(w, L)
+                  .T("Elastsusmoodulite suhe ")
+                  .Sym("a ")
+                  .Sub("e ")
+                  .T(" =  E")
+                  .Sub("s ")
+                  .T(" / E  ")
+                  .Sub("cm ")
+                  .Sub(" ")
+                  .T("  "),
+              ws.E_s, ws.E_cm, v.alpha_e);
+}
+
+// The neutral axis of the cracked section.
+void PrintNeutralAxis(ReportWriter& w, const CrackBlockValues& v) {
+  const int L = w.leftMargin;
+  const ServiceSection& s = v.section;
   w.NextLine();
   BlockLine(w, L).T("Praoga ristlõike 0-joon x ").Sub(" n");
   w.NextLine();
@@ -477,6 +455,11 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
       .T(" = ")
       .Sub(" ")
       .Val(v.x_n / s.h, "%1.5lf");
+}
+
+// A_c,eff, the bar stress at cracking and the cracked stiffness.
+void PrintCrackingStress(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws) {
+  const int L = w.leftMargin;
   w.NextLine();
   PrintEffectiveTensionArea(w, v);
   w.NextLine();
@@ -525,10 +508,12 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
       .Val(v.I_xn, "%3.1lf")
       .T(" mm")
       .Sup("4");
-  w.NextLine();
-  PrintSteelStress(w, v, ws);
-  w.NextLine();
-  PrintStressCheck(w, v);
+}
+
+// The bar spacing and the two rules for s_r,max of 7.3.4(3).
+void PrintSpacingRules(ReportWriter& w, const CrackBlockValues& v) {
+  const int L = w.leftMargin;
+  const ServiceSection& s = v.section;
   w.NextLine();
   BlockLine(w, L)
       .T("Tõmbearmatuuri varraste vahe a ")
@@ -547,6 +532,21 @@ void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorks
   BlockLine(w, L).T("Kui tõmbevarraste vahe a ").Sub("s ").T(" > 5(c+Ø/2), siis");
   w.NextLine();
   BlockLine(w, L).T("s ").Sub("r,max ").T(" = 1,3(h-x ").Sub("n ").T(")");
+}
+
+}  // namespace
+
+void PrintCrackBlock(ReportWriter& w, const CrackBlockValues& v, const CalcWorkspace& ws) {
+  PrintCrackHeading(w, v, ws);
+  PrintWidthExpression(w, v, ws);
+  PrintSectionRatios(w, v, ws);
+  PrintNeutralAxis(w, v);
+  PrintCrackingStress(w, v, ws);
+  w.NextLine();
+  PrintSteelStress(w, v, ws);
+  w.NextLine();
+  PrintStressCheck(w, v);
+  PrintSpacingRules(w, v);
 
   if (v.barsFarApart) PrintBarsFarApart(w, v, ws);
   if (v.barsClose) PrintBarsClose(w, v, ws);

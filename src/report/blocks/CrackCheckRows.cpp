@@ -7,25 +7,6 @@ namespace {
 
 // The sign states how the two numbers compare.
 const char* Comparison(const CheckRecord& check) { return check.E_d <= check.R_d ? " ≤ " : " > "; }
-const char* Verdict(const CheckRecord& check) {
-  return check.passed ? "        Korras!" : "       Ei rahulda!";
-}
-
-// A verdict line is bold, red when its check fails; the colour is set back
-// after it.
-class VerdictLine {
- public:
-  VerdictLine(ReportWriter& w, const CheckRecord& check) : w_(w) {
-    if (!check.passed) w_.Canvas().SetTextColor(kRed);
-  }
-  ~VerdictLine() { w_.Canvas().SetTextColor(kBlack); }
-  VerdictLine(const VerdictLine&) = delete;
-  VerdictLine& operator=(const VerdictLine&) = delete;
-
- private:
-  ReportWriter& w_;
-};
-
 }  // namespace
 
 void PrintStressCheck(ReportWriter& w, const CrackBlockValues& v) {
@@ -50,8 +31,7 @@ void PrintStressCheck(ReportWriter& w, const CrackBlockValues& v) {
   }
   w.NextLine();
   const CheckRecord& check = v.stressCheck;
-  VerdictLine colour(w, check);
-  BlockLine line(w, L, "bold");
+  BlockLine line = BlockLine::CheckRow(w, L, check.passed);
   // A hogging moment stresses the top bars: their stress is compared by size.
   if (v.hoggingK)
     line.T("|").Sym("s ").Sub("s").T("|");
@@ -64,12 +44,11 @@ void PrintStressCheck(ReportWriter& w, const CrackBlockValues& v) {
       .Sub("yk ")
       .T(" = ")
       .Val(check.R_d, "%3.1lf MPa")
-      .T(Verdict(check));
+      .Verdict(check.passed);
 }
 
 void PrintWidthVerdict(ReportWriter& w, const CheckRecord& check) {
-  VerdictLine colour(w, check);
-  BlockLine(w, w.leftMargin, "bold")
+  BlockLine::CheckRow(w, w.leftMargin, check.passed)
       .T("w ")
       .Sub("k ")
       .T(" = ")
@@ -79,7 +58,7 @@ void PrintWidthVerdict(ReportWriter& w, const CheckRecord& check) {
       .Sub("max ")
       .T(" = ")
       .Val(check.R_d, "%1.3lf mm")
-      .T(Verdict(check));
+      .Verdict(check.passed);
 }
 
 void PrintMinimumSteel(ReportWriter& w, const MinimumCrackSteel& m) {
@@ -122,8 +101,7 @@ void PrintMinimumSteel(ReportWriter& w, const MinimumCrackSteel& m) {
   }
   w.NextLine();
   const CheckRecord& check = m.check;
-  VerdictLine colour(w, check);
-  BlockLine(w, L, "bold")
+  BlockLine::CheckRow(w, L, check.passed)
       .T("A ")
       .Sub("s,min ")
       .T(" = ")
@@ -132,5 +110,5 @@ void PrintMinimumSteel(ReportWriter& w, const MinimumCrackSteel& m) {
       .Sub("s ")
       .T(" = ")
       .Val(check.R_d, "%3.1lf mm²")
-      .T(Verdict(check));
+      .Verdict(check.passed);
 }

@@ -79,7 +79,7 @@ void PrintCrackedStiffness(ReportWriter& pass, const DeflectionValues& v, const 
 void PrintDeflectionNumbers(ReportWriter& pass, const DeflectionValues& v, const DeflectionCase& c,
                             double L_span, const char* opening) {
   pass.NextLine();
-  BlockLine(pass, pass.leftMargin + 100, "bold")
+  BlockLine(pass, pass.leftMargin + 100, kBold)
       .T(opening)
       .Sup(" 12")
       .T("x")
@@ -95,22 +95,75 @@ void PrintDeflectionNumbers(ReportWriter& pass, const DeflectionValues& v, const
       .Val(c.w, "%3.1f mm ");
 }
 
-void PrintSelfWeight(ReportWriter& pass, const DeflectionValues& v, double L_span) {
-  const DeflectionCase& c = v.selfWeight;
+// The words that tell the two load cases apart.
+struct LoadCaseWords {
+  std::string_view title;
+  Label moment;      // "Kuna M_cr > M…siis I_cr": the case's moment
+  Label zetaMoment;  // "(M_cr / M…)²" of ζ
+  // The bold formula of w up to " xL⁴", and its end, as each case writes it
+  // for an uncracked and a cracked section.
+  Label uncrackedLoad, crackedLoad;
+  std::string_view uncrackedEnd, crackedEnd;
+  const char* numbersOpening;
+};
+
+constexpr LabelPiece kSelfMoment[] = {{kSubscript, " k,oma"}, {kText, " siis I"}};
+constexpr LabelPiece kSelfZeta[] = {{kText, " / M"}, {kSubscript, " k,oma "}, {kText, ")²"}};
+constexpr LabelPiece kSelfLoad[] = {
+    {kText, "Omakaalust w"}, {kText, " = 5xp"}, {kSubscript, " k,oma"}};
+constexpr LoadCaseWords kSelfWeightWords = {"OMAKAALUKOORMUSEST LÄBIPAINE",
+                                            kSelfMoment,
+                                            kSelfZeta,
+                                            kSelfLoad,
+                                            kSelfLoad,
+                                            ") =",
+                                            ") =",
+                                            "= 5x10"};
+
+constexpr LabelPiece kTotalMoment[] = {
+    {kSubscript, " k,oma"}, {kText, "+ M"}, {kSubscript, " k,kasus"}, {kText, "siis I"}};
+constexpr LabelPiece kTotalZeta[] = {{kText, " / (M"}, {kSubscript, " k,oma "},
+                                     {kText, " + M"},  {kSubscript, " kasus"},
+                                     {kText, ")"},     {kText, ")²"}};
+constexpr LabelPiece kTotalLoadUncracked[] = {{kText, "Omakaalust+kasuskoormusest w"},
+                                              {kText, " = 5x(p"},
+                                              {kSubscript, " k,oma"},
+                                              {kText, " +p"},
+                                              {kSubscript, " k,kasus "},
+                                              {kText, ")"}};
+constexpr LabelPiece kTotalLoadCracked[] = {{kText, "Omakaalust+kasuskoormusest w"},
+                                            {kText, " = 5x(p"},
+                                            {kSubscript, " k,oma"},
+                                            {kText, " + p"},
+                                            {kSubscript, " kasus "},
+                                            {kText, ")"}};
+constexpr LoadCaseWords kTotalLoadWords = {"OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE",
+                                           kTotalMoment,
+                                           kTotalZeta,
+                                           kTotalLoadUncracked,
+                                           kTotalLoadCracked,
+                                           ") =",
+                                           ") = ",
+                                           " = 5x10"};
+
+// The deflection of one load case: its stiffness, uncracked or between
+// cracked and uncracked by ζ of (7.19) at the case's moment `moment`, and
+// w = 5·p·L⁴ / (384·E_c,eff·I).
+void PrintLoadCase(ReportWriter& pass, const DeflectionValues& v, const DeflectionCase& c,
+                   const LoadCaseWords& words, double moment, double L_span) {
   const int L = pass.leftMargin;
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L).T("OMAKAALUKOORMUSEST LÄBIPAINE");
+  BlockLine(pass, L).T(words.title);
   if (!c.uncracked && !c.cracked) return;
 
+  pass.NextLine();
   if (c.uncracked) {
-    pass.NextLine();
     BlockLine(pass, L)
         .T("Kuna M")
         .Sub(" cr")
         .T(" > M")
-        .Sub(" k,oma")
-        .T(" siis I")
+        .Pieces(words.moment)
         .Sub(" cr")
         .T("  = ")
         .T("I")
@@ -120,7 +173,6 @@ void PrintSelfWeight(ReportWriter& pass, const DeflectionValues& v, double L_spa
         .T(" mm")
         .Sup(" 4 ");
   } else {
-    pass.NextLine();
     PrintFactors(pass, v);
     pass.NextLine();
     AppendZetaNumbers(BlockLine(pass, L)
@@ -134,108 +186,21 @@ void PrintSelfWeight(ReportWriter& pass, const DeflectionValues& v, double L_spa
                           .Sub(" 2")
                           .T(" x (M")
                           .Sub(" cr ")
-                          .T(" / M")
-                          .Sub(" k,oma ")
-                          .T(")²"),
-                      v, v.M_k_oma, c.zeta);
+                          .Pieces(words.zetaMoment),
+                      v, moment, c.zeta);
     PrintCrackedStiffness(pass, v, c);
   }
   pass.NextLine();
-  BlockLine(pass, L, "bold")
-      .T("Omakaalust w")
-      .T(" = 5xp")
-      .Sub(" k,oma")
+  BlockLine(pass, L, kBold)
+      .Pieces(c.uncracked ? words.uncrackedLoad : words.crackedLoad)
       .T(" xL")
       .Sup(" 4 ")
       .T(" / (384xE")
       .Sub(" c,eff ")
       .T("xI")
       .Sub(" cr ")
-      .T(") =");
-  PrintDeflectionNumbers(pass, v, c, L_span, "= 5x10");
-}
-
-void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span) {
-  const DeflectionCase& c = v.total;
-  const int L = pass.leftMargin;
-  pass.NextLine();
-  pass.NextLine();
-  BlockLine(pass, L).T("OMAKAALUKOORMUSEST + KASUSKOORMUSEST  LÄBIPAINE");
-  if (!c.uncracked && !c.cracked) return;
-
-  if (c.uncracked) {
-    pass.NextLine();
-    BlockLine(pass, L)
-        .T("Kuna M")
-        .Sub(" cr")
-        .T(" > M")
-        .Sub(" k,oma")
-        .T("+ M")
-        .Sub(" k,kasus")
-        .T("siis I")
-        .Sub(" cr")
-        .T("  = ")
-        .T("I")
-        .Sub(" red,L")
-        .T(" = ")
-        .Val(c.I_eff, "%3.1f ")
-        .T(" mm")
-        .Sup(" 4 ");
-    pass.NextLine();
-    BlockLine(pass, L, "bold")
-        .T("Omakaalust+kasuskoormusest w")
-        .T(" = 5x(p")
-        .Sub(" k,oma")
-        .T(" +p")
-        .Sub(" k,kasus ")
-        .T(")")
-        .T(" xL")
-        .Sup(" 4 ")
-        .T(" / (384xE")
-        .Sub(" c,eff ")
-        .T("xI")
-        .Sub(" cr ")
-        .T(") =");
-  } else {
-    pass.NextLine();
-    PrintFactors(pass, v);
-    pass.NextLine();
-    AppendZetaNumbers(BlockLine(pass, L)
-                          .T("Jaotustegur")
-                          .Sym(" z")
-                          .T(" = 1 - ")
-                          .Sym("b")
-                          .Sub(" 1")
-                          .T(" x ")
-                          .Sym("b")
-                          .Sub(" 2")
-                          .T(" x (M")
-                          .Sub(" cr ")
-                          .T(" / (M")
-                          .Sub(" k,oma ")
-                          .T(" + M")
-                          .Sub(" kasus")
-                          .T(")")
-                          .T(")²"),
-                      v, c.M, c.zeta);
-    PrintCrackedStiffness(pass, v, c);
-    pass.NextLine();
-    BlockLine(pass, L, "bold")
-        .T("Omakaalust+kasuskoormusest w")
-        .T(" = 5x(p")
-        .Sub(" k,oma")
-        .T(" + p")
-        .Sub(" kasus ")
-        .T(")")
-        .T(" xL")
-        .Sup(" 4 ")
-        .T(" / (384xE")
-        .Sub(" c,eff ")
-        .T("xI")
-        .Sub(" cr ")
-        .T(") = ");
-  }
-  PrintDeflectionNumbers(pass, v, c, L_span, " = 5x10");
+      .T(c.uncracked ? words.uncrackedEnd : words.crackedEnd);
+  PrintDeflectionNumbers(pass, v, c, L_span, words.numbersOpening);
 }
 
 // 7.4.1(4): the deflection under the whole load with the shrinkage against
@@ -243,24 +208,20 @@ void PrintTotalLoad(ReportWriter& pass, const DeflectionValues& v, double L_span
 void PrintLimit(ReportWriter& pass, const DeflectionValues& v) {
   const CheckRecord& check = v.limit;
   pass.NextLine();
-  if (!check.passed) pass.Canvas().SetTextColor(kRed);
-  BlockLine(pass, pass.leftMargin, "bold")
+  BlockLine::CheckRow(pass, pass.leftMargin, check.passed)
       .T("w = ")
       .Val(check.E_d, "%3.1f")
       .T(check.passed ? " ≤ L/250 = " : " > L/250 = ")
       .Val(check.R_d, "%3.1f mm")
-      .T(check.passed ? "        Korras!" : "       Ei rahulda!");
-  pass.Canvas().SetTextColor(kBlack);
+      .Verdict(check.passed);
 }
 
-}  // namespace
-
-void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const CalcWorkspace& ws) {
+// The title and the beam's span, load, section and concrete.
+void PrintDeflectionInputs(ReportWriter& pass, const DeflectionValues& v, const CalcWorkspace& ws) {
   const int L = pass.leftMargin;
-
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L + 10, "bold").T("TALA LÄBIPAINDE ARVUTUS");
+  BlockLine(pass, L + 10, kBold).T("TALA LÄBIPAINDE ARVUTUS");
   pass.NextLine();
   pass.NextLine();
   BlockLine(pass, L).T("ALGANDMED:");
@@ -296,6 +257,12 @@ void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const C
       .Val(ws.unitWeight, "%3.1f")
       .T("kN/m")
       .Sup("3");
+}
+
+// The age, humidity and notional size, the creep coefficient of Annex B and
+// the effective modulus with the modular ratio.
+void PrintCreep(ReportWriter& pass, const DeflectionValues& v, const CalcWorkspace& ws) {
+  const int L = pass.leftMargin;
   pass.NextLine();
   BlockLine(pass, L)
       .T("Betooni vanus raketise eemaldamisel t")
@@ -366,6 +333,12 @@ void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const C
       .Val(ws.E_cm, "%3.1f")
       .T(" = ")
       .Val(v.alpha_e, "%3.1f");
+}
+
+// The section transformed to concrete and its cracking moment.
+void PrintTransformedSection(ReportWriter& pass, const DeflectionValues& v,
+                             const CalcWorkspace& ws) {
+  const int L = pass.leftMargin;
   pass.NextLine();
   BlockLine(pass, L)
       .T("Betooniks redutseeritud pindala A")
@@ -447,6 +420,12 @@ void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const C
       .Val(v.I_red_L, "%3.1f")
       .T(" mm")
       .Sup(" 4 ");
+}
+
+// The long-term ratio and the characteristic loads and moments.
+void PrintCharacteristicLoads(ReportWriter& pass, const DeflectionValues& v,
+                              const CalcWorkspace& ws) {
+  const int L = pass.leftMargin;
   pass.NextLine();
   BlockLine(pass, L)
       .T("Omakaalu normkoormusest p")
@@ -494,9 +473,18 @@ void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const C
       .Sup(" ")
       .T(" = ")
       .Val(v.M_k_kasu, "%3.1f kNm");
+}
 
-  PrintSelfWeight(pass, v, ws.L_span);
-  PrintTotalLoad(pass, v, ws.L_span);
+}  // namespace
+
+void PrintDeflectionBlock(ReportWriter& pass, const DeflectionValues& v, const CalcWorkspace& ws) {
+  PrintDeflectionInputs(pass, v, ws);
+  PrintCreep(pass, v, ws);
+  PrintTransformedSection(pass, v, ws);
+  PrintCharacteristicLoads(pass, v, ws);
+
+  PrintLoadCase(pass, v, v.selfWeight, kSelfWeightWords, v.M_k_oma, ws.L_span);
+  PrintLoadCase(pass, v, v.total, kTotalLoadWords, v.total.M, ws.L_span);
   PrintShrinkageDeflection(pass, v, ws.L_span);
   PrintLimit(pass, v);
 }

@@ -10,113 +10,191 @@ namespace {
 
 void PrintMomentCoefficient(ReportWriter& p, const RequiredSteelResult& r,
                             bool flange) {  // R1, R1r
-  Text(p, {Txt("K "), Txt(" = ")});
-  Text(p, {Txt("M "), Sub("Ed "), Txt(" / (f ")});
+  BlockLine(p, p.runX).T("K ").T(" = ").T("M ").Sub("Ed ").T(" / (f ");
   if (flange) {
-    Text(p, {Sub("ck"), Txt("×b "), Sub("f ")});
-    Text(p, {Txt("×d²) =")});
+    BlockLine(p, p.runX).Sub("ck").T("×b ").Sub("f ").T("×d²) =");
   } else {
-    Text(p, {Sub("ck"), Txt("×b×d²) = "), Txt(" ")});
+    BlockLine(p, p.runX).Sub("ck").T("×b×d²) = ").T(" ");
   }
-  Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, r.M_Ed, "%3.1lf");
-  Value(p, {Txt(" / (")}, r.f_ck, "%2.0lf");
-  Value(p, {Txt("×")}, flange ? r.b_f : r.b_rect, "%3.1lf");
-  Value(p, {Txt("×")}, r.d, "%3.1lf²");
-  Value(p, {Txt(") = ")}, r.K, "%1.3lf");
+  BlockLine(p, p.runX)
+      .T("10 ")
+      .Sup("6 ")
+      .T("×")
+      .Val(r.M_Ed, "%3.1lf")
+      .T(" / (")
+      .Val(r.f_ck, "%2.0lf")
+      .T("×")
+      .Val(flange ? r.b_f : r.b_rect, "%3.1lf")
+      .T("×")
+      .Val(r.d, "%3.1lf²")
+      .T(") = ")
+      .Val(r.K, "%1.3lf");
 }
 
 void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r, bool flange) {  // R2, R2r
-  Text(p, {Txt("M "), Sub("bal "), Txt(" = ")});
-  Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
+  BlockLine(p, p.runX).T("M ").Sub("bal ").T(" = ").T("K ").Sub("bal ").T("×f ");
   if (flange) {
-    Text(p, {Sub("ck "), Txt("×b ")});
-    Text(p, {Sub("f "), Txt("×d² = ")});
+    BlockLine(p, p.runX).Sub("ck ").T("×b ").Sub("f ").T("×d² = ");
   } else {
-    Text(p, {Sub("ck "), Txt("×b×d² = ")});
+    BlockLine(p, p.runX).Sub("ck ").T("×b×d² = ");
   }
-  Value(p, {}, r.K_bal, "%1.3lf");
-  Value(p, {Txt("×")}, r.f_ck, "%3.0lf");
-  Value(p, {Txt("×")}, flange ? r.b_f : r.b_rect, "%3.1lf");
-  Value(p, {Txt("×")}, r.d, "%1.2lf²");
-  Value(p, {Txt(" / 10 "), Sup("6 "), Txt(" = ")}, r.M_bal, "%3.1lf kNm ");
+  BlockLine(p, p.runX)
+      .Val(r.K_bal, "%1.3lf")
+      .T("×")
+      .Val(r.f_ck, "%3.0lf")
+      .T("×")
+      .Val(flange ? r.b_f : r.b_rect, "%3.1lf")
+      .T("×")
+      .Val(r.d, "%1.2lf²")
+      .T(" / 10 ")
+      .Sup("6 ")
+      .T(" = ")
+      .Val(r.M_bal, "%3.1lf kNm ");
 }
 
 void PrintCoefficientDecision(ReportWriter& p, const RequiredSteelResult& r) {  // D1, D2
   const bool needed = r.compressionNeeded;
-  Value(p, {Txt("K "), Sub("bal ")}, r.K_bal, " = %1.3lf ");
-  Value(p, {Txt(needed ? " <  K " : " >  K "), Sub(" ")}, r.K, " = %1.3lf ");
+  BlockLine(p, p.runX)
+      .T("K ")
+      .Sub("bal ")
+      .Val(r.K_bal, " = %1.3lf ")
+      .T(needed ? " <  K " : " >  K ")
+      .Sub(" ")
+      .Val(r.K, " = %1.3lf ");
   p.runX += 20;
-  Text(p, {Txt(needed ? "Survearmatuur vajalik!" : "Survearmatuur pole vajalik!"), Txt(" ")});
+  BlockLine(p, p.runX).T(needed ? "Survearmatuur vajalik!" : "Survearmatuur pole vajalik!").T(" ");
 }
 
 // The start of A1 and A2: the concrete share of the balanced state.
 void PrintConcreteShareFormula(ReportWriter& p, const RequiredSteelResult& r) {
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Txt("M ")});
-  Text(p, {Sub("bal "), Txt("× "), GrkText("g")});
-  Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
   const std::string lever = "×d×(1-" + FormulaConstant(r.lambda / 2) + "×";
-  Text(p, {Txt(lever), GrkText("x "), Sub("bal ")});
+  BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
+      .T("M ")
+      .Sub("bal ")
+      .T("× ")
+      .Sym("g")
+      .Sub("a ")
+      .T(" / (f ")
+      .Sub("yk,a ")
+      .T(lever)
+      .Sym("x ")
+      .Sub("bal ");
 }
 
 void PrintConcreteShareNumbers(ReportWriter& p, const RequiredSteelResult& r) {
-  Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, r.M_bal, "%3.1lf");
-  Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
-  Value(p, {Txt(" / (")}, r.f_yk, "%3.0lf");
-  Value(p, {Txt("×")}, r.d, "%3.1lf");
   const std::string lever = "×(1-" + FormulaConstant(r.lambda / 2) + "×";
-  Value(p, {Txt(lever)}, r.xi_lim, "%1.3lf");
-  Value(p, {Txt(")) +  ")}, r.A_s2_req, "%3.1lf");
+  BlockLine(p, p.runX)
+      .T("10 ")
+      .Sup("6 ")
+      .T("×")
+      .Val(r.M_bal, "%3.1lf")
+      .T("×")
+      .Val(r.gamma_s, "%1.2lf")
+      .T(" / (")
+      .Val(r.f_yk, "%3.0lf")
+      .T("×")
+      .Val(r.d, "%3.1lf")
+      .T(lever)
+      .Val(r.xi_lim, "%1.3lf")
+      .T(")) +  ")
+      .Val(r.A_s2_req, "%3.1lf");
 }
 
 void PrintYieldingTensionArea(ReportWriter& p, const RequiredSteelResult& r) {  // A1
   PrintConcreteShareFormula(p, r);
-  Text(p, {Txt(")) + A'"), Sub("s "), Txt(" = ")});
+  BlockLine(p, p.runX).T(")) + A'").Sub("s ").T(" = ");
   PrintConcreteShareNumbers(p, r);
-  Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
+  BlockLine(p, p.runX).T(" = ").Val(r.A_s_req, "%3.1lf mm²");
 }
 
 void PrintElasticTensionArea(ReportWriter& p,
                              const RequiredSteelResult& r) {  // A2, then A3 on the next line
   PrintConcreteShareFormula(p, r);
-  Text(p, {Txt(")) + A'"), Sub("s "), Txt("×")});
-  Text(p, {GrkText("g "), Sub("a "), Txt("×")});
-  Text(p, {GrkText("s "), Sub("sc,a "), Txt(" / ")});
-  Text(p, {Txt("f "), Sub("yk,a ")});
+  BlockLine(p, p.runX)
+      .T(")) + A'")
+      .Sub("s ")
+      .T("×")
+      .Sym("g ")
+      .Sub("a ")
+      .T("×")
+      .Sym("s ")
+      .Sub("sc,a ")
+      .T(" / ")
+      .T("f ")
+      .Sub("yk,a ");
   Down(p, 1);
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
+  BlockLine(p, p.runX).T("A ").Sub("s ").T(" = ");
   PrintConcreteShareNumbers(p, r);
-  Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
-  Value(p, {Txt("×")}, r.sigma_sc, "%3.1lf");
-  Value(p, {Txt(" / ")}, r.f_yk, "%3.1lf");
-  Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
+  BlockLine(p, p.runX)
+      .T("×")
+      .Val(r.gamma_s, "%1.2lf")
+      .T("×")
+      .Val(r.sigma_sc, "%3.1lf")
+      .T(" / ")
+      .Val(r.f_yk, "%3.1lf")
+      .T(" = ")
+      .Val(r.A_s_req, "%3.1lf mm²");
 }
 
 void PrintLeverArm(ReportWriter& p, const RequiredSteelResult& r) {  // S1
-  Text(p, {Txt("z"), Txt(" = ")});
-  Text(p, {Txt("d×(0,5+(0,25-K×"), GrkText("g "), Sub("c")});
   const std::string twice = "(2×" + EtaTimes(r);
-  Text(p, {Txt(" / "), Txt(twice), GrkText("a ")});
-  Text(p, {Sub("cc"), Txt(") "), Sup("0,5")});
-  Value(p, {Txt(") = ")}, r.d, "%3.1lf");
-  Value(p, {Txt("× (0,5+(0,25-")}, r.K, "%1.3lf");
-  Value(p, {Txt("×")}, r.gamma_c, "%1.2lf");
   const std::string twiceNumbers = "/ " + twice;
-  Value(p, {Txt(twiceNumbers)}, r.alpha_cc, "%1.2lf");
-  Value(p, {Txt(")"), Sup("0,5"), Txt(") = ")}, r.z, "%3.1lf mm");
+  BlockLine(p, p.runX)
+      .T("z")
+      .T(" = ")
+      .T("d×(0,5+(0,25-K×")
+      .Sym("g ")
+      .Sub("c")
+      .T(" / ")
+      .T(twice)
+      .Sym("a ")
+      .Sub("cc")
+      .T(") ")
+      .Sup("0,5")
+      .T(") = ")
+      .Val(r.d, "%3.1lf")
+      .T("× (0,5+(0,25-")
+      .Val(r.K, "%1.3lf")
+      .T("×")
+      .Val(r.gamma_c, "%1.2lf")
+      .T(twiceNumbers)
+      .Val(r.alpha_cc, "%1.2lf")
+      .T(")")
+      .Sup("0,5")
+      .T(") = ")
+      .Val(r.z, "%3.1lf mm");
 }
 
 void PrintLeverArmTensionArea(ReportWriter& p, const RequiredSteelResult& r) {  // S2
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {Txt("M ")});
-  Text(p, {Sub("Ed "), Txt("× "), GrkText("g")});
-  Text(p, {Sub("a "), Txt(" / (f "), Sub("yk,a ")});
-  Text(p, {Txt("×"), Txt("z"), Txt(") = ")});
-  Value(p, {Txt("10 "), Sup("6 "), Txt("×")}, r.M_Ed, "%3.1lf");
-  Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
-  Value(p, {Txt(" / (")}, r.f_yk, "%3.0lf");
-  Value(p, {Txt("×")}, r.z, "%3.1lf");
-  Value(p, {Txt(") = ")}, r.A_s_req, "%3.1lf mm²");
+  BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
+      .T("M ")
+      .Sub("Ed ")
+      .T("× ")
+      .Sym("g")
+      .Sub("a ")
+      .T(" / (f ")
+      .Sub("yk,a ")
+      .T("×")
+      .T("z")
+      .T(") = ")
+      .T("10 ")
+      .Sup("6 ")
+      .T("×")
+      .Val(r.M_Ed, "%3.1lf")
+      .T("×")
+      .Val(r.gamma_s, "%1.2lf")
+      .T(" / (")
+      .Val(r.f_yk, "%3.0lf")
+      .T("×")
+      .Val(r.z, "%3.1lf")
+      .T(") = ")
+      .Val(r.A_s_req, "%3.1lf mm²");
 }
 
 void PrintRectangularZone(ReportWriter& p, const RequiredSteelResult& r) {
@@ -183,13 +261,13 @@ void PrintRectangularZone(ReportWriter& p, const RequiredSteelResult& r) {
 void PrintRequiredSteelBlock(ReportWriter& p, const RequiredSteelResult& r) {
   Down(p, 2);
   p.runX = p.leftMargin + 10;
-  Text(p, {Txt("VAJALIKU PAINDEARMATUURI ARVUTUS")}, kBold);
+  BlockLine(p, p.runX, kBold).T("VAJALIKU PAINDEARMATUURI ARVUTUS");
   if (r.hogging) {
     Down(p, 2);
-    Value(p,
-          {Txt("Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M "), Sub("Ed "),
-           Txt("")},
-          r.M_Ed_signed, " = %3.1lf kNm", kBold);
+    BlockLine(p, p.runX, kBold)
+        .T("Negatiivne paindemoment: tõmmatud on ristlõike ülemine pool  M ")
+        .Sub("Ed ")
+        .Val(r.M_Ed_signed, " = %3.1lf kNm");
   }
   switch (r.which) {
     case RequiredSteelCase::Rectangular:

@@ -3,12 +3,11 @@
 // itself; Down() starts a line at the left margin.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "calc/RequiredSteel.h"
-#include "report/RunPieces.h"
+#include "report/BlockLine.h"
 
 class ReportWriter;
 
@@ -16,10 +15,6 @@ namespace required {
 
 // `lines` ordinary line advances, then runX back at the left margin.
 void Down(ReportWriter& p, int lines);
-// A run at runX on the current line.
-void Text(ReportWriter& p, const Pieces& pieces, std::string_view weight = kNormal);
-void Value(ReportWriter& p, const Pieces& pieces, double value, const char* format,
-           std::string_view weight = kNormal);
 
 // A factor of the stress block as the formulas write their constants, with a
 // decimal comma: "0,8", "0,4", "0,0035" up to C50/60, the numbers used above.

@@ -7,122 +7,228 @@ using namespace required;
 namespace {
 
 void PrintBalancedMoment(ReportWriter& p, const RequiredSteelResult& r) {  // W1, W2, W3
-  Text(p, {Txt("M "), Sub("bal "), Txt(" = ")});
-  Text(p, {Txt("K "), Sub("bal "), Txt("×f ")});
-  Text(p, {Sub("ck"), Txt("×t ")});
   const std::string plus = "×d² + " + EtaTimes(r);
-  Text(p, {Sub("w "), Txt(plus)});
-  Text(p, {GrkText("a "), Sub("cc"), Txt(" / ")});
-  Text(p, {GrkText("g "), Sub("c"), Txt("×f ")});
-  Text(p, {Sub("ck"), Txt("×t "), Sub("f")});
-  Text(p, {Txt("×(b "), Sub("f"), Txt(" - t ")});
-  Text(p, {Sub("w"), Txt(")×(d - 0,5×t "), Sub("f")});
-  Text(p, {Txt(" )")});
+  BlockLine(p, p.runX)
+      .T("M ")
+      .Sub("bal ")
+      .T(" = ")
+      .T("K ")
+      .Sub("bal ")
+      .T("×f ")
+      .Sub("ck")
+      .T("×t ")
+      .Sub("w ")
+      .T(plus)
+      .Sym("a ")
+      .Sub("cc")
+      .T(" / ")
+      .Sym("g ")
+      .Sub("c")
+      .T("×f ")
+      .Sub("ck")
+      .T("×t ")
+      .Sub("f")
+      .T("×(b ")
+      .Sub("f")
+      .T(" - t ")
+      .Sub("w")
+      .T(")×(d - 0,5×t ")
+      .Sub("f")
+      .T(" )");
   Down(p, 1);
-  Value(p, {Txt("M "), Sub("bal "), Txt(" = (")}, r.K_bal, "%1.3lf");
-  Value(p, {Txt("×")}, r.f_ck, "%3.0lf");
-  Value(p, {Txt("×")}, r.b_w, "%3.1lf");
-  Value(p, {Txt("×")}, r.d, "%3.1lf²");
   const std::string plusNumbers = "+" + EtaTimes(r);
-  Value(p, {Txt(plusNumbers)}, r.alpha_cc, "%1.2lf");
-  Value(p, {Txt(" / ")}, r.gamma_c, "%1.1lf");
-  Value(p, {Txt("×")}, r.f_ck, "%3.1lf");
-  Value(p, {Txt("×")}, r.h_f, "%3.1lf");
-  Value(p, {Txt("×(")}, r.b_f, "%3.1lf");
-  Value(p, {Txt("-")}, r.b_w, "%3.1lf");
-  Value(p, {Txt(")×(")}, r.d, "%3.1lf");
-  Value(p, {Txt("-0,5×")}, r.h_f, "%3.1lf))");
-  Text(p, {Txt(" / 10 "), Sup("6 "), Txt(" = ")});
+  BlockLine(p, p.runX)
+      .T("M ")
+      .Sub("bal ")
+      .T(" = (")
+      .Val(r.K_bal, "%1.3lf")
+      .T("×")
+      .Val(r.f_ck, "%3.0lf")
+      .T("×")
+      .Val(r.b_w, "%3.1lf")
+      .T("×")
+      .Val(r.d, "%3.1lf²")
+      .T(plusNumbers)
+      .Val(r.alpha_cc, "%1.2lf")
+      .T(" / ")
+      .Val(r.gamma_c, "%1.1lf")
+      .T("×")
+      .Val(r.f_ck, "%3.1lf")
+      .T("×")
+      .Val(r.h_f, "%3.1lf")
+      .T("×(")
+      .Val(r.b_f, "%3.1lf")
+      .T("-")
+      .Val(r.b_w, "%3.1lf")
+      .T(")×(")
+      .Val(r.d, "%3.1lf")
+      .T("-0,5×")
+      .Val(r.h_f, "%3.1lf))")
+      .T(" / 10 ")
+      .Sup("6 ")
+      .T(" = ");
   const int end = p.runX;
   Down(p, 1);
   p.runX = end - 125;
-  Value(p, {Txt(" = ")}, r.M_bal, "%3.1lf kNm ");
+  BlockLine(p, p.runX).T(" = ").Val(r.M_bal, "%3.1lf kNm ");
 }
 
 void PrintMomentDecision(ReportWriter& p, const RequiredSteelResult& r) {  // DW1, DW2
   const bool needed = r.compressionNeeded;
-  Value(p, {Txt("M "), Sub("Ed ")}, r.M_Ed, " = %3.1lf ");
+  BlockLine(p, p.runX).T("M ").Sub("Ed ").Val(r.M_Ed, " = %3.1lf ");
   if (needed)
-    Value(p, {Txt(" >  M "), Sub("bal ")}, r.M_bal, " = %#.1lf ");
+    BlockLine(p, p.runX).T(" >  M ").Sub("bal ").Val(r.M_bal, " = %#.1lf ");
   else
-    Value(p, {Txt(" < M "), Sub("bal ")}, r.M_bal, " = %3.1lf ");
+    BlockLine(p, p.runX).T(" < M ").Sub("bal ").Val(r.M_bal, " = %3.1lf ");
   p.runX += 20;
-  Text(p, {Txt(needed ? "Survearmatuur vajalik!" : "Survearmatuur pole vajalik!"), Txt(" ")});
+  BlockLine(p, p.runX).T(needed ? "Survearmatuur vajalik!" : "Survearmatuur pole vajalik!").T(" ");
 }
 
 // WA1 and WA2; compression bars that do not yield add their force at σ_sc,
 // so the formula and its numbers then carry γ_a·σ_sc,a/f_yk,a as well.
 void PrintBalancedZoneArea(ReportWriter& p, const RequiredSteelResult& r) {
   const bool yields = r.compressionYields;
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
   const std::string depth = "{" + FormulaConstant(r.lambda) + "×";
-  Text(p, {Txt(depth), GrkText("x "), Sub("bal ")});
-  Text(p, {Txt("×d×t "), Sub("w ")});
-  Text(p, {Txt(" + t "), Sub("f "), Txt("×(b ")});
-  Text(p, {Sub("f "), Txt(" - t "), Sub("w ")});
   const std::string stress = ")} × " + EtaTimes(r);
-  Text(p, {Txt(stress), GrkText("a "), Sub("cc ")});
-  Text(p, {Txt(" / "), GrkText("g "), Sub("c ")});
-  Text(p, {Txt("×f "), Sub("ck "), Txt("×")});
-  Text(p, {GrkText("g "), Sub("a "), Txt(" / f ")});
-  Text(p, {Sub("yk,a "), Txt(" + A'"), Sub("s ")});
+  BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
+      .T(depth)
+      .Sym("x ")
+      .Sub("bal ")
+      .T("×d×t ")
+      .Sub("w ")
+      .T(" + t ")
+      .Sub("f ")
+      .T("×(b ")
+      .Sub("f ")
+      .T(" - t ")
+      .Sub("w ")
+      .T(stress)
+      .Sym("a ")
+      .Sub("cc ")
+      .T(" / ")
+      .Sym("g ")
+      .Sub("c ")
+      .T("×f ")
+      .Sub("ck ")
+      .T("×")
+      .Sym("g ")
+      .Sub("a ")
+      .T(" / f ")
+      .Sub("yk,a ")
+      .T(" + A'")
+      .Sub("s ");
   if (!yields) {
-    Text(p, {Txt("×"), GrkText("g "), Sub("a ")});
-    Text(p, {Txt("×"), GrkText("s "), Sub("sc,a ")});
-    Text(p, {Txt(" / f "), Sub("yk,a ")});
+    BlockLine(p, p.runX).T("×").Sym("g ").Sub("a ").T("×").Sym("s ").Sub("sc,a ").T(" / f ").Sub(
+        "yk,a ");
   }
   Down(p, 1);
   const std::string depthNumbers = " = " + depth;
-  Value(p, {Txt("A "), Sub("s "), Txt(depthNumbers)}, r.xi_lim, "%1.2lf");
-  Value(p, {Txt("×")}, r.d, "%3.1lf");
-  Value(p, {Txt("×")}, r.b_w, "%3.1lf");
-  Value(p, {Txt(" + ")}, r.h_f, "%3.1lf");
-  Value(p, {Txt("×(")}, r.b_f, "%3.1lf");
-  Value(p, {Txt(" - ")}, r.b_w, "%3.1lf");
   const std::string stressNumbers = ")}×" + EtaTimes(r);
-  Value(p, {Txt(stressNumbers)}, r.alpha_cc, "%1.2lf");
-  Value(p, {Txt(" / ")}, r.gamma_c, "%1.2lf");
-  Value(p, {Txt("×")}, r.f_ck, "%3.1lf");
-  Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
-  Value(p, {Txt(" / ")}, r.f_yk, "%1.2lf");
-  Value(p, {Txt(" + ")}, r.A_s2_req, "%3.1lf");
+  BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(depthNumbers)
+      .Val(r.xi_lim, "%1.2lf")
+      .T("×")
+      .Val(r.d, "%3.1lf")
+      .T("×")
+      .Val(r.b_w, "%3.1lf")
+      .T(" + ")
+      .Val(r.h_f, "%3.1lf")
+      .T("×(")
+      .Val(r.b_f, "%3.1lf")
+      .T(" - ")
+      .Val(r.b_w, "%3.1lf")
+      .T(stressNumbers)
+      .Val(r.alpha_cc, "%1.2lf")
+      .T(" / ")
+      .Val(r.gamma_c, "%1.2lf")
+      .T("×")
+      .Val(r.f_ck, "%3.1lf")
+      .T("×")
+      .Val(r.gamma_s, "%1.2lf")
+      .T(" / ")
+      .Val(r.f_yk, "%1.2lf")
+      .T(" + ")
+      .Val(r.A_s2_req, "%3.1lf");
   if (!yields) {
-    Value(p, {Txt("×")}, r.gamma_s, "%1.2lf");
-    Value(p, {Txt("×")}, r.sigma_sc, "%3.1lf");
-    Value(p, {Txt(" / ")}, r.f_yk, "%3.1lf");
+    BlockLine(p, p.runX)
+        .T("×")
+        .Val(r.gamma_s, "%1.2lf")
+        .T("×")
+        .Val(r.sigma_sc, "%3.1lf")
+        .T(" / ")
+        .Val(r.f_yk, "%3.1lf");
   }
-  Value(p, {Txt(" = ")}, r.A_s_req, "%3.1lf mm²");
+  BlockLine(p, p.runX).T(" = ").Val(r.A_s_req, "%3.1lf mm²");
 }
 
 void PrintFlangeMomentArea(ReportWriter& p, const RequiredSteelResult& r) {  // WN1, WN2, WN3
-  Text(p, {Txt("A "), Sub("s "), Txt(" = ")});
-  Text(p, {GrkText("g "), Sub("a "), Txt("×{M ")});
   const std::string plus = " + " + EtaTimes(r);
-  Text(p, {Sub("Ed "), Txt(plus), GrkText("a ")});
-  Text(p, {Sub("cc "), Txt(" / "), GrkText("g ")});
-  Text(p, {Sub("c "), Txt("xf "), Sub("ck")});
-  Text(p, {Txt("×s×t "), Sub("w"), Txt("(0,5×s - 0,5×t")});
-  Text(p, {Sub("f "), Txt(")} / (f "), Sub("yk,a ")});
-  Text(p, {Txt("×(d - 0,5×t "), Sub("f "), Txt("))")});
+  BlockLine(p, p.runX)
+      .T("A ")
+      .Sub("s ")
+      .T(" = ")
+      .Sym("g ")
+      .Sub("a ")
+      .T("×{M ")
+      .Sub("Ed ")
+      .T(plus)
+      .Sym("a ")
+      .Sub("cc ")
+      .T(" / ")
+      .Sym("g ")
+      .Sub("c ")
+      .T("xf ")
+      .Sub("ck")
+      .T("×s×t ")
+      .Sub("w")
+      .T("(0,5×s - 0,5×t")
+      .Sub("f ")
+      .T(")} / (f ")
+      .Sub("yk,a ")
+      .T("×(d - 0,5×t ")
+      .Sub("f ")
+      .T("))");
   Down(p, 1);
-  Value(p, {Txt("A"), Sub("s "), Txt(" = ")}, r.gamma_s, "%1.2lf");
-  Value(p, {Txt("×{10 "), Sup("6 "), Txt("×")}, r.M_Ed, "%3.1lf");
   const std::string plusNumbers = "+" + EtaTimes(r);
-  Value(p, {Txt(plusNumbers)}, r.alpha_cc, "%1.2lf");
-  Value(p, {Txt(" / ")}, r.gamma_c, "%1.2lf");
-  Value(p, {Txt("×")}, r.f_ck, "%3.1lf");
-  Value(p, {Txt("×")}, r.s_bal, "%3.1lf");
-  Value(p, {Txt("×")}, r.b_w, "%3.1lf");
-  Value(p, {Txt("×(0,5×")}, r.s_bal, "%3.1lf");
-  Value(p, {Txt(" - 0,5×")}, r.h_f, "%3.1lf");
-  Value(p, {Txt(")} / [")}, r.f_yk, "%3.1lf");
-  Value(p, {Txt("×(")}, r.d, "%3.1lf");
-  Value(p, {Txt(" - 0,5×")}, r.h_f, "%3.1lf");
-  Text(p, {Txt(")] =")});
+  BlockLine(p, p.runX)
+      .T("A")
+      .Sub("s ")
+      .T(" = ")
+      .Val(r.gamma_s, "%1.2lf")
+      .T("×{10 ")
+      .Sup("6 ")
+      .T("×")
+      .Val(r.M_Ed, "%3.1lf")
+      .T(plusNumbers)
+      .Val(r.alpha_cc, "%1.2lf")
+      .T(" / ")
+      .Val(r.gamma_c, "%1.2lf")
+      .T("×")
+      .Val(r.f_ck, "%3.1lf")
+      .T("×")
+      .Val(r.s_bal, "%3.1lf")
+      .T("×")
+      .Val(r.b_w, "%3.1lf")
+      .T("×(0,5×")
+      .Val(r.s_bal, "%3.1lf")
+      .T(" - 0,5×")
+      .Val(r.h_f, "%3.1lf")
+      .T(")} / [")
+      .Val(r.f_yk, "%3.1lf")
+      .T("×(")
+      .Val(r.d, "%3.1lf")
+      .T(" - 0,5×")
+      .Val(r.h_f, "%3.1lf")
+      .T(")] =");
   const int end = p.runX;
   Down(p, 1);
   p.runX = end - 150;
-  Value(p, {Txt("= ")}, r.A_s_req, "%3.1lf mm²");
+  BlockLine(p, p.runX).T("= ").Val(r.A_s_req, "%3.1lf mm²");
 }
 
 }  // namespace

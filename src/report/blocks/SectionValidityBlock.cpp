@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 
 // Red from the heading's advance on, so a block that opens a page is red.
 void PrintSectionValidityBlock(ReportWriter& w, const SectionValidity& validity) {
@@ -11,18 +11,18 @@ void PrintSectionValidityBlock(ReportWriter& w, const SectionValidity& validity)
   w.NextLine();
   w.NextLine();
   w.Canvas().SetTextColor(kRed);
-  Text(w, L + 10, w.lineY, {Txt("RISTLÕIKE ANDMED EI OLE VÕIMALIKUD")}, kBold);
+  BlockLine(w, L + 10, kBold).T("RISTLÕIKE ANDMED EI OLE VÕIMALIKUD");
   w.NextLine();
   for (const std::string& fault : validity.faults) {
     w.NextLine();
     w.Canvas().SetTextColor(kRed);
-    Text(w, L, w.lineY, {Txt("– "), Txt(fault)});
+    BlockLine(w, L).T("– ").T(fault);
   }
   w.NextLine();
   w.NextLine();
   w.Canvas().SetTextColor(kRed);
-  Text(w, L, w.lineY,
-       {Txt("Sellise ristlõike kandevõimet ei saa arvutada: ükski kontroll ei rahulda.")}, kBold);
+  BlockLine(w, L, kBold)
+      .T("Sellise ristlõike kandevõimet ei saa arvutada: ükski kontroll ei rahulda.");
   w.Canvas().SetTextColor(kBlack);
   w.NextLine();
 }

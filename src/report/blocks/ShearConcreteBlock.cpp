@@ -59,7 +59,7 @@ void PrintMinimumNumbers(ReportWriter& pass, const ShearConcreteResult& r, doubl
 
 void PrintLarger(ReportWriter& pass, const ShearConcreteResult& r, double minimum,
                  double resistance) {
-  BlockLine(pass, pass.leftMargin, "bold")
+  BlockLine(pass, pass.leftMargin, kBold)
       .T("V ")
       .Sub("Rd,c ")
       .T(" = MAX(")
@@ -81,11 +81,11 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
 
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L + 10, "bold").T("PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS");
+  BlockLine(pass, L + 10, kBold).T("PAINDEELEMENDI PÕIKJÕUKANFEVÕIME ARVUTUS");
   if (r.hogging) PrintHoggingShearRow(pass, ws.M_Ed);
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L, "bold").T("Betoonelemendi põikjõukandevõime V").Sub("Rd,c");
+  BlockLine(pass, L, kBold).T("Betoonelemendi põikjõukandevõime V").Sub("Rd,c");
   pass.NextLine();
   pass.NextLine();
   PrintResistanceFormula(pass);
@@ -195,7 +195,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
                         r, r.d, axial.sigma_cp, r.V_Rdc_calc);
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L, "bold")
+  BlockLine(pass, L, kBold)
       .T("Tala elemendi korral ")
       .T("v ")
       .Sub("min ")
@@ -239,7 +239,7 @@ void PrintShearConcreteBlock(ReportWriter& pass, const ShearConcreteResult& r,
 
   pass.NextLine();
   pass.NextLine();
-  BlockLine(pass, L, "bold").T("Plaatidel, kui võimalik koormuse põikjaotus");
+  BlockLine(pass, L, kBold).T("Plaatidel, kui võimalik koormuse põikjaotus");
   pass.NextLine();
   BlockLine(pass, L)
       .T("v ")

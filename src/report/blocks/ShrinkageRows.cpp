@@ -30,9 +30,8 @@ void PrintCurvature(ReportWriter& w, const DeflectionValues& v, const char* word
   line.T(" 1/mm");
 }
 
-}  // namespace
-
-void PrintShrinkageDeflection(ReportWriter& w, const DeflectionValues& v, double L_span) {
+// The drying and autogenous strains of 3.1.4 and their sum.
+void PrintShrinkageStrains(ReportWriter& w, const DeflectionValues& v) {
   const int L = w.leftMargin;
   const ShrinkageValues& s = v.shrinkage;
   w.NextLine();
@@ -96,6 +95,11 @@ void PrintShrinkageDeflection(ReportWriter& w, const DeflectionValues& v, double
       .Sub(" e,L")
       .T(" x S / I")
       .T("                 EVS-EN 1992-1-1:2007  avaldis (7.21) ");
+}
+
+// The shrinkage curvature of each section and the two combined by ζ.
+void PrintShrinkageCurvatures(ReportWriter& w, const DeflectionValues& v) {
+  const int L = w.leftMargin;
   w.NextLine();
   PrintCurvature(w, v, "Pragunemata ", "cs,I", v.S_I, v.I_red_L, v.curvature_cs_I);
   w.NextLine();
@@ -124,15 +128,23 @@ void PrintShrinkageDeflection(ReportWriter& w, const DeflectionValues& v, double
     AppendMillionths(line, v.curvature_cs, "%1.4f");
     line.T(" 1/mm");
   }
+}
+
+}  // namespace
+
+void PrintShrinkageDeflection(ReportWriter& w, const DeflectionValues& v, double L_span) {
+  const int L = w.leftMargin;
+  PrintShrinkageStrains(w, v);
+  PrintShrinkageCurvatures(w, v);
   w.NextLine();
   {
-    BlockLine line(w, L, "bold");
+    BlockLine line(w, L, kBold);
     line.T("Kahanemisest w").Sub(" cs").T(" = 1/r").Sub(" cs").T(" x L²/8 = ");
     AppendMillionths(line, v.curvature_cs, "%1.4f");
     line.T(" x ").Val(L_span * 1000, "%3.0f ²").T("/8 = ").Val(v.w_cs, "%3.1f mm");
   }
   w.NextLine();
-  BlockLine(w, L, "bold")
+  BlockLine(w, L, kBold)
       .T("Kokku w = w")
       .Sub(" oma+kasu")
       .T(" + w")

@@ -1,171 +1,95 @@
 // The printed block of the shear envelope and stirrups.
 #include "report/blocks/StirrupsBlock.h"
 
-#include <initializer_list>
-#include <string>
-#include <variant>
-#include <vector>
-
 #include "calc/Stirrups.h"
+#include "report/BlockLine.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 #include "report/ShearPlot.h"
 #include "report/blocks/HoggingShearRow.h"
 
 namespace {
-
-struct Number {
-  double value;
-  const char* format;
-};
-using Item = std::variant<Piece, Number>;
-
-Number Num(double value, const char* format) { return {value, format}; }
-
-// Writes one report line at lineY: pieces go three to a run, and each number
-// closes a ValueRun with the pieces before it.
-template <typename Items>
-void WriteItems(ReportWriter& pass, int x, const Items& items, std::string_view weight) {
-  ReportCanvas& dc = pass.Canvas();
-  Piece held[3] = {Txt(""), Txt(""), Txt("")};
-  int count = 0;
-  const auto flushText = [&] {
-    x = TextRun(dc, x, pass.lineY, pass.textHeight, held[0].text, held[0].style, held[1].text,
-                held[1].style, held[2].text, held[2].style, weight);
-    held[0] = held[1] = held[2] = Txt("");
-    count = 0;
-  };
-  for (const Item& item : items) {
-    if (const Piece* piece = std::get_if<Piece>(&item)) {
-      if (count == 3) flushText();
-      held[count++] = *piece;
-    } else {
-      const Number& n = std::get<Number>(item);
-      x = ValueRun(dc, x, pass.lineY, pass.textHeight, held[0].text, held[0].style, held[1].text,
-                   held[1].style, held[2].text, held[2].style, n.value, n.format, weight);
-      held[0] = held[1] = held[2] = Txt("");
-      count = 0;
-    }
-  }
-  if (count > 0) flushText();
-  pass.runX = x;
-}
-
-void WriteRow(ReportWriter& pass, int x, std::initializer_list<Item> items,
-              std::string_view weight = "normal") {
-  WriteItems(pass, x, items, weight);
-}
-
-void WriteRow(ReportWriter& pass, int x, const std::vector<Item>& items,
-              std::string_view weight = "normal") {
-  WriteItems(pass, x, items, weight);
-}
 
 // `blank` empty lines, then the line of the row.
 void Advance(ReportWriter& pass, int blank) {
   for (int i = 0; i <= blank; ++i) pass.NextLine();
 }
 
-void PrintAcw(ReportWriter& pass, const CalcWorkspace& ws, const Acw& acw) {
-  const int x = pass.leftMargin;
-  const Piece label = Txt("Surutud vöö pingeolukorra tegur ");
-  switch (acw.range) {
+// The words of the α_cw rows that share one shape: the formula around
+// σ_cp / f_ck / γ_c, then the same with its numbers.
+struct AcwWords {
+  const char* open;
+  const char* close;
+  const char* closeNumbers;  // null: the value follows the formula
+};
+
+AcwWords WordsOf(AcwRange range) {
+  switch (range) {
     case AcwRange::Low:
-      WriteRow(pass, x,
-               {label,
-                GrkText("a "),
-                Sub("cw "),
-                Txt(" = "),
-                Txt("1 + "),
-                GrkText("s "),
-                Sub("cp "),
-                Txt(" / f "),
-                Sub("ck "),
-                Txt(" / "),
-                GrkText("g "),
-                Sub("c "),
-                Txt(" =  "),
-                Txt("1 + "),
-                Num(ws.sigma_cp, "%3.1lf"),
-                Txt("/"),
-                Num(ws.f_ck, "%3.1lf"),
-                Txt("/"),
-                Num(ws.gamma_c, "%1.1lf"),
-                Txt(" = "),
-                Num(acw.value, "%1.3lf")});
-      break;
+      return {"1 + ", " =  ", " = "};
     case AcwRange::Middle:
-      WriteRow(pass, x,
-               {label, GrkText("a "), Sub("cw "), Txt(" = "), Txt("1 + "), GrkText("s "),
-                Sub("cp "), Txt(" / f "), Sub("ck "), Txt(" / "), GrkText("g "), Sub("c "),
-                Txt(" = "), Num(acw.value, "%1.3lf")});
-      break;
+      return {"1 + ", " = ", nullptr};
     case AcwRange::High:
-      WriteRow(pass, x,
-               {label,
-                GrkText("a "),
-                Sub("cw "),
-                Txt(" = "),
-                Txt("2,5×(1 - "),
-                GrkText("s "),
-                Sub("cp "),
-                Txt(" / f "),
-                Sub("ck "),
-                Txt(" / "),
-                GrkText("g "),
-                Sub("c "),
-                Txt(") =  "),
-                Txt("2,5×(1 - "),
-                Num(ws.sigma_cp, "%3.1lf"),
-                Txt("/"),
-                Num(ws.f_ck, "%3.1lf"),
-                Txt("/"),
-                Num(ws.gamma_c, "%1.1lf"),
-                Txt(") = "),
-                Num(acw.value, "%1.3lf")});
-      break;
+      return {"2,5×(1 - ", ") =  ", ") = "};
     case AcwRange::AboveLimit:
-      WriteRow(pass, x,
-               {label,
-                GrkText("a "),
-                Sub("cw "),
-                Txt(" = "),
-                Txt("MAX[2,5×(1 - "),
-                GrkText("s "),
-                Sub("cp "),
-                Txt(" / f "),
-                Sub("ck "),
-                Txt(" / "),
-                GrkText("g "),
-                Sub("c "),
-                Txt("); 0] =  "),
-                Txt("MAX[2,5×(1 - "),
-                Num(ws.sigma_cp, "%3.1lf"),
-                Txt("/"),
-                Num(ws.f_ck, "%3.1lf"),
-                Txt("/"),
-                Num(ws.gamma_c, "%1.1lf"),
-                Txt("); 0] = "),
-                Num(acw.value, "%1.3lf")});
-      break;
     case AcwRange::Tension:
-      WriteRow(pass, x,
-               {label, GrkText("a "), Sub("cw "), Txt(" = 1  (tõmme, "), GrkText("s "), Sub("cp "),
-                Txt(" < 0)"), Txt(" = "), Num(acw.value, "%1.3lf")});
       break;
   }
+  return {"MAX[2,5×(1 - ", "); 0] =  ", "); 0] = "};
+}
+
+void PrintAcw(ReportWriter& pass, const CalcWorkspace& ws, const Acw& acw) {
+  BlockLine line(pass, pass.leftMargin);
+  line.T("Surutud vöö pingeolukorra tegur ").Sym("a ").Sub("cw ");
+  if (acw.range == AcwRange::Tension) {
+    line.T(" = 1  (tõmme, ").Sym("s ").Sub("cp ").T(" < 0)").T(" = ").Val(acw.value, "%1.3lf");
+    return;
+  }
+  const AcwWords words = WordsOf(acw.range);
+  line.T(" = ")
+      .T(words.open)
+      .Sym("s ")
+      .Sub("cp ")
+      .T(" / f ")
+      .Sub("ck ")
+      .T(" / ")
+      .Sym("g ")
+      .Sub("c ");
+  line.T(words.close);
+  if (words.closeNumbers != nullptr) {
+    line.T(words.open)
+        .Val(ws.sigma_cp, "%3.1lf")
+        .T("/")
+        .Val(ws.f_ck, "%3.1lf")
+        .T("/")
+        .Val(ws.gamma_c, "%1.1lf")
+        .T(words.closeNumbers);
+  }
+  line.Val(acw.value, "%1.3lf");
 }
 
 // (6.9) at the angle taken, with its verdict against the region's V_Ed.
 void PrintStrutResistance(ReportWriter& pass, const StirrupRegion& r) {
   const bool ok = r.crushing.passed;
-  if (!ok) pass.Canvas().SetTextColor(kRed);
-  WriteRow(pass, pass.leftMargin,
-           {Txt("V "), Sub("Rd,max "), Txt(" = "), GrkText("a "), Sub("cw "), Txt("×b "), Sub("w "),
-            Txt("×z×"), GrkText("n "), Sub("1 "), Txt("×f "), Sub("cd "), Txt(" / (cot "),
-            GrkText("q"), Txt(" + tan "), GrkText("q"), Txt(") = "), Num(r.V_Rd_max, "%3.1lf kN"),
-            Txt(ok ? "        Korras!" : "       Ei rahulda!")});
-  pass.Canvas().SetTextColor(kBlack);
+  BlockLine::CheckRow(pass, pass.leftMargin, ok, kNormal)
+      .T("V ")
+      .Sub("Rd,max ")
+      .T(" = ")
+      .Sym("a ")
+      .Sub("cw ")
+      .T("×b ")
+      .Sub("w ")
+      .T("×z×")
+      .Sym("n ")
+      .Sub("1 ")
+      .T("×f ")
+      .Sub("cd ")
+      .T(" / (cot ")
+      .Sym("q")
+      .T(" + tan ")
+      .Sym("q")
+      .T(") = ")
+      .Val(r.V_Rd_max, "%3.1lf kN")
+      .Verdict(ok);
 }
 
 // The detailing limits of the spacing and the largest spacing they leave.
@@ -174,26 +98,59 @@ void PrintDetailing(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRe
   const int x = pass.leftMargin;
   const StirrupDetailing& limits = r.detailing;
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Rangide suurim pikisamm s "), Sub("l,max "), Txt(" = 0,75×d = 0,75×"),
-            Num(r.d, "%3.1lf"), Txt(" = "), Num(limits.s_l_max, "%3.1lf mm")});
+  BlockLine(pass, x)
+      .T("Rangide suurim pikisamm s ")
+      .Sub("l,max ")
+      .T(" = 0,75×d = 0,75×")
+      .Val(r.d, "%3.1lf")
+      .T(" = ")
+      .Val(limits.s_l_max, "%3.1lf mm");
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Rangide vähim armeerimisaste "), GrkText("r "), Sub("w,min "), Txt(" = 0,08×f "),
-            Sub("ck "), Sup("1/2 "), Txt(" / f "), Sub("ywk "), Txt(" = 0,08×"),
-            Num(ws.f_ck, "%3.1lf"), Sup("1/2 "), Txt(" / "), Num(ws.f_ywk, "%3.1lf"), Txt(" = "),
-            Num(limits.rho_w_min, "%1.6lf")});
+  BlockLine(pass, x)
+      .T("Rangide vähim armeerimisaste ")
+      .Sym("r ")
+      .Sub("w,min ")
+      .T(" = 0,08×f ")
+      .Sub("ck ")
+      .Sup("1/2 ")
+      .T(" / f ")
+      .Sub("ywk ")
+      .T(" = 0,08×")
+      .Val(ws.f_ck, "%3.1lf")
+      .Sup("1/2 ")
+      .T(" / ")
+      .Val(ws.f_ywk, "%3.1lf")
+      .T(" = ")
+      .Val(limits.rho_w_min, "%1.6lf");
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Samm vähima armeerimisastme järgi s "), Txt(" = A "), Sub("sw "), Txt(" / ("),
-            GrkText("r "), Sub("w,min "), Txt("×b "), Sub("w "), Txt(") = "), Num(r.A_sw, "%3.1lf"),
-            Txt(" / ("), Num(limits.rho_w_min, "%1.6lf"), Txt("×"), Num(r.b_shear, "%3.1lf"),
-            Txt(") = "), Num(limits.s_rho, "%3.1lf mm")});
+  BlockLine(pass, x)
+      .T("Samm vähima armeerimisastme järgi s ")
+      .T(" = A ")
+      .Sub("sw ")
+      .T(" / (")
+      .Sym("r ")
+      .Sub("w,min ")
+      .T("×b ")
+      .Sub("w ")
+      .T(") = ")
+      .Val(r.A_sw, "%3.1lf")
+      .T(" / (")
+      .Val(limits.rho_w_min, "%1.6lf")
+      .T("×")
+      .Val(r.b_shear, "%3.1lf")
+      .T(") = ")
+      .Val(limits.s_rho, "%3.1lf mm");
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Rangide suurim lubatud samm s "), Txt(" = MIN["), Num(r.s_max, "%3.1lf"),
-            Txt("; "), Num(limits.s_l_max, "%3.1lf"), Txt("; "), Num(limits.s_rho, "%3.1lf"),
-            Txt("; 600] = "), Num(r.s_limit, "%3.1lf mm")});
+  BlockLine(pass, x)
+      .T("Rangide suurim lubatud samm s ")
+      .T(" = MIN[")
+      .Val(r.s_max, "%3.1lf")
+      .T("; ")
+      .Val(limits.s_l_max, "%3.1lf")
+      .T("; ")
+      .Val(limits.s_rho, "%3.1lf")
+      .T("; 600] = ")
+      .Val(r.s_limit, "%3.1lf mm");
 }
 
 // 6.2.3(3): the angle at which the strut carries V_Ed, with f_cd = α_cc·f_ck/γ_c
@@ -202,138 +159,226 @@ void PrintDetailing(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRe
 void PrintStrutAngle(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
   const int x = pass.leftMargin;
   const bool alpha = ws.alpha_cc != 1;
-  std::vector<Item> formula = {Txt("Nurk betooni kaldvarda ja elemendi pikitelje vahel "),
-                               GrkText("q"),
-                               Txt(" =  "),
-                               Txt("0,5×arcsin(2×V "),
-                               Sub("Ed "),
-                               Txt(" / ("),
-                               GrkText("a "),
-                               Sub("cw "),
-                               Txt("×"),
-                               GrkText("n "),
-                               Sub("1 ")};
-  if (alpha) formula.insert(formula.end(), {Txt("×"), GrkText("a "), Sub("cc ")});
-  formula.insert(formula.end(), {Txt("×f "), Sub("ck"), Txt("×b "), Sub("w "), Txt("×z / "),
-                                 GrkText("g "), Sub("c "), Txt(")) ")});
-  WriteRow(pass, x, formula);
+  {
+    BlockLine formula(pass, x);
+    formula.T("Nurk betooni kaldvarda ja elemendi pikitelje vahel ")
+        .Sym("q")
+        .T(" =  ")
+        .T("0,5×arcsin(2×V ")
+        .Sub("Ed ")
+        .T(" / (")
+        .Sym("a ")
+        .Sub("cw ")
+        .T("×")
+        .Sym("n ")
+        .Sub("1 ");
+    if (alpha) formula.T("×").Sym("a ").Sub("cc ");
+    formula.T("×f ").Sub("ck").T("×b ").Sub("w ").T("×z / ").Sym("g ").Sub("c ").T(")) ");
+  }
   Advance(pass, 1);
 
-  std::vector<Item> numbers;
-  if (r.strutCrushes)
-    numbers = {Txt("2×")};
-  else
-    numbers = {GrkText("q"), Txt(" = 0,5×arcsin(2×")};
-  numbers.insert(numbers.end(),
-                 {Num(r.V_Ed_reg, "%3.1lf"), Txt("×1000 /("), Num(r.acw.value, "%1.3lf"), Txt("×"),
-                  Num(r.nu_1, "%1.3lf"), Txt("×")});
-  if (alpha) numbers.insert(numbers.end(), {Num(ws.alpha_cc, "%1.2lf"), Txt("×")});
-  numbers.insert(numbers.end(), {Num(ws.f_ck, "%3.1lf"), Txt("/"), Num(ws.gamma_c, "%1.1lf"),
-                                 Txt("×"), Num(r.b_shear, "%3.1lf"), Txt("×"), Num(r.z, "%3.1lf")});
-  if (r.strutCrushes) {
-    numbers.insert(numbers.end(),
-                   {Txt(") = "), Num(r.strutArgument, "%1.3lf"),
-                    Txt(" > 1: survediagonaal puruneb iga nurga "), GrkText("q"), Txt(" korral")});
-    pass.Canvas().SetTextColor(kRed);
-    WriteRow(pass, x, numbers);
-    pass.Canvas().SetTextColor(kBlack);
-    Advance(pass, 0);
-    WriteRow(pass, x, {GrkText("q"), Txt(" = 45° = "), Num(r.theta, "%3.3lf rad")});
-    return;
+  if (r.strutCrushes) pass.Canvas().SetTextColor(kRed);
+  {
+    BlockLine numbers(pass, x);
+    if (r.strutCrushes)
+      numbers.T("2×");
+    else
+      numbers.Sym("q").T(" = 0,5×arcsin(2×");
+    numbers.Val(r.V_Ed_reg, "%3.1lf")
+        .T("×1000 /(")
+        .Val(r.acw.value, "%1.3lf")
+        .T("×")
+        .Val(r.nu_1, "%1.3lf")
+        .T("×");
+    if (alpha) numbers.Val(ws.alpha_cc, "%1.2lf").T("×");
+    numbers.Val(ws.f_ck, "%3.1lf")
+        .T("/")
+        .Val(ws.gamma_c, "%1.1lf")
+        .T("×")
+        .Val(r.b_shear, "%3.1lf")
+        .T("×")
+        .Val(r.z, "%3.1lf");
+    if (r.strutCrushes)
+      numbers.T(") = ")
+          .Val(r.strutArgument, "%1.3lf")
+          .T(" > 1: survediagonaal puruneb iga nurga ")
+          .Sym("q")
+          .T(" korral");
+    else
+      numbers.T(")) = ")
+          .Val(r.theta, "%3.3lf rad")
+          .T(" = 180 / ")
+          .Sym("p")
+          .T("×")
+          .Val(r.theta, "%3.3lf")
+          .T(" = ")
+          .Val(r.theta_deg, "%3.3lf°");
   }
-  numbers.insert(numbers.end(),
-                 {Txt(")) = "), Num(r.theta, "%3.3lf rad"), Txt(" = 180 / "), GrkText("p"),
-                  Txt("×"), Num(r.theta, "%3.3lf"), Txt(" = "), Num(r.theta_deg, "%3.3lf°")});
-  WriteRow(pass, x, numbers);
+  if (!r.strutCrushes) return;
+  pass.Canvas().SetTextColor(kBlack);
+  Advance(pass, 0);
+  BlockLine(pass, x).Sym("q").T(" = 45° = ").Val(r.theta, "%3.3lf rad");
 }
 
 // Below 10 mm no stirrups can be built: in red, what the largest spacing
 // allowed is and what the stirrups carry at 10 mm.
 void PrintNoSpacing(ReportWriter& pass, const StirrupRegion& r) {
   const int x = pass.leftMargin;
+  // One red stretch for both rows: the verdict, then what 10 mm would carry.
   pass.Canvas().SetTextColor(kRed);
-  WriteRow(pass, x,
-           {Txt("Ükski rangide samm s ≥ 10 mm ei rahulda: suurim lubatud samm on "),
-            Num(r.s_limit, "%3.1lf mm"), Txt("       Ei rahulda!")},
-           "bold");
+  BlockLine(pass, x, kBold)
+      .T("Ükski rangide samm s ≥ 10 mm ei rahulda: suurim lubatud samm on ")
+      .Val(r.s_limit, "%3.1lf mm")
+      .Verdict(r.spacing.passed);
   Advance(pass, 0);
-  pass.Canvas().SetTextColor(kRed);
-  WriteRow(pass, x,
-           {Txt("Juhul kui s = "), Num(kMinSpacing, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
-            Txt(" = "), Num(r.V_Rds, "%3.1lf kN"), Txt(" ; V "), Sub("Ed "), Txt(" = "),
-            Num(r.V_Ed_reg, "%3.1lf kN")},
-           "bold");
-  pass.Canvas().SetTextColor(kBlack);
+  BlockLine::CheckRow(pass, x, r.spacing.passed)
+      .T("Juhul kui s = ")
+      .Val(kMinSpacing, "%3.0lf mm")
+      .T(" siis V ")
+      .Sub("Rd,s")
+      .T(" = ")
+      .Val(r.V_Rds, "%3.1lf kN")
+      .T(" ; V ")
+      .Sub("Ed ")
+      .T(" = ")
+      .Val(r.V_Ed_reg, "%3.1lf kN");
+}
+
+// The region's V_Ed, the design formula and the section it is worked on.
+void PrintRegionInputs(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  Advance(pass, 0);
+  BlockLine(pass, x).T("Arvutuslik põikjõud V ").Sub("Ed ").T(" = ").Val(r.V_Ed_reg, "%3.1lf kN");
+  Advance(pass, 0);
+  BlockLine(pass, x)
+      .T("A ")
+      .Sub("sw ")
+      .T(" = s×V ")
+      .Sub("Ed")
+      .T(" / (z×f")
+      .Sub("yw ")
+      .T("×d×cot ")
+      .Sym("q ")
+      .T(")");
+  Advance(pass, 0);
+  BlockLine(pass, x).T("Elemendi laius b").Sub("w ").T(" = ").Val(r.b_shear, "%3.1lf mm");
+  Advance(pass, 0);
+  BlockLine(pass, x).T("Elemendi kasuskõrgus d ").T(" = ").Val(r.d, "%3.1lf mm");
+  Advance(pass, 1);
+  BlockLine(pass, x)
+      .T("Paindemomendile vastav sisejõudude õlg  z = 0,9×d = 0,9×")
+      .Val(r.d, "%3.1lf")
+      .T(" = ")
+      .Val(r.z, "%3.1lf mm");
+  Advance(pass, 0);
+  BlockLine(pass, x)
+      .T("Eelpinge ")
+      .Sym("s ")
+      .Sub("cp ")
+      .T(" =  ")
+      .T(" ")
+      .Val(ws.sigma_cp, "%3.1lf MPa");
+  Advance(pass, 0);
+}
+
+// ν_1 of (6.6N), the strut angle and its cotangent within the limit 2,5.
+void PrintStrutRows(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  BlockLine(pass, x)
+      .T("Põikjõust pragunenud betooni tegur ")
+      .Sym("n ")
+      .Sub("1 ")
+      .T(" = ")
+      .Sym("n ")
+      .T(" = ")
+      .T(" 0,6×(1 - f ")
+      .Sub("ck ")
+      .T(" / 250 ) ")
+      .T(" = 0,6×(1 -")
+      .Val(ws.f_ck, "%3.1lf")
+      .T(" /250) =")
+      .Val(r.nu_1, "%1.3lf");
+  Advance(pass, 0);
+  PrintStrutAngle(pass, ws, r);
+  Advance(pass, 0);
+  BlockLine(pass, x).T("cot( ").Sym("q").T(") = ").Val(r.cot_theta, "%1.3lf");
+  Advance(pass, 0);
+  BlockLine(pass, x)
+      .T("cot( ")
+      .Sym("q")
+      .T(") = MIN[")
+      .Val(r.cot_theta, "%1.3lf")
+      .T("; 2,5) ")
+      .T(" = ")
+      .Val(r.cot_theta_lim, "%1.3lf");
+}
+
+// The stirrups' area per length from (6.8) and the area and spacing it gives.
+void PrintStirrupArea(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r) {
+  const int x = pass.leftMargin;
+  BlockLine(pass, x)
+      .T("Rangide intensiivsus A ")
+      .Sub("sw ")
+      .T(" / s = ")
+      .T("V ")
+      .Sub("Ed ")
+      .T(" / (z×f ")
+      .Sub("yw ")
+      .T(" / ")
+      .Sym("g")
+      .Sub("s ")
+      .T("×cot(")
+      .Sym("q")
+      .T("))");
+  Advance(pass, 0);
+  BlockLine(pass, x)
+      .T("Rangide intensiivsus A ")
+      .Sub("sw ")
+      .T(" / s = ")
+      .Val(r.V_Ed_reg, "%3.1lf")
+      .T("×1000/(")
+      .Val(r.z, "%3.1lf")
+      .T("×")
+      .Val(ws.f_ywk, "%3.1lf")
+      .T("/")
+      .Val(ws.gamma_s, "%1.1lf")
+      .T("×")
+      .Val(r.cot_theta_lim, "%3.3lf")
+      .T(") = ")
+      .Val(r.Asw_s, "%1.3lf mm²/mm");
+  Advance(pass, 0);
+  BlockLine(pass, x).T("Rangide lõikepindala A ").Sub("sw ").T("  = ").Val(r.A_sw, "%3.1lf mm²");
+  Advance(pass, 0);
+  BlockLine(pass, x).T("Rangide suurim samm s ").T("  = ").Val(r.s_max, "%3.1lf mm");
 }
 
 void PrintRegion(ReportWriter& pass, const CalcWorkspace& ws, const StirrupRegion& r, int number) {
   const int x = pass.leftMargin;
   Advance(pass, number == 1 ? 2 : 1);
-  WriteRow(pass, x, {Txt("Piirkond nr. "), Num(number, "%1.0f")}, "bold");
-  Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Arvutuslik põikjõud V "), Sub("Ed "), Txt(" = "), Num(r.V_Ed_reg, "%3.1lf kN")});
-  Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("A "), Sub("sw "), Txt(" = s×V "), Sub("Ed"), Txt(" / (z×f"), Sub("yw "),
-            Txt("×d×cot "), GrkText("q "), Txt(")")});
-  Advance(pass, 0);
-  WriteRow(pass, x, {Txt("Elemendi laius b"), Sub("w "), Txt(" = "), Num(r.b_shear, "%3.1lf mm")});
-  Advance(pass, 0);
-  WriteRow(pass, x, {Txt("Elemendi kasuskõrgus d "), Txt(" = "), Num(r.d, "%3.1lf mm")});
-  Advance(pass, 1);
-  WriteRow(pass, x,
-           {Txt("Paindemomendile vastav sisejõudude õlg  z = 0,9×d = 0,9×"), Num(r.d, "%3.1lf"),
-            Txt(" = "), Num(r.z, "%3.1lf mm")});
-  Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Eelpinge "), GrkText("s "), Sub("cp "), Txt(" =  "), Txt(" "),
-            Num(ws.sigma_cp, "%3.1lf MPa")});
-  Advance(pass, 0);
+  BlockLine(pass, x, kBold).T("Piirkond nr. ").Val(number, "%1.0f");
+  PrintRegionInputs(pass, ws, r);
   PrintAcw(pass, ws, r.acw);
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Põikjõust pragunenud betooni tegur "), GrkText("n "), Sub("1 "), Txt(" = "),
-            GrkText("n "), Txt(" = "), Txt(" 0,6×(1 - f "), Sub("ck "), Txt(" / 250 ) "),
-            Txt(" = 0,6×(1 -"), Num(ws.f_ck, "%3.1lf"), Txt(" /250) ="), Num(r.nu_1, "%1.3lf")});
-  Advance(pass, 0);
-  PrintStrutAngle(pass, ws, r);
-  Advance(pass, 0);
-  WriteRow(pass, x, {Txt("cot( "), GrkText("q"), Txt(") = "), Num(r.cot_theta, "%1.3lf")});
-  Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("cot( "), GrkText("q"), Txt(") = MIN["), Num(r.cot_theta, "%1.3lf"), Txt("; 2,5) "),
-            Txt(" = "), Num(r.cot_theta_lim, "%1.3lf")});
+  PrintStrutRows(pass, ws, r);
   Advance(pass, 0);
   PrintStrutResistance(pass, r);
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Txt("V "), Sub("Ed "),
-            Txt(" / (z×f "), Sub("yw "), Txt(" / "), GrkText("g"), Sub("s "), Txt("×cot("),
-            GrkText("q"), Txt("))")});
-  Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Rangide intensiivsus A "), Sub("sw "), Txt(" / s = "), Num(r.V_Ed_reg, "%3.1lf"),
-            Txt("×1000/("), Num(r.z, "%3.1lf"), Txt("×"), Num(ws.f_ywk, "%3.1lf"), Txt("/"),
-            Num(ws.gamma_s, "%1.1lf"), Txt("×"), Num(r.cot_theta_lim, "%3.3lf"), Txt(") = "),
-            Num(r.Asw_s, "%1.3lf mm²/mm")});
-  Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Rangide lõikepindala A "), Sub("sw "), Txt("  = "), Num(r.A_sw, "%3.1lf mm²")});
-  Advance(pass, 0);
-  WriteRow(pass, x, {Txt("Rangide suurim samm s "), Txt("  = "), Num(r.s_max, "%3.1lf mm")});
+  PrintStirrupArea(pass, ws, r);
   PrintDetailing(pass, ws, r);
   Advance(pass, 1);
   if (r.noSpacing) {
     PrintNoSpacing(pass, r);
     return;
   }
-  WriteRow(pass, x, {Txt("Vali samm s "), Txt("  = "), Num(r.s_stirrup, "%3.0lf mm")}, "bold");
+  BlockLine(pass, x, kBold).T("Vali samm s ").T("  = ").Val(r.s_stirrup, "%3.0lf mm");
   Advance(pass, 0);
-  WriteRow(pass, x,
-           {Txt("Juhul kui s = "), Num(r.s_stirrup, "%3.0lf mm"), Txt(" siis V "), Sub("Rd,s"),
-            Txt(" = "), Num(r.V_Rds, "%3.1lf kN")},
-           "bold");
+  BlockLine(pass, x, kBold)
+      .T("Juhul kui s = ")
+      .Val(r.s_stirrup, "%3.0lf mm")
+      .T(" siis V ")
+      .Sub("Rd,s")
+      .T(" = ")
+      .Val(r.V_Rds, "%3.1lf kN");
   // The verdict V_Ed ≤ V_Rd,s has no line of its own: a spacing of 10 mm or
   // more carries V_Ed.
 }
@@ -345,24 +390,46 @@ void PrintLegSpacing(ReportWriter& pass, const CalcWorkspace& ws, const LegSpaci
   Advance(pass, 1);
   pass.Canvas().SetTextColor(kRed);
   if (legs.singleLeg)
-    WriteRow(pass, x,
-             {Txt("Rangi harude vahekaugus põikisuunas s "), Sub("t "), Txt(" = b "), Sub("w "),
-              Txt(" - 2×c = "), Num(legs.b_w, "%3.1lf"), Txt(" - 2×"), Num(ws.c_side, "%3.1lf"),
-              Txt(" = "), Num(legs.s_t, "%3.1lf mm")});
+    BlockLine(pass, x)
+        .T("Rangi harude vahekaugus põikisuunas s ")
+        .Sub("t ")
+        .T(" = b ")
+        .Sub("w ")
+        .T(" - 2×c = ")
+        .Val(legs.b_w, "%3.1lf")
+        .T(" - 2×")
+        .Val(ws.c_side, "%3.1lf")
+        .T(" = ")
+        .Val(legs.s_t, "%3.1lf mm");
   else
-    WriteRow(pass, x,
-             {Txt("Rangi harude vahekaugus põikisuunas s "), Sub("t "), Txt(" = (b "), Sub("w "),
-              Txt(" - 2×c - Ø "), Sub("w "), Txt(") / (n - 1) = ("), Num(legs.b_w, "%3.1lf"),
-              Txt(" - 2×"), Num(ws.c_side, "%3.1lf"), Txt(" - "), Num(ws.phi_w, "%3.1lf"),
-              Txt(") / "), Num(ws.n_legs - 1, "%1.0lf"), Txt(" = "), Num(legs.s_t, "%3.1lf mm")});
+    BlockLine(pass, x)
+        .T("Rangi harude vahekaugus põikisuunas s ")
+        .Sub("t ")
+        .T(" = (b ")
+        .Sub("w ")
+        .T(" - 2×c - Ø ")
+        .Sub("w ")
+        .T(") / (n - 1) = (")
+        .Val(legs.b_w, "%3.1lf")
+        .T(" - 2×")
+        .Val(ws.c_side, "%3.1lf")
+        .T(" - ")
+        .Val(ws.phi_w, "%3.1lf")
+        .T(") / ")
+        .Val(ws.n_legs - 1, "%1.0lf")
+        .T(" = ")
+        .Val(legs.s_t, "%3.1lf mm");
   Advance(pass, 0);
-  pass.Canvas().SetTextColor(kRed);
-  WriteRow(
-      pass, x,
-      {Txt("s "), Sub("t "), Txt(" = "), Num(legs.s_t, "%3.1lf"), Txt(" > s "), Sub("t,max "),
-       Txt(" = min(0,75×d; 600) = "), Num(legs.s_t_max, "%3.1lf mm"), Txt("       Ei rahulda!")},
-      "bold");
-  pass.Canvas().SetTextColor(kBlack);
+  BlockLine::CheckRow(pass, x, legs.check.passed)
+      .T("s ")
+      .Sub("t ")
+      .T(" = ")
+      .Val(legs.s_t, "%3.1lf")
+      .T(" > s ")
+      .Sub("t,max ")
+      .T(" = min(0,75×d; 600) = ")
+      .Val(legs.s_t_max, "%3.1lf mm")
+      .Verdict(legs.check.passed);
 }
 
 // The regions are designed on the largest shear from each point on, which
@@ -370,13 +437,23 @@ void PrintLegSpacing(ReportWriter& pass, const CalcWorkspace& ws, const LegSpaci
 void PrintDesignShears(ReportWriter& pass, const DesignShears& shears) {
   Advance(pass, 1);
   if (shears.negative) {
-    WriteRow(pass, pass.leftMargin,
-             {Txt("Põikjõu epüür ei kahane: arvutuses V "), Sub("Ed,j "), Txt(" = max(|V "),
-              Sub("Ed,j "), Txt("| … |V "), Sub("Ed,10 "), Txt("|)")});
+    BlockLine(pass, pass.leftMargin)
+        .T("Põikjõu epüür ei kahane: arvutuses V ")
+        .Sub("Ed,j ")
+        .T(" = max(|V ")
+        .Sub("Ed,j ")
+        .T("| … |V ")
+        .Sub("Ed,10 ")
+        .T("|)");
   } else {
-    WriteRow(pass, pass.leftMargin,
-             {Txt("Põikjõu epüür ei kahane: arvutuses V "), Sub("Ed,j "), Txt(" = max(V "),
-              Sub("Ed,j "), Txt(" … V "), Sub("Ed,10 "), Txt(")")});
+    BlockLine(pass, pass.leftMargin)
+        .T("Põikjõu epüür ei kahane: arvutuses V ")
+        .Sub("Ed,j ")
+        .T(" = max(V ")
+        .Sub("Ed,j ")
+        .T(" … V ")
+        .Sub("Ed,10 ")
+        .T(")");
   }
 }
 
@@ -386,7 +463,7 @@ void PrintStirrupBlock(ReportWriter& pass, const StirrupDesign& design, const Le
                        const CalcWorkspace& ws) {
   if (design.count == 0) return;
   Advance(pass, 1);
-  WriteRow(pass, pass.leftMargin + 10, {Txt("PÕIKJÕU KATTEEPÜÜRI ARVUTUS")}, "bold");
+  BlockLine(pass, pass.leftMargin + 10, kBold).T("PÕIKJÕU KATTEEPÜÜRI ARVUTUS");
   if (design.regions[0].hogging) PrintHoggingShearRow(pass, ws.M_Ed);
   if (design.shears.differs) PrintDesignShears(pass, design.shears);
   for (int i = 0; i < design.count; ++i) PrintRegion(pass, ws, design.regions[i], i + 1);
@@ -404,18 +481,26 @@ void PrintStirrupBlock(ReportWriter& pass, const StirrupDesign& design, const Le
   for (int i = 1; i <= design.count; ++i) {
     if (design.regions[i - 1].noSpacing) {
       pass.Canvas().SetTextColor(kRed);
-      WriteRow(pass, pass.leftMargin,
-               {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm puudub (s < 10 mm),"),
-                Txt(" katteepüüri V "), Sub("katte "), Txt(" = "),
-                Num(design.regionVRds[i], "%3.1lf kN")},
-               "bold");
+      BlockLine(pass, pass.leftMargin, kBold)
+          .T("Piirkond ")
+          .Val(i, "%1.0lf")
+          .T(" - rangide samm puudub (s < 10 mm),")
+          .T(" katteepüüri V ")
+          .Sub("katte ")
+          .T(" = ")
+          .Val(design.regionVRds[i], "%3.1lf kN");
       pass.Canvas().SetTextColor(kBlack);
     } else {
-      WriteRow(pass, pass.leftMargin,
-               {Txt("Piirkond "), Num(i, "%1.0lf"), Txt(" - rangide samm s"), Txt(" = "),
-                Num(design.regionSpacing[i], "%3.1lf mm,"), Txt(" katteepüüri V "), Sub("katte "),
-                Txt(" = "), Num(design.regionVRds[i], "%3.1lf kN")},
-               "bold");
+      BlockLine(pass, pass.leftMargin, kBold)
+          .T("Piirkond ")
+          .Val(i, "%1.0lf")
+          .T(" - rangide samm s")
+          .T(" = ")
+          .Val(design.regionSpacing[i], "%3.1lf mm,")
+          .T(" katteepüüri V ")
+          .Sub("katte ")
+          .T(" = ")
+          .Val(design.regionVRds[i], "%3.1lf kN");
     }
     pass.NextLine();
   }

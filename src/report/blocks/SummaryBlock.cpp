@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "report/BlockLine.h"
 #include "report/CheckSummary.h"
 #include "report/NumberFormat.h"
 #include "report/ReportWriter.h"
-#include "report/RunPieces.h"
 #include "report/TextRuns.h"
 
 namespace {
@@ -44,18 +44,22 @@ std::string Quantity(double value, const std::string& unit) {
 void CheckName(ReportWriter& p, int x, int y, const CheckRecord& check, std::string_view weight) {
   const CheckNameParts name = SplitCheckName(check.name);
   const std::string base = name.base + " ";
-  Text(p, x, y, {name.greek ? GrkText(base) : Txt(base), Sub(name.subscript), Txt(name.rest)},
-       weight);
+  BlockLine line(p, x, y, weight);
+  if (name.greek)
+    line.Sym(base);
+  else
+    line.T(base);
+  line.Sub(name.subscript).T(name.rest);
 }
 
 void HeaderRow(ReportWriter& p) {
   const int y = p.lineY + 2;
-  Text(p, Column(0), y, {Txt("Kontroll")});
-  Text(p, Column(1), y, {Txt("EVS-EN 1992-1-1")});
-  Text(p, Column(2), y, {Txt("E "), Sub("d")});
-  Text(p, Column(3), y, {Txt("R "), Sub("d")});
-  Text(p, Column(4), y, {GrkText("h")});
-  Text(p, Column(5), y, {Txt("Otsus")});
+  BlockLine(p, Column(0), y).T("Kontroll");
+  BlockLine(p, Column(1), y).T("EVS-EN 1992-1-1");
+  BlockLine(p, Column(2), y).T("E ").Sub("d");
+  BlockLine(p, Column(3), y).T("R ").Sub("d");
+  BlockLine(p, Column(4), y).Sym("h");
+  BlockLine(p, Column(5), y).T("Otsus");
 }
 
 // After the name of a check whose block this report does not print (a name
@@ -85,11 +89,11 @@ void CheckRow(ReportWriter& p, const CheckRecord& check, bool printed) {
   if (!check.passed) p.Canvas().SetTextColor(kRed);
   CheckName(p, Column(0), y, check, kNormal);
   if (!printed) NotPrintedMark(p, y, check);
-  Text(p, Column(1), y, {Txt(check.clause)});
-  Text(p, Column(2), y, {Txt(Quantity(check.E_d, check.unit))});
-  Text(p, Column(3), y, {Txt(Quantity(check.R_d, check.unit))});
-  Text(p, Column(4), y, {Txt(UtilisationText(check))});
-  Text(p, Column(5), y, {Txt(check.passed ? "Korras!" : "Ei rahulda!")});
+  BlockLine(p, Column(1), y).T(check.clause);
+  BlockLine(p, Column(2), y).T(Quantity(check.E_d, check.unit));
+  BlockLine(p, Column(3), y).T(Quantity(check.R_d, check.unit));
+  BlockLine(p, Column(4), y).T(UtilisationText(check));
+  BlockLine(p, Column(5), y).T(check.passed ? "Korras!" : "Ei rahulda!");
   p.Canvas().SetTextColor(kBlack);
 }
 
@@ -98,14 +102,14 @@ void GoverningLine(ReportWriter& p, const std::vector<CheckRecord>& checks) {
   const bool passed = AllChecksPassed(checks);
   const int L = p.leftMargin;
   if (!passed) p.Canvas().SetTextColor(kRed);
-  Text(p, L, p.lineY, {Txt("Määrav kontroll: ")}, kBold);
+  BlockLine(p, L, kBold).T("Määrav kontroll: ");
   CheckName(p, p.runX, p.lineY, governing, kBold);
-  Text(p, p.runX, p.lineY, {Txt(",  "), GrkText("h"), Txt(" = " + UtilisationText(governing))},
-       kBold);
-  Text(p, p.runX, p.lineY,
-       {Txt(passed ? "     Ristlõige rahuldab kõiki kontrolle.  Korras!"
-                   : "     Ristlõige ei rahulda kõiki kontrolle.  Ei rahulda!")},
-       kBold);
+  BlockLine(p, p.runX, kBold)
+      .T(",  ")
+      .Sym("h")
+      .T(" = " + UtilisationText(governing))
+      .T(passed ? "     Ristlõige rahuldab kõiki kontrolle.  Korras!"
+                : "     Ristlõige ei rahulda kõiki kontrolle.  Ei rahulda!");
   p.Canvas().SetTextColor(kBlack);
 }
 
@@ -121,7 +125,7 @@ void PrintSummaryBlock(ReportWriter& p, const std::vector<CheckRecord>& checks,
   // starts on a new page and continues row by row.
   p.NextLine();
   p.lineY = p.NextLine(step, (rows + 4) * step);
-  Text(p, p.leftMargin + 10, p.lineY, {Txt("KONTROLLIDE KOKKUVÕTE")}, kBold);
+  BlockLine(p, p.leftMargin + 10, kBold).T("KONTROLLIDE KOKKUVÕTE");
 
   int page = p.pageIndex;
   p.NextLine();
