@@ -19,22 +19,34 @@ void Advance(ReportWriter& pass, int blank) {
 struct AcwWords {
   const char* open;
   const char* close;
-  const char* closeNumbers;  // null: the value follows the formula
+  const char* closeNumbers;
 };
 
 AcwWords WordsOf(AcwRange range) {
   switch (range) {
     case AcwRange::Low:
       return {"1 + ", " =  ", " = "};
-    case AcwRange::Middle:
-      return {"1 + ", " = ", nullptr};
     case AcwRange::High:
       return {"2,5×(1 - ", ") =  ", ") = "};
+    case AcwRange::Middle:
     case AcwRange::AboveLimit:
     case AcwRange::Tension:
       break;
   }
   return {"MAX[2,5×(1 - ", "); 0] =  ", "); 0] = "};
+}
+
+// 6.2.3(3): between 0,25·f_cd and 0,5·f_cd α_cw is the constant 1,25.
+void PrintMiddleRange(BlockLine& line, const Acw& acw) {
+  line.T(" = 1,25  (0,25×f ")
+      .Sub("cd ")
+      .T(" < ")
+      .Sym("s ")
+      .Sub("cp ")
+      .T(" ≤ 0,5×f ")
+      .Sub("cd ")
+      .T(") = ")
+      .Val(acw.value, "%1.3lf");
 }
 
 void PrintAcw(ReportWriter& pass, const CalcWorkspace& ws, const Acw& acw) {
@@ -44,6 +56,9 @@ void PrintAcw(ReportWriter& pass, const CalcWorkspace& ws, const Acw& acw) {
     line.T(" = 1  (tõmme, ").Sym("s ").Sub("cp ").T(" < 0)").T(" = ").Val(acw.value, "%1.3lf");
     return;
   }
+  if (acw.range == AcwRange::Middle) return PrintMiddleRange(line, acw);
+  // f_cd = α_cc·f_ck/γ_c: α_cc is named only where it is not 1.
+  const bool alphaCc = ws.alpha_cc != 1;
   const AcwWords words = WordsOf(acw.range);
   line.T(" = ")
       .T(words.open)
@@ -54,17 +69,16 @@ void PrintAcw(ReportWriter& pass, const CalcWorkspace& ws, const Acw& acw) {
       .T(" / ")
       .Sym("g ")
       .Sub("c ");
-  line.T(words.close);
-  if (words.closeNumbers != nullptr) {
-    line.T(words.open)
-        .Val(ws.sigma_cp, "%3.1lf")
-        .T("/")
-        .Val(ws.f_ck, "%3.1lf")
-        .T("/")
-        .Val(ws.gamma_c, "%1.1lf")
-        .T(words.closeNumbers);
-  }
-  line.Val(acw.value, "%1.3lf");
+  if (alphaCc) line.T(" / ").Sym("a ").Sub("cc ");
+  line.T(words.close)
+      .T(words.open)
+      .Val(ws.sigma_cp, "%3.1lf")
+      .T("/")
+      .Val(ws.f_ck, "%3.1lf")
+      .T("/")
+      .Val(ws.gamma_c, "%1.1lf");
+  if (alphaCc) line.T("/").Val(ws.alpha_cc, "%1.2lf");
+  line.T(words.closeNumbers).Val(acw.value, "%1.3lf");
 }
 
 // (6.9) at the angle taken, with its verdict against the region's V_Ed.

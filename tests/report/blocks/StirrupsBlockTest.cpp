@@ -87,17 +87,30 @@ TEST(Stirrups, AxialStressOutsideTheRangesStatesTheAcwTaken) {
   const struct {
     double N_cp;  // kN on 600 × 900
     const char* row;
+    double alpha_cc = 1;
   } cases[] = {
       {-540,  // σ_cp = −1 MPa
        "Surutud vöö pingeolukorra tegur α cw  = 1  (tõmme, σ cp  < 0) = 1.000\n"},
       {13500,  // σ_cp = 25 MPa > 30 / 1.5
        "Surutud vöö pingeolukorra tegur α cw  = MAX[2,5×(1 - σ cp  / f ck  / γ c ); 0] =  "
        "MAX[2,5×(1 - 25.0/30.0/1.5); 0] = 0.000\n"},
+      // 6.2.3(3): σ_cp = 4860 kN / 540 000 mm² = 9 MPa, f_cd = 20 MPa:
+      // 0,25·20 = 5 < 9 ≤ 0,5·20 = 10, so α_cw is the constant 1,25.
+      {4860,
+       "Surutud vöö pingeolukorra tegur α cw  = 1,25  (0,25×f cd  < σ cp  ≤ 0,5×f cd ) = "
+       "1.250\n"},
+      // α_cc = 0.85: f_cd = 0.85·30/1.5 = 17 MPa; σ_cp = 2160/540 000 = 4 MPa
+      // ≤ 0,25·17 = 4.25, so α_cw = 1 + 4/17 = 1.235.
+      {2160,
+       "Surutud vöö pingeolukorra tegur α cw  = 1 + σ cp  / f ck  / γ c  / α cc  =  "
+       "1 + 4.0/30.0/1.5/0.85 = 1.235\n",
+       0.85},
   };
   for (const auto& c : cases) {
     CVELMORDoc doc;
     doc.m_showStirrups = 1;
     doc.m_Ncp = c.N_cp;
+    doc.m_alphaCC = c.alpha_cc;
     EXPECT_NE(RecordPass(doc).Text().find(c.row), std::string::npos) << c.N_cp;
   }
 }
