@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/InputFields.h"
 #include "model/ProjectFile.h"
@@ -33,6 +34,7 @@ struct Session {
   CVELMORDoc doc;
   std::string title;  // the job title, and the project file's name in brackets
   std::optional<RecordedReport> report;
+  std::optional<std::vector<CellPaint>> cells;  // the report's text cells, for its SVG pages
   std::optional<std::time_t> printedTime;
   std::string result;
   double largestCover = 0;
@@ -67,8 +69,17 @@ const RecordedReport& Report() {
       setup.footerTimeUtc = true;
     }
     s.report = RecordReport(s.doc, setup, Shaper());
+    s.cells.reset();
   }
   return *s.report;
+}
+
+// The text cells of the report's pages, planned once for all its SVG pages.
+const std::vector<CellPaint>& Cells() {
+  Session& s = TheSession();
+  const RecordedReport& report = Report();
+  if (!s.cells) s.cells = PlanTextCells(report.list);
+  return *s.cells;
 }
 
 }  // namespace
@@ -90,6 +101,9 @@ int VELMOR_EXPORT(velmor_set_font)(int face, const char* data, std::size_t size)
   s.shaper.reset();
   s.fonts.reset();
   s.report.reset();
+  // The faces are read once the last of them is given, not at each.
+  for (const std::string& file : s.fontFiles)
+    if (file.empty()) return 0;
   return Shaper().Fonts().Complete() ? 1 : 0;
 }
 
@@ -127,8 +141,7 @@ std::size_t VELMOR_EXPORT(velmor_export)(int format) {
   } else if (format == 2) {
     s.result = WriteReportPdf(report.list, {s.title, "VELMOR 1.0", s.printedTime}, Shaper());
   } else if (format - 3 < report.list.pageCount) {
-    s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, s.title,
-                            Shaper().Fonts());
+    s.result = WriteSvgPage(report.list, Cells(), format - 3, s.title, Shaper().Fonts());
   } else {
     s.result.clear();
   }
