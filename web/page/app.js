@@ -122,7 +122,33 @@ function DrawPage(page) {
   if (!stale.delete(page)) return;
   const p = [...$('pages').children].indexOf(page);
   const svg = core.SvgPage(p);
-  if (drawn[p] !== svg) page.innerHTML = drawn[p] = svg;
+  if (drawn[p] === svg) return;
+  drawn[p] = svg;
+  const shown = page.querySelector('svg');
+  if (!shown) {
+    page.innerHTML = svg;
+    return;
+  }
+  const parsed = document.createElement('template');
+  parsed.innerHTML = svg;
+  Patch(shown, parsed.content.querySelector('svg'));
+}
+
+// Makes `shown` equal to `fresh` by replacing only the parts that differ, so
+// the browser lays out again just those (a keystroke changes a few numbers).
+function Patch(shown, fresh) {
+  const sameShape = shown.cloneNode(false).isEqualNode(fresh.cloneNode(false)) &&
+                    shown.childNodes.length === fresh.childNodes.length;
+  if (!sameShape) {
+    shown.replaceWith(fresh);
+    return;
+  }
+  const freshChildren = [...fresh.childNodes];
+  [...shown.childNodes].forEach((child, i) => {
+    if (child.isEqualNode(freshChildren[i])) return;
+    if (child.nodeType === Node.ELEMENT_NODE && child.childNodes.length > 0) Patch(child, freshChildren[i]);
+    else child.replaceWith(freshChildren[i]);
+  });
 }
 
 function NearView(page, view) {
