@@ -173,6 +173,15 @@ void PrintConcreteBlock(ReportWriter& p, const CalcWorkspace& ws) {
   p.NextLine();
   Value(p, L, p.lineY, {Txt("Koeffitsient "), Grk("a "), Sub("cc ")}, ws.alpha_cc, " = %1.2lf");
   p.NextLine();
+  // The sketch shows the rest of the section; only a bottom flange has no
+  // other line in the report that names it.
+  if (ws.h_fa > 0) {
+    Value(p, L, p.lineY, {Txt("Alumise vöö laius b "), Sub("f,a "), Txt(" = ")}, ws.b_fa,
+          "%3.1lf mm");
+    Value(p, L + 350, p.lineY, {Txt("Alumise vöö paksus h "), Sub("f,a "), Txt(" = ")}, ws.h_fa,
+          "%3.1lf mm");
+    p.NextLine();
+  }
 }
 
 void PrintSteelBlock(ReportWriter& p, const CalcWorkspace& ws, const BarFit& fit) {

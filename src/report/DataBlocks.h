@@ -1,8 +1,10 @@
-// The input data blocks: "BETOON" and "ARMATUUR" with the two layer tables.
+// The input data blocks: "BETOON" (with the bottom flange, when the section
+// has one) and "ARMATUUR" with the two layer tables.
 #pragma once
 
 #include "calc/BarFit.h"
 #include "calc/CalcWorkspace.h"
+#include "report/PageSize.h"
 
 class ReportWriter;
 
@@ -23,7 +25,7 @@ void PrintDepthsAndAreas(ReportWriter& pass, const DepthsAndAreas& rows);
 // The two layer tables: the height from the top of their titles' line to
 // the lower rule of their longer table, and whether they fit on the page
 // when the titles' line is at `titlePageLineY`. The tables end inside the
-// page frame, whose foot lies 950 units below the body's top.
-constexpr int kPageFrameFoot = 950;
+// page frame, whose foot lies this far below the body's top.
+constexpr int kPageFrameFoot = kReportFrameBottom - kReportBodyTop;
 int LayerTablesHeight(int rows, int lineStep);
 bool LayerTablesFit(int titlePageLineY, int rows, int lineStep);

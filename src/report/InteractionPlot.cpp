@@ -5,24 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "report/FigurePen.h"
 #include "report/NumberFormat.h"
 #include "report/ShearPlot.h"
 
 namespace {
 
-constexpr Pen kBlackPen{PenStyle::Solid, 2, kBlack};
-constexpr Pen kWhitePen{PenStyle::Solid, 2, kWhite};
 constexpr Pen kCurvePen{PenStyle::Solid, 2, kRed};
-const Font kLabelFont{"Arial", 14, 400, 0};
-const Font kTickFont{"Arial", 11, 400, 0};
 constexpr int kMark = 6;  // half the design point's mark
-
-// Far beyond any page, yet well inside int.
-constexpr double kFar = 1e6;
-
-int Unit(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
-
-bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 // One axis: whole ticks of the shear plot's steps from its low end to its
 // high end, 0 among them.
@@ -51,37 +41,28 @@ struct Frame {
   double Y(double N) const { return bottom - (N - n.Low()) / (n.High() - n.Low()) * height; }
 };
 
-void Line(ReportCanvas& dc, double x1, double y1, double x2, double y2) {
-  if (!Finite(x1, y1) || !Finite(x2, y2)) return;
-  dc.MoveTo(Unit(x1), Unit(y1));
-  dc.LineTo(Unit(x2), Unit(y2));
-}
-
-void Text(ReportCanvas& dc, double x, double y, const std::string& text) {
-  if (Finite(x, y)) dc.TextOut(Unit(x), Unit(y), text);
-}
-
-void DrawAxes(ReportCanvas& dc, const Frame& f) {
-  dc.SelectFont(kLabelFont);
+void DrawAxes(FigurePen& pen, const Frame& f) {
+  ReportCanvas& dc = pen.dc();
+  dc.SelectFont(kFigureLabelFont);
   const double x0 = f.X(0), y0 = f.Y(0);
-  Line(dc, f.X(f.m.Low()), y0, f.X(f.m.High()), y0);
-  Text(dc, f.X(f.m.High()) + 10, y0 - 7, "M (kNm)");
+  pen.Line(f.X(f.m.Low()), y0, f.X(f.m.High()), y0);
+  pen.Text(f.X(f.m.High()) + 10, y0 - 7, "M (kNm)");
   // Every second tick is labelled, so the labels keep apart.
-  dc.SelectFont(kTickFont);
+  dc.SelectFont(kFigureTickFont);
   for (int k = -f.m.below; k <= f.m.above; ++k) {
     if (k == 0) continue;
     const double x = f.X(k * f.m.tick);
-    Line(dc, x, y0 - 5, x, y0 + 5);
-    if (k % 2 == 0) Text(dc, x - 20, y0 + 8, FormatValue(" %1.0lf ", k * f.m.tick));
+    pen.Line(x, y0 - 5, x, y0 + 5);
+    if (k % 2 == 0) pen.Text(x - 20, y0 + 8, FormatValue(" %1.0lf ", k * f.m.tick));
   }
-  dc.SelectFont(kLabelFont);
-  Line(dc, x0, f.Y(f.n.Low()), x0, f.Y(f.n.High()));
-  Text(dc, x0 - 20, f.Y(f.n.High()) - 22, " N (kN)");
-  dc.SelectFont(kTickFont);
+  dc.SelectFont(kFigureLabelFont);
+  pen.Line(x0, f.Y(f.n.Low()), x0, f.Y(f.n.High()));
+  pen.Text(x0 - 20, f.Y(f.n.High()) - 22, " N (kN)");
+  dc.SelectFont(kFigureTickFont);
   for (int k = -f.n.below; k <= f.n.above; ++k) {
     const double y = f.Y(k * f.n.tick);
-    Line(dc, x0 - 5, y, x0 + 5, y);
-    Text(dc, x0 - 60, y - 6, FormatValue(" %1.0lf ", k * f.n.tick));
+    pen.Line(x0 - 5, y, x0 + 5, y);
+    pen.Text(x0 - 60, y - 6, FormatValue(" %1.0lf ", k * f.n.tick));
   }
 }
 
@@ -97,17 +78,17 @@ std::vector<InteractionPoint> Outline(const InteractionDiagram& d) {
 
 void DrawInteractionPlot(ReportCanvas& dc, int left, int width, int top, int height,
                          const InteractionDiagram& diagram) {
-  const Pen previousPen = dc.SelectPen(kWhitePen);
+  const Pen previousPen = dc.SelectPen(kFigureClearPen);
   const Brush previousBrush = dc.SelectBrush(Brush{false, kWhite});
   dc.Rectangle(left, top, left + width, top + height);
-  dc.SelectPen(kBlackPen);
+  dc.SelectPen(kFigureLinePen);
   dc.SetBkColor(kWhite);
 
   const std::vector<InteractionPoint> outline = Outline(diagram);
   double mLow = std::min(0.0, diagram.design.M), mHigh = std::max(0.0, diagram.design.M);
   double nLow = std::min(0.0, diagram.design.N), nHigh = std::max(0.0, diagram.design.N);
   for (const InteractionPoint& p : outline) {
-    if (!Finite(p.M, p.N)) continue;
+    if (!FigurePen::Finite({p.M, p.N})) continue;
     mLow = std::min(mLow, p.M);
     mHigh = std::max(mHigh, p.M);
     nLow = std::min(nLow, p.N);
@@ -116,29 +97,19 @@ void DrawInteractionPlot(ReportCanvas& dc, int left, int width, int top, int hei
   // Room for the labels: the axes take the middle 80 % of the box.
   const Frame f{AxisFor(mLow, mHigh), AxisFor(nLow, nHigh), left + 0.12 * width,
                 top + 0.88 * height,  0.76 * width,         0.76 * height};
-  DrawAxes(dc, f);
+  FigurePen axes(dc);
+  DrawAxes(axes, f);
 
   dc.SelectPen(kCurvePen);
-  bool down = false;
-  for (const InteractionPoint& p : outline) {
-    const double x = f.X(p.M), y = f.Y(p.N);
-    if (!Finite(x, y)) {
-      down = false;
-      continue;
-    }
-    if (down)
-      dc.LineTo(Unit(x), Unit(y));
-    else
-      dc.MoveTo(Unit(x), Unit(y));
-    down = true;
-  }
+  FigurePen curve(dc);
+  for (const InteractionPoint& p : outline) curve.LineTo(f.X(p.M), f.Y(p.N));
 
-  dc.SelectPen(kBlackPen);
+  dc.SelectPen(kFigureLinePen);
   const double x = f.X(diagram.design.M), y = f.Y(diagram.design.N);
-  Line(dc, x - kMark, y - kMark, x + kMark, y + kMark);
-  Line(dc, x - kMark, y + kMark, x + kMark, y - kMark);
-  dc.SelectFont(kLabelFont);
-  Text(dc, x + 10, y - 20, "(M Ed; N Ed)");
+  axes.Line(x - kMark, y - kMark, x + kMark, y + kMark);
+  axes.Line(x - kMark, y + kMark, x + kMark, y - kMark);
+  dc.SelectFont(kFigureLabelFont);
+  axes.Text(x + 10, y - 20, "(M Ed; N Ed)");
 
   dc.SelectPen(previousPen);
   dc.SelectBrush(previousBrush);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "report/NumberFormat.h"
+#include "report/PageSize.h"
 #include "report/ReportWriter.h"
 
 namespace {
@@ -56,9 +57,9 @@ std::string ReportWriter::FooterDate() const {
   return ok ? CtimeText(t) : std::string();
 }
 
-void ReportWriter::DrawLetterhead(int page, int height) {
+void ReportWriter::DrawLetterhead(int page) {
   ReportCanvas& dc = canvas_;
-  const int top = page * height;
+  const int top = page * kReportPageHeight;
   const Font label{"Times New Roman", 16, 400};
   dc.SetTextColor(kBlack);
   dc.SetBkColor(kWhite);
@@ -99,24 +100,25 @@ void ReportWriter::DrawLetterhead(int page, int height) {
   dc.SetTextColor(kBlack);
 }
 
-void ReportWriter::DrawPageFooter(int page, int height) {
+void ReportWriter::DrawPageFooter(int page) {
   ReportCanvas& dc = canvas_;
-  const int top = page * height;
+  const int top = page * kReportPageHeight;
   dc.SelectFont({"Arial", 14, 400});
-  dc.TextOut(50, top + 1125, "Arvutas: ");
+  dc.TextOut(50, top + kReportFooterY, "Arvutas: ");
   int x = 50 + dc.GetTextExtent("Arvutas: ").width;
-  dc.TextOut(x, top + 1125, furniture_.calculatedBy);
-  dc.TextOut(250, top + 1125, "Programmi omanik: ");
+  dc.TextOut(x, top + kReportFooterY, furniture_.calculatedBy);
+  dc.TextOut(250, top + kReportFooterY, "Programmi omanik: ");
   x = 250 + dc.GetTextExtent("Programmi omanik: ").width;
-  dc.TextOut(x, top + 1125, furniture_.programOwner);
+  dc.TextOut(x, top + kReportFooterY, furniture_.programOwner);
 
-  dc.TextOut(650, top + 1125, "Leht ");
+  dc.TextOut(650, top + kReportFooterY, "Leht ");
   const int numbersX = 650 + dc.GetTextExtent("Leht ").width;
-  dc.TextOut(numbersX, top + 1125, FormatInts("%d / %d", page + 1, page + 1));
+  dc.TextOut(numbersX, top + kReportFooterY, FormatInts("%d / %d", page + 1, page + 1));
   // Every earlier page learns the new page count; the opaque text cell covers the old one.
   if (page > 0)
     for (int i = 0; i <= page; ++i)
-      dc.TextOut(numbersX, i * height + 1125, FormatInts("%d / %d", i + 1, page + 1));
+      dc.TextOut(numbersX, i * kReportPageHeight + kReportFooterY,
+                 FormatInts("%d / %d", i + 1, page + 1));
 
-  dc.TextOut(50, top + 1165, FooterDate());
+  dc.TextOut(50, top + kReportDateY, FooterDate());
 }

@@ -1,5 +1,6 @@
 // The drawing surface of the report: integer report units, y downward, one
-// page every 1229 units. Every output (screen, printer, PDF, text) implements it.
+// page every kReportPageHeight units (report/PageSize.h). Every output
+// (screen, printer, PDF, text) implements it.
 #pragma once
 
 #include <cstdint>

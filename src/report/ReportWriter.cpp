@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "report/PageSize.h"
+
 namespace {
 
-constexpr int kBodyBottom = 925;  // lowest pageLineY + need that fits a page
-constexpr int kBodyTop = 150;     // body lines are measured from here
 constexpr Color kSeparatorGrey{210, 210, 210};
 
 }  // namespace
@@ -18,15 +18,15 @@ void ReportWriter::StartFirstPage() {
   canvas_.SetTextColor(kBlack);
   canvas_.SetBkColor(kWhite);
   DrawPageFrame(0);
-  DrawPageFooter(0, pageHeight);
-  DrawLetterhead(0, pageHeight);
+  DrawPageFooter(0);
+  DrawLetterhead(0);
   DrawSeparator(1);
-  DrawSeparator(pageHeight + 1);
+  DrawSeparator(kReportPageHeight + 1);
 }
 
 int ReportWriter::NextLine(int step, int need) {
   pageLineY += step;
-  if (pageLineY + need > kBodyBottom) {
+  if (pageLineY + need > kReportBodyBottom) {
     ++pageIndex;
     pageLineY = step;
     ++pageCount;
@@ -34,11 +34,11 @@ int ReportWriter::NextLine(int step, int need) {
     canvas_.SelectPen(Pen{});
     canvas_.SetTextColor(kBlack);
     DrawPageFrame(page);
-    DrawPageFooter(page, pageHeight);
-    DrawLetterhead(page, pageHeight);
-    DrawSeparator((page + 1) * pageHeight + 1);
+    DrawPageFooter(page);
+    DrawLetterhead(page);
+    DrawSeparator((page + 1) * kReportPageHeight + 1);
   }
-  return pageLineY + pageIndex * pageHeight + kBodyTop;
+  return pageLineY + pageIndex * kReportPageHeight + kReportBodyTop;
 }
 
 int ReportWriter::NextLine() {
@@ -47,10 +47,11 @@ int ReportWriter::NextLine() {
 }
 
 void ReportWriter::DrawPageFrame(int page) {
-  const int top = page * pageHeight;
+  const int top = page * kReportPageHeight;
   canvas_.SelectPen(Pen{});
   const Brush previous = canvas_.SelectBrush(Brush{false, kWhite});
-  canvas_.Rectangle(frameLeft, top + 120, 850, top + 1100);
+  canvas_.Rectangle(kReportFrameLeft, top + kReportFrameTop, kReportFrameRight,
+                    top + kReportFrameBottom);
   canvas_.SelectBrush(previous);
 }
 
@@ -58,6 +59,6 @@ void ReportWriter::DrawSeparator(int y) {
   if (!furniture_.pageSeparators) return;
   canvas_.SelectPen(Pen{PenStyle::Dash, 0, kSeparatorGrey});
   canvas_.MoveTo(0, y);
-  canvas_.LineTo(900, y);
+  canvas_.LineTo(kReportPageWidth, y);
   canvas_.SelectPen(Pen{});
 }

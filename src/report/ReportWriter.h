@@ -33,7 +33,6 @@ class ReportWriter {
   ReportWriter(ReportCanvas& canvas, PageFurniture furniture);
 
   // Layout values (report units).
-  int pageHeight = 1229;
   int pageIndex = 0;
   int pageCount = 1;
   int pageLineY = 0;
@@ -42,7 +41,6 @@ class ReportWriter {
   int textHeight = 19;
   int leftMargin = 50;
   int runX = 50;
-  int frameLeft = 25;
 
   ReportCanvas& Canvas() { return canvas_; }
 
@@ -56,8 +54,8 @@ class ReportWriter {
   // An ordinary line advance: sets and returns lineY.
   int NextLine();
 
-  void DrawLetterhead(int page, int height);
-  void DrawPageFooter(int page, int height);
+  void DrawLetterhead(int page);
+  void DrawPageFooter(int page);
 
  private:
   void DrawPageFrame(int page);

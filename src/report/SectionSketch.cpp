@@ -5,69 +5,34 @@
 #include <initializer_list>
 #include <utility>
 
+#include "report/FigurePen.h"
 #include "report/NumberFormat.h"
+#include "report/PageSize.h"
 
 namespace {
 
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kMagenta{255, 0, 255};
 constexpr Pen kClearPen{PenStyle::Solid, 2, kWhite};
 constexpr Pen kOutlinePen{PenStyle::Solid, 2, kBlack};
 constexpr Pen kThinPen{PenStyle::Solid, 0, kBlack};
 constexpr Pen kCentroidPen{PenStyle::Solid, 0, kWhite};
-constexpr Pen kDimensionPen{PenStyle::Solid, 0, kBlue};
+constexpr Pen kDimensionPen{PenStyle::Solid, 0, kFigureBlue};
 constexpr Pen kZeroLinePen{PenStyle::DashDot, 0, kRed};
-const Font kLabelFont{"Arial", 14, 400, 0};
-const Font kUpwardFont{"Arial", 12, 400, 900};
 
 // A layer of more bars than this is drawn with this many: beyond it the discs
 // merge into one band anyway, and a mistyped count must not stall the pass.
 constexpr double kMostBarsDrawn = 200;
-constexpr double kLargestRadius = 1229;  // a page's height
+constexpr double kLargestRadius = kReportPageHeight;
 
-// A finite coordinate is clamped far off the page before it is truncated
-// toward zero; a shape with a coordinate that is not a number is not drawn.
-constexpr double kFar = 1e6;
-int Unit(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
-bool Finite(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-class Sketch {
+// The figure's pen with the shapes only the section sketch draws.
+class Sketch : public FigurePen {
  public:
-  explicit Sketch(ReportCanvas& dc) : dc_(dc) {}
-  ReportCanvas& dc() { return dc_; }
+  using FigurePen::FigurePen;
 
-  void MoveTo(double x, double y) {
-    down_ = Finite({x, y});
-    if (down_) dc_.MoveTo(Unit(x), Unit(y));
-  }
-  void LineTo(double x, double y) {
-    if (!Finite({x, y})) {
-      down_ = false;
-      return;
-    }
-    if (down_)
-      dc_.LineTo(Unit(x), Unit(y));
-    else
-      dc_.MoveTo(Unit(x), Unit(y));
-    down_ = true;
-  }
-  void Line(double x1, double y1, double x2, double y2) {
-    MoveTo(x1, y1);
-    LineTo(x2, y2);
-  }
-  void Rectangle(double l, double t, double r, double b) {
-    if (Finite({l, t, r, b})) dc_.Rectangle(Unit(l), Unit(t), Unit(r), Unit(b));
-  }
   // A disc wider than a page (a mistyped bar diameter) is not drawn: it
   // would show nothing but cost the painter time without bound.
   void Disc(double x, double y, double r) {
     if (Finite({x, y, r}) && r <= kLargestRadius)
-      dc_.Ellipse(Unit(x - r), Unit(y - r), Unit(x + r), Unit(y + r));
-  }
-  void Text(double x, double y, std::string_view text) {
-    if (Finite({x, y})) dc_.TextOut(Unit(x), Unit(y), text);
+      dc().Ellipse(Unit(x - r), Unit(y - r), Unit(x + r), Unit(y + r));
   }
   void Label(double x, double y, double value) { Text(x, y, FormatValue(" %3.1lf ", value)); }
 
@@ -80,10 +45,6 @@ class Sketch {
       Line(x - 4, y + 4, x + 4, y - 4);
     }
   }
-
- private:
-  ReportCanvas& dc_;
-  bool down_ = false;
 };
 
 // Outline geometry of the section in report units.
@@ -141,7 +102,7 @@ void DrawBars(Sketch& sk, const Shape& s, const CalcWorkspace& ws, double yStart
 
 void DrawCentroid(Sketch& sk, double x, double y, double r) {
   const Pen pen = sk.dc().SelectPen(kCentroidPen);
-  const Brush brush = sk.dc().SelectBrush(Brush{false, kMagenta});
+  const Brush brush = sk.dc().SelectBrush(Brush{false, kFigureMagenta});
   sk.Disc(x, y, r);
   sk.dc().SelectBrush(brush);
   sk.dc().SelectPen(pen);
@@ -201,8 +162,8 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
   DrawBars(sk, s, ws, s.bottom - cb - dw / 2, -1, ws.layersT, ws.phiT, ws.barsT, ws.gapT);
   DrawBars(sk, s, ws, s.top + ct + dw / 2, +1, ws.layersC, ws.phiC, ws.barsC, ws.gapC);
 
-  dc.SelectFont(kLabelFont);
-  dc.SetTextColor(kMagenta);
+  dc.SelectFont(kFigureLabelFont);
+  dc.SetTextColor(kFigureMagenta);
   const double yd = s.top + ws.d * s.k, yd2 = s.top + ws.d2 * s.k;
   DrawCentroid(sk, s.cx, yd, 4);
   sk.Text(s.cx - s.ww - 24, yd - 7, "C");
@@ -212,7 +173,7 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
   }
 
   dc.SelectPen(kDimensionPen);
-  dc.SetTextColor(kBlue);
+  dc.SetTextColor(kFigureBlue);
   if (ws.b_f > 0 && ws.h_f > 0) {
     sk.Dimension(s.cx - s.wf, s.top - 20, s.cx + s.wf, s.top - 20, 1, 0);
     sk.Label(s.cx - 13, s.top - 27, ws.b_f);
@@ -239,7 +200,7 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
     sk.Label(s.cx - 13, s.bottom + 13, ws.b_w);
   }
   if (ws.h_w > 0) {
-    dc.SelectFont(kUpwardFont);
+    dc.SelectFont(kFigureUpwardFont);
     // Left of the wider flange.
     const double outer = std::max(s.wf, s.wa);
     double x = s.cx - outer - 60;
@@ -250,12 +211,12 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
     sk.Label(x - 6, s.bottom - s.hw + 13, ws.h_w);
   }
 
-  dc.SelectFont(kUpwardFont);
+  dc.SelectFont(kFigureUpwardFont);
   double x = s.cx + s.ww + 40;
   sk.Dimension(x, s.top, x, yd, 0, 1);
   sk.Label(x - 6, s.top + ws.d * s.k / 2 + 17, ws.d);
 
-  dc.SelectFont(kLabelFont);
+  dc.SelectFont(kFigureLabelFont);
   if (ws.A_s2 > 0) {
     x = s.cx + s.ww + 60;
     sk.Dimension(x, s.top, x, yd2, 0, 1);
@@ -269,13 +230,13 @@ void DrawSectionSketch(ReportCanvas& dc, const CalcWorkspace& ws, int left, int 
   const double ys = s.top + ws.y * s.k;
   dc.SelectPen(kZeroLinePen);
   sk.Line(left + 15, ys, 0.99 * (left + size), ys);
-  dc.SetTextColor(kMagenta);
+  dc.SetTextColor(kFigureMagenta);
   sk.Text(left + size - 10, ys - 16, "s");
   sk.Text(left + 10, ys - 16, "s");
   dc.SelectPen(kDimensionPen);
   x = s.cx + s.ww + 90;
   sk.Dimension(x, s.top, x, ys, 0, 1);
-  dc.SetTextColor(kBlue);
+  dc.SetTextColor(kFigureBlue);
   sk.Label(x + 40, ys + 15, ws.y);
   sk.MoveTo(x, s.top + ws.y * s.k / 2);
   sk.LineTo(x + 30, ys + 25);

@@ -4,57 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "report/FigurePen.h"
 #include "report/NumberFormat.h"
 
 namespace {
 
 constexpr int kPoints = 11;
 constexpr int kHatchLines = 51;
-constexpr Color kBlue{0, 0, 255};
-constexpr Pen kBlackPen{PenStyle::Solid, 2, kBlack};
-constexpr Pen kWhitePen{PenStyle::Solid, 2, kWhite};
 constexpr Pen kEnvelopePen{PenStyle::DashDot, 2, kRed};
-const Font kLabelFont{"Arial", 14, 400, 0};
-const Font kUpwardFont{"Arial", 12, 400, 900};
-
-// Far beyond any page, yet well inside int: a finite coordinate is clamped to
-// this before it is truncated toward zero.
-constexpr double kFar = 1e6;
-
-int Unit(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
-
-bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
-// Draws a polyline point by point; a point that is not a number lifts the pen.
-class Polyline {
- public:
-  explicit Polyline(ReportCanvas& dc) : dc_(dc) {}
-  void To(double x, double y) {
-    if (!Finite(x, y)) {
-      down_ = false;
-      return;
-    }
-    if (down_)
-      dc_.LineTo(Unit(x), Unit(y));
-    else
-      dc_.MoveTo(Unit(x), Unit(y));
-    down_ = true;
-  }
-
- private:
-  ReportCanvas& dc_;
-  bool down_ = false;
-};
-
-void Line(ReportCanvas& dc, double x1, double y1, double x2, double y2) {
-  if (!Finite(x1, y1) || !Finite(x2, y2)) return;
-  dc.MoveTo(Unit(x1), Unit(y1));
-  dc.LineTo(Unit(x2), Unit(y2));
-}
-
-void Text(ReportCanvas& dc, double x, double y, const std::string& text) {
-  if (Finite(x, y)) dc.TextOut(Unit(x), Unit(y), text);
-}
 
 // The chart's geometry: screen position of (x in m, V in kN).
 struct Frame {
@@ -101,35 +58,36 @@ Frame MakeFrame(int left, int width, int top, int height, const std::array<doubl
 
 void DrawAxes(ReportCanvas& dc, const Frame& f, const ShearAxis& axis,
               const std::array<double, 11>& x) {
-  dc.SelectFont(kLabelFont);
-  Line(dc, f.G - f.E, f.H + f.F, f.G + f.E, f.H + f.F);
-  Text(dc, f.G + f.E + 20, f.H + f.F - 7, "m");
+  FigurePen pen(dc);
+  dc.SelectFont(kFigureLabelFont);
+  pen.Line(f.G - f.E, f.H + f.F, f.G + f.E, f.H + f.F);
+  pen.Text(f.G + f.E + 20, f.H + f.F - 7, "m");
 
-  dc.SelectFont(kUpwardFont);
+  dc.SelectFont(kFigureUpwardFont);
   for (double xj : x) {
     if (!std::isfinite(xj)) continue;
     const double X = f.X(xj);
-    Line(dc, X, f.H + f.F - 10, X, f.H + f.F + 10);
-    Text(dc, X - 6, f.H + f.F + 45, FormatValue(" %2.2lf ", xj));
+    pen.Line(X, f.H + f.F - 10, X, f.H + f.F + 10);
+    pen.Text(X - 6, f.H + f.F + 45, FormatValue(" %2.2lf ", xj));
   }
 
-  dc.SelectFont(kLabelFont);
+  dc.SelectFont(kFigureLabelFont);
   const double axisTop = f.H + f.F - axis.top * f.sy;
-  Line(dc, f.G - f.E, f.H + f.F, f.G - f.E, axisTop);
-  Text(dc, f.G - f.E - 20, axisTop - 20, " V (kN)");
-  Line(dc, f.G - f.E - 10, f.H + f.F, f.G - f.E + 10, f.H + f.F);
-  Text(dc, f.G - f.E - 20, f.H + f.F - 5, "0");
+  pen.Line(f.G - f.E, f.H + f.F, f.G - f.E, axisTop);
+  pen.Text(f.G - f.E - 20, axisTop - 20, " V (kN)");
+  pen.Line(f.G - f.E - 10, f.H + f.F, f.G - f.E + 10, f.H + f.F);
+  pen.Text(f.G - f.E - 20, f.H + f.F - 5, "0");
   for (int w = 1; w <= 10; ++w) {
     const double y = f.H + f.F - w * axis.tick * f.sy;
-    Line(dc, f.G - f.E - 10, y, f.G - f.E + 10, y);
-    Text(dc, f.G - f.E - 40, y - 5, FormatValue(" %1.0lf ", w * axis.tick));
+    pen.Line(f.G - f.E - 10, y, f.G - f.E + 10, y);
+    pen.Text(f.G - f.E - 40, y - 5, FormatValue(" %1.0lf ", w * axis.tick));
   }
 }
 
 void DrawDiagram(ReportCanvas& dc, const Frame& f, const std::array<double, 11>& x,
                  const std::array<double, 11>& v) {
-  Polyline line(dc);
-  for (int j = 0; j < kPoints; ++j) line.To(f.X(x[j]), f.YIn(v[j]));
+  FigurePen line(dc);
+  for (int j = 0; j < kPoints; ++j) line.LineTo(f.X(x[j]), f.YIn(v[j]));
 }
 
 // Vertical lines from the x axis to the diagram at 51 even steps, each found
@@ -137,6 +95,7 @@ void DrawDiagram(ReportCanvas& dc, const Frame& f, const std::array<double, 11>&
 void DrawHatching(ReportCanvas& dc, const Frame& f, const std::array<double, 11>& x,
                   const std::array<double, 11>& v) {
   if (f.sx == 0) return;
+  FigurePen pen(dc);
   const double step = 2 * f.E / kHatchLines;
   int j = 0;
   for (int w = 1; w <= kHatchLines; ++w) {
@@ -146,31 +105,31 @@ void DrawHatching(ReportCanvas& dc, const Frame& f, const std::array<double, 11>
     const double run = x[j + 1] - x[j];
     // A vertical jump of the diagram (two equal abscissae) has no slope.
     const double ve = run == 0 ? v[j + 1] : v[j + 1] - (x[j + 1] - e) * (v[j + 1] - v[j]) / run;
-    Line(dc, X, f.H + f.F, X, f.YIn(ve));
+    pen.Line(X, f.H + f.F, X, f.YIn(ve));
   }
 }
 
 void DrawEnvelope(ReportCanvas& dc, const Frame& f, const ShearPlotEnvelope& env) {
+  FigurePen pen(dc);
   dc.SelectPen(kEnvelopePen);
-  Polyline line(dc);
-  line.To(f.G - f.E, f.YIn(env.v[0]));
+  pen.LineTo(f.G - f.E, f.YIn(env.v[0]));
   for (size_t k = 1; k < env.x.size(); ++k)
-    if (env.x[k] > 0 && env.v[k] > 0) line.To(f.XIn(env.x[k]), f.YIn(env.v[k]));
+    if (env.x[k] > 0 && env.v[k] > 0) pen.LineTo(f.XIn(env.x[k]), f.YIn(env.v[k]));
 
   // Each step of the envelope ends a region: its number stands over the
   // middle of the region, unless the step drops to an unused entry.
-  dc.SelectFont(kLabelFont);
+  dc.SelectFont(kFigureLabelFont);
   int n = 1;
   double start = env.x[0];
   for (size_t k = 0; k + 1 < env.x.size(); ++k) {
     if (env.v[k] == env.v[k + 1]) continue;
     if (env.v[k + 1] > 0)
-      Text(dc, f.XIn(start + (env.x[k] - start) / 2) - 3, f.YIn(env.v[k]) - 20,
-           " " + std::to_string(n));
+      pen.Text(f.XIn(start + (env.x[k] - start) / 2) - 3, f.YIn(env.v[k]) - 20,
+               " " + std::to_string(n));
     ++n;
     start = env.x[k + 1];
   }
-  dc.SelectPen(kBlackPen);
+  dc.SelectPen(kFigureLinePen);
 }
 
 }  // namespace
@@ -196,16 +155,16 @@ ShearAxis ShearAxisFor(double vAbsMax) {
 void DrawShearPlot(ReportCanvas& dc, int left, int width, int top, int height,
                    const std::array<double, 11>& x, const std::array<double, 11>& v,
                    const ShearPlotEnvelope* envelope) {
-  const Pen previousPen = dc.SelectPen(envelope ? kWhitePen : kBlackPen);
+  const Pen previousPen = dc.SelectPen(envelope ? kFigureClearPen : kFigureLinePen);
   Brush previousBrush;
   if (envelope) {
     previousBrush = dc.SelectBrush(Brush{false, kWhite});
     dc.Rectangle(left, top, left + width, top + height);
-    dc.SelectPen(kBlackPen);
+    dc.SelectPen(kFigureLinePen);
     dc.SetBkColor(kWhite);
   } else {
     dc.Rectangle(left, top, left + width, top + height);
-    dc.SetTextColor(kBlue);
+    dc.SetTextColor(kFigureBlue);
   }
 
   double vAbsMax = 0;

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "report/PageSize.h"
+
 namespace {
 
 struct PlacedText {
@@ -18,13 +20,12 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
 
 std::string ExportText(const DisplayList& list) {
-  constexpr int kPageHeight = 1229;
   // page -> line y -> texts in drawing order
   std::map<int, std::map<int, Line>> pages;
   for (const DrawOp& operation : list.ops) {
     const auto* t = std::get_if<op::TextOut>(&operation);
     if (t == nullptr || t->text.empty()) continue;
-    Line& line = pages[FloorDiv(t->lineY, kPageHeight)][t->lineY];
+    Line& line = pages[FloorDiv(t->lineY, kReportPageHeight)][t->lineY];
     // A text drawn over an earlier one at the same place replaces it, as on paper.
     auto same = std::find_if(line.begin(), line.end(),
                              [&](const PlacedText& p) { return p.x == t->x && p.y == t->y; });

@@ -76,6 +76,26 @@ TEST(DataBlocks, DefaultProjectRestatesTheInput) {
   EXPECT_FALSE(AllBold(LineWith(r.list, "Koeffitsient ")));
 }
 
+// A bottom flange is named on a line of its own after α_cc; a section without
+// one (either dimension 0) keeps the block as it was.
+TEST(DataBlocks, ConcreteBlockNamesTheBottomFlange) {
+  struct Case {
+    double b_fa, h_fa;
+    const char* line;  // after "Koeffitsient α cc  = 1.00"
+  };
+  for (const Case& c : {Case{800, 150,
+                             "Alumise vöö laius b f,a  = 800.0 mm\t"
+                             "Alumise vöö paksus h f,a  = 150.0 mm"},
+                        Case{800, 0, "ARMATUUR   "}, Case{0, 150, "ARMATUUR   "}}) {
+    CVELMORDoc doc = DataBlocks();
+    doc.m_bfa = c.b_fa;
+    doc.m_hfa = c.h_fa;
+    const std::vector<std::string> lines = LinesFrom(RecordPass(doc), "Koeffitsient α cc  = 1.00");
+    ASSERT_GE(lines.size(), 2u) << c.b_fa << " " << c.h_fa;
+    EXPECT_EQ(lines[1], c.line) << c.b_fa << " " << c.h_fa;
+  }
+}
+
 TEST(DataBlocks, SteelBlockAloneStartsOnTheFirstBodyLine) {
   CVELMORDoc doc;
   doc.m_showSteel = 1;
