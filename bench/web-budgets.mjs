@@ -1,48 +1,45 @@
 // The web edition's budgets (docs/performance.md), measured in headless
 // Chromium from a local server: the first full paint of the default project
 // with a cold cache, keystroke to repainted report (p90), and the bytes the
-// page transfers, raw and gzip-compressed, fonts included.
+// page transfers as scripts/web sends them (compressed), fonts included.
 //   node bench/web-budgets.mjs [BUILD_WEB] [RUNS]   (after scripts/build-web)
-import { readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { extname, join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { createInterface } from 'node:readline';
 
 const require = createRequire(new URL('../web/tests/', import.meta.url));
 const { chromium } = require('playwright-core');
 const site = process.argv[2] ?? 'build-web';
 const runs = Number(process.argv[3] ?? 7);
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
-let raw = 0, packed = 0;
-const server = createServer((request, response) => {
-  const path = join(site, new URL(request.url, 'http://x').pathname);
-  try {
-    const body = readFileSync(path);
-    raw += body.length;
-    packed += gzipSync(body, { level: 9 }).length;
-    response.writeHead(200, { 'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-}).listen(0, '127.0.0.1');
-await new Promise((done) => server.on('listening', done));
-const address = `http://127.0.0.1:${server.address().port}/index.html`;
+// The server scripts/web runs, on a free port: it sends the files compressed.
+const server = spawn('python3', [new URL('../scripts/web-server.py', import.meta.url).pathname, site, '0'],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+const { value: line } = await createInterface({ input: server.stdout })[Symbol.asyncIterator]().next();
+const address = `${line.match(/http:\S+/)[0]}index.html`;
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const p90 = (v) => [...v].sort((a, b) => a - b)[Math.ceil(v.length * 0.9) - 1];
 const nextFrame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
 const paints = [], keystrokes = [];
+let raw = 0, packed = 0;
 for (let run = 0; run < runs; ++run) {
-  raw = packed = 0;
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });  // a cold cache
   const page = await context.newPage();
+  // The page itself notes the frame after its report is in place, so the
+  // figure holds none of the driver's own delays.
+  await page.addInitScript(`new MutationObserver((changes, watch) => {
+    if (document.body?.dataset.ready !== 'true') return;
+    watch.disconnect();
+    (${nextFrame})().then(() => { window.firstFullPaint = performance.now(); });
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] })`);
   await page.goto(address);
-  await page.waitForSelector('body[data-ready="true"]');
-  paints.push(await page.evaluate(`(${nextFrame})().then(() => performance.now())`));
+  await page.waitForFunction(() => window.firstFullPaint !== undefined);
+  paints.push(await page.evaluate(() => window.firstFullPaint));
+  // What crossed the wire (encoded) and what the page received (decoded).
+  [packed, raw] = await page.evaluate(() => performance.getEntries()
+    .filter((e) => e.encodedBodySize !== undefined)
+    .reduce(([p, r], e) => [p + e.encodedBodySize, r + e.decodedBodySize], [0, 0]));
   for (let i = 0; i < 20; ++i) {
     keystrokes.push(await page.evaluate(async ([value, frame]) => {
       const box = document.querySelector('input[name="m_MEd"]');
@@ -56,7 +53,7 @@ for (let run = 0; run < runs; ++run) {
   await context.close();
 }
 await browser.close();
-server.close();
+server.kill();
 console.log(`first full paint, cold cache: median ${median(paints).toFixed(0)} ms (max ${Math.max(...paints).toFixed(0)} ms; budget 1000 ms)`);
 console.log(`keystroke to repainted report: p90 ${p90(keystrokes).toFixed(1)} ms, median ${median(keystrokes).toFixed(1)} ms (budget p90 50 ms)`);
-console.log(`transferred: ${(raw / 1e6).toFixed(2)} MB raw, ${(packed / 1e6).toFixed(2)} MB gzip-compressed (budget 3 MB compressed)`);
+console.log(`transferred: ${(raw / 1e6).toFixed(2)} MB decoded, ${(packed / 1e6).toFixed(2)} MB as sent (budget 3 MB compressed)`);

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/ReportSelection.h"
-#include "render/Export.h"
+#include "export/ExportFormat.h"
 
 struct CommandLine {
   QStringList projects;                   // .vlm files, "-" standard input; none: a new project

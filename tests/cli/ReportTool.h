@@ -16,11 +16,13 @@ struct ToolRun {
   QByteArray out, err;
 };
 
-// How a run is set up beyond its arguments: standard input from a file, and
-// something done in the child before the tool starts (a resource limit).
+// How a run is set up beyond its arguments: standard input from a file,
+// something done in the child before the tool starts (a resource limit), and
+// another copy of the tool to run.
 struct ToolSetup {
   QString standardInput;
   std::function<void()> inChild;
+  QString program = QStringLiteral(VELMOR_REPORT_BIN);
 };
 
 // Runs the tool in `workDir` with a fixed footer date, so runs compare byte
@@ -35,7 +37,7 @@ inline ToolRun RunReportTool(const QStringList& args, const QString& workDir,
   tool.setWorkingDirectory(workDir);
   if (!setup.standardInput.isEmpty()) tool.setStandardInputFile(setup.standardInput);
   if (setup.inChild) tool.setChildProcessModifier(setup.inChild);
-  tool.start(QStringLiteral(VELMOR_REPORT_BIN), args);
+  tool.start(setup.program, args);
   tool.waitForFinished(120000);
   ToolRun run;
   run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;

@@ -179,6 +179,35 @@ TEST_F(VelmorReport, PngWritesNumberedPages) {
   EXPECT_EQ(QImage(Path("page-1.png")).size(), QSize(1240, 1754));
 }
 
+// PNG pages are painted by velmor-report-qt from the exporter's own folder,
+// never one found on PATH or in the working folder. A copy of the exporter
+// without it says which program is missing and writes nothing; the exports
+// the core writes need nothing beside it.
+TEST_F(VelmorReport, PngNeedsItsPainterBesideTheExporter) {
+  QTemporaryDir bin;
+  const QString alone = bin.filePath("velmor-report");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VELMOR_REPORT_BIN), alone));
+  QFile decoy(Path("velmor-report-qt"));
+  ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+  decoy.write("#!/bin/sh\ntouch decoy-ran\n");
+  decoy.close();
+  decoy.setPermissions(decoy.permissions() | QFileDevice::ExeOwner);
+  QProcessEnvironment withDecoy = env;
+  withDecoy.insert("PATH", dir.path() + ":" + qEnvironmentVariable("PATH"));
+  ToolSetup setup;
+  setup.program = alone;
+
+  ToolRun run = RunReportTool({"-o", "page.png"}, dir.path(), withDecoy, setup);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(bin.filePath("velmor-report-qt").toUtf8() + ": cannot start it"))
+      << run.err.toStdString();
+  EXPECT_EQ(Files(), QStringList{"velmor-report-qt"});
+
+  run = RunReportTool({"-o", "new.pdf"}, dir.path(), withDecoy, setup);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(Files(), (QStringList{"new.pdf", "velmor-report-qt"}));
+}
+
 TEST_F(VelmorReport, FolderOutputNamesTheFileAfterTheProject) {
   ASSERT_EQ(Run({"-o", "out/", "--format", "json"}).exitCode, 1);  // the folder must exist
   QDir(dir.path()).mkdir("out");

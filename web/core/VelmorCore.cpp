@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "PanelInputs.h"
 #include "model/InputFields.h"
@@ -35,6 +36,7 @@ struct Session {
   CVELMORDoc doc;
   std::string fileName;  // the project file's name, empty for a new project
   std::optional<RecordedReport> report;
+  std::optional<std::vector<CellPaint>> cells;  // the report's text cells, for its SVG pages
   std::optional<std::time_t> printedTime;
   std::time_t localOffset = 0;  // the local zone's seconds ahead of UTC
   std::string result;
@@ -70,6 +72,7 @@ const RecordedReport& Report() {
     setup.footerTime = s.printedTime ? *s.printedTime : std::time(nullptr) + s.localOffset;
     setup.footerTimeUtc = true;
     s.report = RecordReport(s.doc, setup, Shaper());
+    s.cells.reset();
   }
   return *s.report;
 }
@@ -84,6 +87,14 @@ std::string Title() {
 int Changed(bool changed) {
   if (changed) TheSession().report.reset();
   return changed ? 1 : 0;
+}
+
+// The text cells of the report's pages, planned once for all its SVG pages.
+const std::vector<CellPaint>& Cells() {
+  Session& s = TheSession();
+  const RecordedReport& report = Report();
+  if (!s.cells) s.cells = PlanTextCells(report.list);
+  return *s.cells;
 }
 
 }  // namespace
@@ -105,6 +116,9 @@ int VELMOR_EXPORT(velmor_set_font)(int face, const char* data, std::size_t size)
   s.shaper.reset();
   s.fonts.reset();
   s.report.reset();
+  // The faces are read once the last of them is given, not at each.
+  for (const std::string& file : s.fontFiles)
+    if (file.empty()) return 0;
   return Shaper().Fonts().Complete() ? 1 : 0;
 }
 
@@ -149,8 +163,7 @@ std::size_t VELMOR_EXPORT(velmor_export)(int format) {
   } else if (format == 2) {
     s.result = WriteReportPdf(report.list, {Title(), "VELMOR 1.0", s.printedTime}, Shaper());
   } else if (format - 3 < report.list.pageCount) {
-    s.result = WriteSvgPage(report.list, PlanTextCells(report.list), format - 3, Title(),
-                            Shaper().Fonts());
+    s.result = WriteSvgPage(report.list, Cells(), format - 3, Title(), Shaper().Fonts());
   } else {
     s.result.clear();
   }

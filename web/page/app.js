@@ -49,18 +49,87 @@ function Changed(before) {
   Show();
 }
 
+// The SVG each page shows. A page drawn from an older report is stale until
+// it comes near the view: a keystroke redraws only the pages in view, and of
+// those only the ones whose SVG changed.
+const drawn = [];
+const stale = new Set(), near = new Set();
+const pagesNear = new IntersectionObserver((entries) => {
+  for (const entry of entries) {
+    if (!entry.isIntersecting) {
+      near.delete(entry.target);
+      continue;
+    }
+    near.add(entry.target);
+    DrawPage(entry.target);
+  }
+}, { root: $('report'), rootMargin: '50% 0px' });
+
+function DrawPage(page) {
+  if (!stale.delete(page)) return;
+  const p = [...$('pages').children].indexOf(page);
+  const svg = core.SvgPage(p);
+  if (drawn[p] === svg) return;
+  drawn[p] = svg;
+  const shown = page.querySelector('svg');
+  if (!shown) {
+    page.innerHTML = svg;
+    return;
+  }
+  const parsed = document.createElement('template');
+  parsed.innerHTML = svg;
+  Patch(shown, parsed.content.querySelector('svg'));
+}
+
+// Makes `shown` equal to `fresh` by replacing only the parts that differ, so
+// the browser lays out again just those (a keystroke changes a few numbers).
+function Patch(shown, fresh) {
+  const sameShape = shown.cloneNode(false).isEqualNode(fresh.cloneNode(false)) &&
+                    shown.childNodes.length === fresh.childNodes.length;
+  if (!sameShape) {
+    shown.replaceWith(fresh);
+    return;
+  }
+  const freshChildren = [...fresh.childNodes];
+  [...shown.childNodes].forEach((child, i) => {
+    if (child.isEqualNode(freshChildren[i])) return;
+    if (child.nodeType === Node.ELEMENT_NODE && child.childNodes.length > 0) Patch(child, freshChildren[i]);
+    else child.replaceWith(freshChildren[i]);
+  });
+}
+
+function NearView(page, view) {
+  if (near.has(page)) return true;
+  const box = page.getBoundingClientRect();
+  return box.bottom >= view.top - view.height / 2 && box.top <= view.bottom + view.height / 2;
+}
+
 function Show(fill = true) {
-  const report = JSON.parse(core.Json());
-  if (fill) panel.Fill(report.inputs);
+  if (fill) panel.Fill(JSON.parse(core.Json()).inputs);
   const pages = $('pages');
   const count = core.PageCount();
-  while (pages.children.length > count) pages.lastChild.remove();
+  while (pages.children.length > count) {
+    pagesNear.unobserve(pages.lastChild);
+    near.delete(pages.lastChild);
+    stale.delete(pages.lastChild);
+    pages.lastChild.remove();
+  }
+  drawn.length = count;
+  pages.style.setProperty('--zoom', zoom);
   for (let p = 0; p < count; ++p) {
     let page = pages.children[p];
-    if (!page) pages.append(page = Object.assign(document.createElement('div'), { className: 'page' }));
-    page.innerHTML = core.SvgPage(p);
+    if (!page) {
+      // An A4 page's shape until its SVG is drawn.
+      page = Object.assign(document.createElement('div'), { className: 'page' });
+      page.style.aspectRatio = '900 / 1229';
+      pages.append(page);
+      pagesNear.observe(page);
+    }
+    stale.add(page);
   }
-  pages.style.setProperty('--zoom', zoom);
+  // Where the pages are is read before any is drawn: a stale page keeps its size.
+  const view = $('report').getBoundingClientRect();
+  [...pages.children].filter((page) => NearView(page, view)).forEach(DrawPage);
   // The verdict badge, as on the desktop: the governing check in words, its η.
   const verdict = core.Verdict();
   const badge = $('badge');

@@ -1,0 +1,25 @@
+// velmor-report-qt: velmor-report with Qt Gui, which velmor-report runs for
+// the exports Qt paints (PNG, Qt's PDF engine). It takes the same command
+// line and makes every export the same way.
+#include <QGuiApplication>
+#include <optional>
+
+#include "cli/ExportRequest.h"
+#include "cli/RunExports.h"
+#include "io/Temporaries.h"
+#include "render/Export.h"
+
+int main(int argc, char* argv[]) {
+  ExportRequest request;
+  if (const std::optional<int> status = ReadExportRequest(argc, argv, request)) return *status;
+  RemoveTemporariesOnSignals();
+  // Painting needs fonts but no display.
+  std::optional<QGuiApplication> app;
+  int qtArgc = 1;
+  if (NeedsQtPainting(request)) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees none of our arguments, so it takes no project name for one of its own options.
+    app.emplace(qtArgc, argv);
+  }
+  return RunExports<QtFonts>(request);
+}
