@@ -35,10 +35,10 @@ std::string Prefix(const std::string& target) {
 struct Slot {
   std::atomic<unsigned> count{0};
   std::atomic<bool> used{false};
-  char path[PATH_MAX];
+  char path[PATH_MAX]{};
 };
 constexpr int kSlots = 512;
-Slot g_slots[kSlots];
+constinit Slot g_slots[kSlots];
 
 // Known before it exists, so that a signal at any moment finds it.
 void RememberTemporary(const std::string& path) {
