@@ -1,6 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "io/ShownName.h"
 
 const char kSynopsis[] =
     "usage: velmor-report [PROJECT.vlm|- ...] [--select LIST] [-o OUTPUT] [--save FILE.vlm]\n"
@@ -37,47 +41,50 @@ const char kUsageDetails[] =
 
 namespace {
 
-bool TakesValue(const QString& option) {
-  return option == QLatin1String("-o") || option == QLatin1String("--select") ||
-         option == QLatin1String("--save") || option == QLatin1String("--format") ||
-         option == QLatin1String("--pdf-engine") || option == QLatin1String("-j") ||
-         option == QLatin1String("--jobs");
+bool TakesValue(std::string_view option) {
+  return option == "-o" || option == "--select" || option == "--save" || option == "--format" ||
+         option == "--pdf-engine" || option == "-j" || option == "--jobs";
 }
 
-bool Fail(QString* error, const QString& reason) {
+bool Fail(std::string* error, const std::string& reason) {
   if (error) *error = reason;
   return false;
 }
 
-bool SetOption(CommandLine& line, const QString& option, const QString& value, QString* error) {
-  if (option == QLatin1String("-o")) {
-    if (value.isEmpty()) return Fail(error, QStringLiteral("-o: empty output name"));
+// An argument in a message: '?' for each byte that is no part of a UTF-8 character.
+std::string Quoted(std::string_view argument) { return "\"" + NameAsText(argument) + "\""; }
+
+std::optional<int> NumberOfThreads(std::string_view value) {
+  // Digits only: no sign, space or other base.
+  int jobs = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
+      !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      jobs < 1)
+    return std::nullopt;
+  return jobs;
+}
+
+bool SetOption(CommandLine& line, const std::string& option, const std::string& value,
+               std::string* error) {
+  if (option == "-o") {
+    if (value.empty()) return Fail(error, "-o: empty output name");
     line.output = value;
-  } else if (option == QLatin1String("--save")) {
-    if (value.isEmpty()) return Fail(error, QStringLiteral("--save: empty file name"));
+  } else if (option == "--save") {
+    if (value.empty()) return Fail(error, "--save: empty file name");
     line.save = value;
-  } else if (option == QLatin1String("--format")) {
+  } else if (option == "--format") {
     line.format = ExportFormatNamed(value);
-    if (!line.format || value != value.toLower())
-      return Fail(
-          error,
-          QStringLiteral("--format: \"%1\" is not one of pdf, svg, png, txt, json").arg(value));
-  } else if (option == QLatin1String("-j") || option == QLatin1String("--jobs")) {
-    bool number = false;
-    const int jobs = value.toInt(&number);
-    // Digits only: no sign, space or other base.
-    const bool digits =
-        std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
-    if (!number || !digits || jobs < 1)
-      return Fail(
-          error,
-          QStringLiteral("%1: \"%2\" is not a number of threads (1 or more)").arg(option, value));
-    line.jobs = jobs;
-  } else if (option == QLatin1String("--pdf-engine")) {
+    if (!line.format || std::any_of(value.begin(), value.end(),
+                                    [](char c) { return c >= 'A' && c <= 'Z'; }))
+      return Fail(error, "--format: " + Quoted(value) + " is not one of pdf, svg, png, txt, json");
+  } else if (option == "-j" || option == "--jobs") {
+    line.jobs = NumberOfThreads(value);
+    if (!line.jobs)
+      return Fail(error, option + ": " + Quoted(value) + " is not a number of threads (1 or more)");
+  } else if (option == "--pdf-engine") {
     const std::optional<PdfEngine> engine = PdfEngineNamed(value);
-    if (!engine)
-      return Fail(error,
-                  QStringLiteral("--pdf-engine: \"%1\" is not one of velmor, qt").arg(value));
+    if (!engine) return Fail(error, "--pdf-engine: " + Quoted(value) + " is not one of velmor, qt");
     line.pdfEngine = *engine;
   } else {
     line.select = ParseReportSelection(value, error);
@@ -88,60 +95,59 @@ bool SetOption(CommandLine& line, const QString& option, const QString& value, Q
 
 }  // namespace
 
-std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* error) {
   CommandLine line;
   bool optionsEnded = false;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-      line.projects << arg;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || !arg.starts_with('-') || arg == "-") {
+      line.projects.push_back(arg);
       continue;
     }
-    if (arg == QLatin1String("--")) {
+    if (arg == "--") {
       optionsEnded = true;
       continue;
     }
-    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+    if (arg == "--help" || arg == "-h") {
       line.help = true;
       continue;
     }
-    if (arg == QLatin1String("--check")) {
+    if (arg == "--check") {
       line.check = true;
       continue;
     }
-    if (arg == QLatin1String("--force")) {
+    if (arg == "--force") {
       line.force = true;
       continue;
     }
     // "--select=all" as well as "--select all".
-    const qsizetype equals =
-        arg.startsWith(QLatin1String("--")) ? arg.indexOf(QLatin1Char('=')) : -1;
-    QString option = equals < 0 ? arg : arg.left(equals);
-    QString value;
-    bool hasValue = equals >= 0;
-    if (hasValue) value = arg.mid(equals + 1);
+    const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+    std::string option = arg.substr(0, equals);
+    std::string value;
+    bool hasValue = equals != std::string::npos;
+    if (hasValue) value = arg.substr(equals + 1);
     // "-j4" as well as "-j 4".
-    if (arg.startsWith(QLatin1String("-j")) && arg.size() > 2 &&
-        !arg.startsWith(QLatin1String("--"))) {
-      option = QStringLiteral("-j");
-      value = arg.mid(2);
+    if (arg.starts_with("-j") && arg.size() > 2 && !arg.starts_with("--")) {
+      option = "-j";
+      value = arg.substr(2);
       hasValue = true;
     }
     if (!TakesValue(option)) {
-      Fail(error, QStringLiteral("unknown option \"%1\"").arg(arg));
+      Fail(error, "unknown option " + Quoted(arg));
       return std::nullopt;
     }
     if (!hasValue) {
       if (i + 1 >= args.size()) {
-        Fail(error, QStringLiteral("%1 needs a value").arg(option));
+        Fail(error, option + " needs a value");
         return std::nullopt;
       }
       value = args[++i];
     }
     if (!SetOption(line, option, value, error)) return std::nullopt;
   }
-  if (line.projects.count(QStringLiteral("-")) > 1) {
-    Fail(error, QStringLiteral("standard input (-) holds one project; name it once"));
+  if (std::count(line.projects.begin(), line.projects.end(), "-") > 1) {
+    Fail(error, "standard input (-) holds one project; name it once");
     return std::nullopt;
   }
   return line;

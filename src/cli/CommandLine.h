@@ -1,19 +1,19 @@
-// The exporter's command line.
+// The exporter's command line. File names are the system's bytes.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/ReportSelection.h"
 #include "export/ExportFormat.h"
 
 struct CommandLine {
-  QStringList projects;                   // .vlm files, "-" standard input; none: a new project
+  std::vector<std::string> projects;  // .vlm files, "-" standard input; none: a new project
   std::optional<ReportSelection> select;  // --select
-  std::optional<QString> output;          // -o; "-" is standard output
+  std::optional<std::string> output;      // -o; "-" is standard output
   std::optional<ExportFormat> format;     // --format
-  std::optional<QString> save;            // --save
+  std::optional<std::string> save;        // --save
   bool check = false;                     // --check
   bool force = false;                     // --force: --save even a project read in part
   bool help = false;
@@ -23,7 +23,8 @@ struct CommandLine {
 };
 
 // Returns nothing on a usage error, with a one-line reason in `error`.
-std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString* error);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                           std::string* error);
 
 // The two lines a usage error shows, and the rest that --help adds.
 extern const char kSynopsis[];

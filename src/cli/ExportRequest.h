@@ -2,9 +2,9 @@
 // and the messages and exit statuses it answers with.
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/CommandLine.h"
 #include "cli/OutputPlan.h"
@@ -15,7 +15,7 @@ constexpr int kUsageError = 2;
 constexpr int kCheckFailed = 3;
 
 // "velmor-report: message" on standard error.
-void Say(const QString& message);
+void Say(std::string_view message);
 // False when standard output refused the bytes.
 bool WriteStandardOutput(const std::string& bytes);
 

@@ -2,12 +2,11 @@
 // the order of the items, as one thread would have taken them.
 #pragma once
 
-#include <QThread>
 #include <algorithm>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 // Calls make(context, i) for i = 0 … count - 1 on `workers` threads, each
@@ -54,11 +53,8 @@ bool RunInOrder(int count, int workers, Make make, Take take) {
       changed.notify_all();
     }
   };
-  std::vector<std::unique_ptr<QThread>> threads;
-  for (int w = 0; w < workers; ++w) {
-    threads.emplace_back(QThread::create(work));
-    threads.back()->start();
-  }
+  std::vector<std::thread> threads;
+  for (int w = 0; w < workers; ++w) threads.emplace_back(work);
 
   bool all = true;
   for (int i = 0; i < count && all; ++i) {
@@ -77,6 +73,6 @@ bool RunInOrder(int count, int workers, Make make, Take take) {
     stop = true;
   }
   changed.notify_all();
-  for (const std::unique_ptr<QThread>& thread : threads) thread->wait();
+  for (std::thread& thread : threads) thread.join();
   return all;
 }

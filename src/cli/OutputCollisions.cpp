@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "io/NativePath.h"
 #include "io/ProjectFileIO.h"
+#include "io/ShownName.h"
 
 namespace {
 
@@ -38,27 +40,25 @@ std::optional<FileId> IdOfDescriptor(int fd) {
 }
 
 struct Input {
-  QString name;  // for the message
+  std::string name;  // for the message
   FileId id;
 };
 
 std::vector<Input> InputsOf(const CommandLine& line) {
   std::vector<Input> inputs;
-  for (const QString& project : line.projects) {
+  for (const std::string& project : line.projects) {
     const std::optional<FileId> id =
-        IsStandardInput(project) ? IdOfDescriptor(STDIN_FILENO) : IdOf(NativePath(project));
-    if (id)
-      inputs.push_back(
-          {IsStandardInput(project) ? QStringLiteral("on standard input") : ShownPath(project),
-           *id});
+        IsStandardInput(project) ? IdOfDescriptor(STDIN_FILENO) : IdOf(project);
+    if (id) inputs.push_back({IsStandardInput(project) ? "on standard input" : ShownPath(project), *id});
   }
   return inputs;
 }
 
 // A paged export to `output` writes PREFIX<n>.ext, n = 1, 2 …; PREFIX is
 // the name without its extension and a '-', with its folder.
-QString PagePrefix(const QString& output, ExportFormat format) {
-  return ExportFiles(output, format, 1).front().chopped(2 + ExtensionOf(format).size());
+std::string PagePrefix(const std::string& output, ExportFormat format) {
+  const std::string first = ExportFiles(output, format, 1).front();
+  return first.substr(0, first.size() - 2 - ExtensionOf(format).size());
 }
 
 bool IsPage(std::string_view name, std::string_view prefix, std::string_view extension) {
@@ -70,12 +70,12 @@ bool IsPage(std::string_view name, std::string_view prefix, std::string_view ext
   return number.front() != '0' && number.find_first_not_of("0123456789") == number.npos;
 }
 
-std::string ExtensionPart(ExportFormat format) { return "." + ExtensionOf(format).toStdString(); }
+std::string ExtensionPart(ExportFormat format) { return "." + ExtensionOf(format); }
 
 // The files that are there now under the names a paged export to `output`
 // may write, whatever their number.
-std::vector<std::string> PageFilesThere(const QString& output, ExportFormat format) {
-  const std::string prefix = NativePath(PagePrefix(output, format));
+std::vector<std::string> PageFilesThere(const std::string& output, ExportFormat format) {
+  const std::string prefix = PagePrefix(output, format);
   const size_t slash = prefix.rfind('/');
   const std::string folder =
       slash == std::string::npos ? std::string() : prefix.substr(0, slash + 1);
@@ -94,62 +94,75 @@ bool IsPaged(ExportFormat format) {
   return format == ExportFormat::Svg || format == ExportFormat::Png;
 }
 
-// Every file on disk now that the report files to `outputs` would replace.
-std::vector<FileId> ReportFilesThere(const QStringList& outputs, ExportFormat format) {
+// Every file on disk now that the report files to `output` would replace.
+std::vector<FileId> ReportFilesThere(const std::string& output, ExportFormat format) {
   std::vector<FileId> files;
-  for (const QString& output : outputs) {
-    const std::vector<std::string> names =
-        IsPaged(format) ? PageFilesThere(output, format) : std::vector{NativePath(output)};
-    for (const std::string& name : names)
-      if (const std::optional<FileId> id = IdOf(name)) files.push_back(*id);
-  }
+  const std::vector<std::string> names =
+      IsPaged(format) ? PageFilesThere(output, format) : std::vector{output};
+  for (const std::string& name : names)
+    if (const std::optional<FileId> id = IdOf(name)) files.push_back(*id);
   return files;
 }
 
-QString Absolute(const QString& path) {
-  return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+// The path from the root, with no "." or ".." and no doubled or trailing '/',
+// worked out from the names alone.
+std::string Absolute(const std::string& path) {
+  std::string full = path;
+  if (!path.starts_with('/')) {
+    char* folder = ::getcwd(nullptr, 0);
+    full = std::string(folder ? folder : "") + "/" + path;
+    std::free(folder);
+  }
+  std::vector<std::string_view> names;
+  for (size_t start = 0; start < full.size();) {
+    const size_t slash = std::min(full.find('/', start), full.size());
+    const std::string_view name = std::string_view(full).substr(start, slash - start);
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      names.push_back(name);
+    }
+    start = slash + 1;
+  }
+  std::string clean;
+  for (const std::string_view name : names) clean += "/" + std::string(name);
+  return clean.empty() ? "/" : clean;
 }
 
 }  // namespace
 
-std::optional<QString> FindOutputCollision(const CommandLine& line, const OutputPlan& plan) {
+std::optional<std::string> FindOutputCollision(const CommandLine& line, const OutputPlan& plan) {
   const std::vector<Input> inputs = InputsOf(line);
-  const auto overwritten = [&](const std::vector<FileId>& files) -> std::optional<QString> {
+  const auto overwritten = [&](const std::vector<FileId>& files) -> std::optional<std::string> {
     for (const FileId& file : files)
       for (const Input& input : inputs)
         if (input.id == file) return input.name;
     return std::nullopt;
   };
-  for (const QString& output : plan.files)
-    if (const std::optional<QString> input = overwritten(ReportFilesThere({output}, plan.format)))
-      return QStringLiteral(
-                 "-o %1: the report would overwrite the project %2; name another "
-                 "output")
-          .arg(ShownPath(output), *input);
+  for (const std::string& output : plan.files)
+    if (const std::optional<std::string> input = overwritten(ReportFilesThere(output, plan.format)))
+      return "-o " + ShownPath(output) + ": the report would overwrite the project " + *input +
+             "; name another output";
   // Standard output sent into a project file: `>> p.vlm`, `1<> p.vlm`.
   if (plan.toStandardOutput)
     if (const std::optional<FileId> out = IdOfDescriptor(STDOUT_FILENO))
-      if (const std::optional<QString> input = overwritten({*out}))
-        return QStringLiteral(
-                   "standard output is the project %1; the report would be written "
-                   "into it")
-            .arg(*input);
+      if (const std::optional<std::string> input = overwritten({*out}))
+        return "standard output is the project " + *input + "; the report would be written into it";
 
   // Saving onto the project read is what --save is for; onto a report file,
   // one of the two would be lost.
   if (!line.save) return std::nullopt;
-  const std::optional<FileId> saved = IdOf(NativePath(*line.save));
-  const std::string save = NativePath(Absolute(*line.save));
-  for (const QString& output : plan.files) {
-    bool same = IsPaged(plan.format)
-                    ? IsPage(save, NativePath(Absolute(PagePrefix(output, plan.format))),
-                             ExtensionPart(plan.format))
-                    : save == NativePath(Absolute(output));
-    for (const FileId& file : ReportFilesThere({output}, plan.format))
+  const std::optional<FileId> saved = IdOf(*line.save);
+  const std::string save = Absolute(*line.save);
+  for (const std::string& output : plan.files) {
+    bool same = IsPaged(plan.format) ? IsPage(save, Absolute(PagePrefix(output, plan.format)),
+                                              ExtensionPart(plan.format))
+                                     : save == Absolute(output);
+    for (const FileId& file : ReportFilesThere(output, plan.format))
       same = same || (saved && file == *saved);
     if (same)
-      return QStringLiteral("--save %1: the report (-o %2) would be written to the same file")
-          .arg(ShownPath(*line.save), ShownPath(output));
+      return "--save " + ShownPath(*line.save) + ": the report (-o " + ShownPath(output) +
+             ") would be written to the same file";
   }
   return std::nullopt;
 }

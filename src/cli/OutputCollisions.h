@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/OutputPlan.h"
@@ -11,4 +12,4 @@
 // export, whatever its number), the standard output or the --save file is an
 // input project (by name, link or device and inode, the standard input
 // included), or when the --save file is a report file; nothing otherwise.
-std::optional<QString> FindOutputCollision(const CommandLine& line, const OutputPlan& plan);
+std::optional<std::string> FindOutputCollision(const CommandLine& line, const OutputPlan& plan);

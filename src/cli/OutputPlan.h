@@ -3,14 +3,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/CommandLine.h"
 
 struct OutputPlan {
   ExportFormat format = ExportFormat::Text;
   bool toStandardOutput = false;
-  QStringList files;  // one per project (SVG and PNG add page numbers); empty: no report file
+  // One per project (SVG and PNG add page numbers); empty: no report file.
+  std::vector<std::string> files;
 };
 
 // Returns nothing on a usage error, with a one-line reason in `error`.
-std::optional<OutputPlan> PlanOutputs(const CommandLine& line, QString* error);
+std::optional<OutputPlan> PlanOutputs(const CommandLine& line, std::string* error);

@@ -2,13 +2,12 @@
 
 #include <unistd.h>
 
-#include <QString>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "cli/ExportRequest.h"
-#include "io/NativePath.h"
+#include "io/ShownName.h"
+#include "io/SystemText.h"
 
 namespace {
 
@@ -28,14 +27,15 @@ std::string OwnPath() {
 int HandOverToQtPainter(char* argv[]) {
   const std::string self = OwnPath();
   if (self.empty()) {
-    Say(QStringLiteral("cannot find this program's own folder to start %1: %2")
-            .arg(QLatin1String(kQtPainter), QString::fromLocal8Bit(std::strerror(errno))));
+    const int error = errno;
+    Say(std::string("cannot find this program's own folder to start ") + kQtPainter + ": " +
+        SystemReason(error));
     return kFileError;
   }
   const std::string painter = self.substr(0, self.rfind('/') + 1) + kQtPainter;
   argv[0] = const_cast<char*>(painter.c_str());
   ::execv(painter.c_str(), argv);
-  Say(QStringLiteral("%1: cannot start it for this export: %2")
-          .arg(PathFromNative(painter.c_str()), QString::fromLocal8Bit(std::strerror(errno))));
+  const int error = errno;
+  Say(NameAsText(painter) + ": cannot start it for this export: " + SystemReason(error));
   return kFileError;
 }

@@ -1,38 +1,61 @@
 #include "cli/ReportSelection.h"
 
-#include <QStringList>
 #include <algorithm>
+
+#include "io/ShownName.h"
+#include "model/Utf8.h"
 
 namespace {
 
 constexpr const char* kBlockNames[] = {"concrete", "steel",      "bending",  "cracks",
                                        "shear",    "deflection", "stirrups", "required"};
 
+// White space as Unicode has it: the ASCII blanks, NEL, the no-break space
+// and the separators (U+1680, U+2000 … U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
+bool IsSpace(char32_t c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  size_t first = text.size();
+  size_t last = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    const std::optional<char32_t> c = NextUtf8(text, pos);
+    if (!c) ++pos;  // a byte that is no character is no blank either
+    if (c && IsSpace(*c)) continue;
+    first = std::min(first, start);
+    last = pos;
+  }
+  return first < last ? text.substr(first, last - first) : std::string_view();
+}
+
 }  // namespace
 
-std::optional<ReportSelection> ParseReportSelection(const QString& text, QString* error) {
+std::optional<ReportSelection> ParseReportSelection(std::string_view text, std::string* error) {
   ReportSelection selection;
-  if (text == QLatin1String("all") || text == QLatin1String("none")) {
-    selection.selectAll = text == QLatin1String("all");
+  if (text == "all" || text == "none") {
+    selection.selectAll = text == "all";
     selection.blocks.fill(*selection.selectAll);
     return selection;
   }
-  for (const QString& piece : text.split(QLatin1Char(','))) {
-    const QString name = piece.trimmed();
-    const auto* found =
-        std::find_if(std::begin(kBlockNames), std::end(kBlockNames),
-                     [&](const char* block) { return name == QLatin1String(block); });
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(',', start);
+    const std::string_view name = Trimmed(text.substr(start, comma - start));
+    const auto* found = std::find(std::begin(kBlockNames), std::end(kBlockNames), name);
     if (found == std::end(kBlockNames)) {
       if (error)
-        *error = QStringLiteral(
-                     "--select: unknown block \"%1\" (all, none, or a comma list of "
-                     "concrete,steel,bending,cracks,shear,deflection,stirrups,required)")
-                     .arg(name);
+        *error = "--select: unknown block \"" + NameAsText(name) +
+                 "\" (all, none, or a comma list of "
+                 "concrete,steel,bending,cracks,shear,deflection,stirrups,required)";
       return std::nullopt;
     }
     selection.blocks[static_cast<std::size_t>(found - std::begin(kBlockNames))] = true;
+    if (comma == std::string_view::npos) return selection;
+    start = comma + 1;
   }
-  return selection;
 }
 
 void ApplyReportSelection(const ReportSelection& selection, CVELMORDoc& doc) {

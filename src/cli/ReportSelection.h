@@ -1,9 +1,10 @@
 // The --select option: which report blocks print in this run.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/VelmorDoc.h"
 
@@ -17,7 +18,8 @@ struct ReportSelection {
 };
 
 // "all", "none" or a comma list of block names. Returns nothing for any other
-// text (an unknown or empty name), with the reason in `error`.
-std::optional<ReportSelection> ParseReportSelection(const QString& text, QString* error);
+// text (an unknown or empty name), with the reason in `error`. Blanks
+// around a name, Unicode's too, do not count.
+std::optional<ReportSelection> ParseReportSelection(std::string_view text, std::string* error);
 
 void ApplyReportSelection(const ReportSelection& selection, CVELMORDoc& doc);

@@ -3,17 +3,18 @@
 // the texts on each worker: the core's TextShaper, or QtFonts where Qt paints.
 #pragma once
 
-#include <QThread>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "cli/CoreCount.h"
 #include "cli/ExportRequest.h"
 #include "cli/OrderedBatch.h"
 #include "export/CoreExport.h"
-#include "io/NativePath.h"
 #include "io/ProjectFileIO.h"
 #include "io/SafeOutput.h"
+#include "io/ShownName.h"
 #include "report/CheckSummary.h"
 #include "report/JsonExport.h"
 #include "report/TextExport.h"
@@ -22,7 +23,7 @@ template <typename Fonts>
 int RunExports(const ExportRequest& request) {
   const CommandLine& line = request.line;
   const OutputPlan& plan = request.plan;
-  QString error;
+  std::string error;
   ReportSettings settings;
   if (!ReadReportSettings(settings, &error)) {
     Say(error);
@@ -30,25 +31,24 @@ int RunExports(const ExportRequest& request) {
   }
 
   // Every project is read before anything is written. Without a file: a new project.
-  std::vector<CVELMORDoc> projects(line.projects.isEmpty() ? 1 : line.projects.size());
+  std::vector<CVELMORDoc> projects(line.projects.empty() ? 1 : line.projects.size());
   // A project read only in part, or a file that holds none, passes no check.
   std::vector<bool> readInPart(projects.size(), false);
-  for (qsizetype i = 0; i < line.projects.size(); ++i) {
-    const QString& path = line.projects[i];
+  for (size_t i = 0; i < line.projects.size(); ++i) {
+    const std::string& path = line.projects[i];
     ProjectReadStatus status;
     if (!LoadProjectFromPath(path, projects[i], &error, &status)) {
       Say(error);
       return kFileError;
     }
-    readInPart[static_cast<size_t>(i)] = status.Partial();
-    for (const QString& warning : ReadWarnings(path, status))
-      Say(QStringLiteral("warning: ") + warning);
+    readInPart[i] = status.Partial();
+    for (const std::string& warning : ReadWarnings(path, status)) Say("warning: " + warning);
     // Saving what was read in part would write the values the file did not
     // hold over the real ones.
     if (line.save && status.Partial() && !line.force) {
-      Say(QStringLiteral("%1 was read only in part; --save would write the values not read as "
-                         "they stand here; --force saves anyway")
-              .arg(IsStandardInput(path) ? QStringLiteral("standard input") : ShownPath(path)));
+      Say((IsStandardInput(path) ? "standard input" : ShownPath(path)) +
+          " was read only in part; --save would write the values not read as they stand here; "
+          "--force saves anyway");
       return kFileError;
     }
   }
@@ -64,14 +64,15 @@ int RunExports(const ExportRequest& request) {
     std::unique_ptr<OutputFiles> files;  // staged, to be committed
     int pageCount = 0;
     bool staged = true;
-    QString error;  // why staging failed
+    std::string error;  // why staging failed
   };
-  const auto make = [&](Fonts& fonts, int i) {
+  const auto make = [&](Fonts& fonts, int item) {
+    const size_t i = static_cast<size_t>(item);
     Made made;
-    CVELMORDoc shown = projects[static_cast<size_t>(i)];
+    CVELMORDoc shown = projects[i];
     if (line.select) ApplyReportSelection(*line.select, shown);
     // The JSON and --check need the results, not the drawing.
-    const bool writes = plan.toStandardOutput || !plan.files.isEmpty();
+    const bool writes = plan.toStandardOutput || !plan.files.empty();
     RecordedReport report;
     if (writes && plan.format != ExportFormat::Json)
       report = RecordReport(shown, settings, fonts);
@@ -80,21 +81,19 @@ int RunExports(const ExportRequest& request) {
     else
       report.results = Calculate(shown);
     if (line.check) {
-      const QString name =
-          line.projects.isEmpty() ? QStringLiteral("new project") : line.projects[i];
-      const bool partial = readInPart[static_cast<size_t>(i)];
+      const std::string name = line.projects.empty() ? "new project" : ShownPath(line.projects[i]);
+      const bool partial = readInPart[i];
       made.passed = !partial && AllChecksPassed(report.results.checks);
-      made.checkLine =
-          CheckLine(ShownPath(name).toStdString(), report.results.checks, partial) + "\n";
+      made.checkLine = CheckLine(name, report.results.checks, partial) + "\n";
     }
     if (plan.toStandardOutput) {
       made.standardOutput = plan.format == ExportFormat::Json
                                 ? ExportJson(shown, report.results, report.list.pageCount)
                                 : ExportText(report.list);
-    } else if (!plan.files.isEmpty()) {
+    } else if (!plan.files.empty()) {
       made.files = std::make_unique<OutputFiles>();
       made.staged = StageReport(report, shown, plan.format, plan.files[i], *made.files, &made.error,
-                                line.projects.isEmpty() ? QString() : line.projects[i],
+                                line.projects.empty() ? std::string() : line.projects[i],
                                 line.pdfEngine, fonts);
       made.pageCount = report.list.pageCount;
     }
@@ -102,17 +101,18 @@ int RunExports(const ExportRequest& request) {
   };
   bool allPassed = true;
   bool failed = false;
-  const auto take = [&](int i, Made&& made) {
+  const auto take = [&](int item, Made&& made) {
+    const size_t i = static_cast<size_t>(item);
     if (line.check) {
       allPassed = allPassed && made.passed;
       if (!WriteStandardOutput(made.checkLine)) {
-        Say(QStringLiteral("standard output: write error"));
+        Say("standard output: write error");
         return !(failed = true);
       }
     }
     if (plan.toStandardOutput) {
       if (!WriteStandardOutput(made.standardOutput)) {
-        Say(QStringLiteral("standard output: write error"));
+        Say("standard output: write error");
         return !(failed = true);
       }
     } else if (made.files) {
@@ -129,7 +129,7 @@ int RunExports(const ExportRequest& request) {
     }
     return true;
   };
-  const int workers = line.jobs.value_or(QThread::idealThreadCount());
+  const int workers = line.jobs.value_or(UsableCores());
   RunInOrder<Fonts>(static_cast<int>(projects.size()), workers, make, take);
   if (failed) return kFileError;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "io/NativePath.h"
+#include "io/ShownName.h"
 #include "report/JsonExport.h"
 #include "report/TextCells.h"
 #include "report/TextExport.h"
@@ -21,32 +21,32 @@ RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& setting
   return RecordReport(doc, setup, measurer);
 }
 
-QString ExportFailure(const QString& path, const QString& reason) {
-  return ShownPath(path) + QStringLiteral(": ") + reason;
+std::string ExportFailure(const std::string& path, std::string_view reason) {
+  return ShownPath(path) + ": " + std::string(reason);
 }
 
-bool AddExportFile(OutputFiles& output, const QString& path, std::string_view bytes,
-                   QString* error) {
+bool AddExportFile(OutputFiles& output, const std::string& path, std::string_view bytes,
+                   std::string* error) {
   if (output.Add(path, bytes)) return true;
   if (error) *error = output.Error();
   return false;
 }
 
 bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                 const QString& path, OutputFiles& output, QString* error,
-                 const QString& projectFile, PdfEngine pdfEngine, TextShaper& shaper) {
+                 const std::string& path, OutputFiles& output, std::string* error,
+                 const std::string& projectFile, PdfEngine pdfEngine, TextShaper& shaper) {
   if (PaintedByQt(format, pdfEngine)) {
-    if (error) *error = ExportFailure(path, QStringLiteral("this export needs Qt's painting"));
+    if (error) *error = ExportFailure(path, "this export needs Qt's painting");
     return false;
   }
-  const QString title = ExportTitle(doc, projectFile);
+  const std::string title = ExportTitle(doc, projectFile);
   switch (format) {
     case ExportFormat::Pdf: {
       const std::optional<std::time_t> created =
           report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt;
       return AddExportFile(
           output, path,
-          WriteReportPdf(report.list, {title.toStdString(), "VELMOR 1.0", created}, shaper), error);
+          WriteReportPdf(report.list, {title, "VELMOR 1.0", created}, shaper), error);
     }
     case ExportFormat::Text:
       return AddExportFile(output, path, ExportText(report.list), error);
@@ -56,12 +56,13 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
     case ExportFormat::Svg: {
       // All pages or none: each page goes to a temporary file, and they
       // replace the old pages only once every one was written.
-      const QStringList files = ExportFiles(path, format, report.list.pageCount);
+      const std::vector<std::string> files = ExportFiles(path, format, report.list.pageCount);
       const std::vector<CellPaint> cells = PlanTextCells(report.list);
-      for (int page = 0; page < files.size(); ++page)
-        if (!AddExportFile(
-                output, files[page],
-                WriteSvgPage(report.list, cells, page, title.toStdString(), shaper.Fonts()), error))
+      for (size_t page = 0; page < files.size(); ++page)
+        if (!AddExportFile(output, files[page],
+                           WriteSvgPage(report.list, cells, static_cast<int>(page), title,
+                                        shaper.Fonts()),
+                           error))
           return false;
       return true;
     }

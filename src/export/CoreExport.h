@@ -2,7 +2,8 @@
 // pages, text and JSON.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include "export/ExportFormat.h"
 #include "io/ReportSettings.h"
@@ -16,15 +17,15 @@ RecordedReport RecordReport(const CVELMORDoc& doc, const ReportSettings& setting
                             TextMeasurer& measurer);
 
 // The failure of one output file, as the exports report it: "path: reason".
-QString ExportFailure(const QString& path, const QString& reason);
+std::string ExportFailure(const std::string& path, std::string_view reason);
 
 // Adds `bytes` as `path` to `output`; false, with the reason in `error`, when it cannot.
-bool AddExportFile(OutputFiles& output, const QString& path, std::string_view bytes,
-                   QString* error);
+bool AddExportFile(OutputFiles& output, const std::string& path, std::string_view bytes,
+                   std::string* error);
 
 // StageReport (render/Export.h) for every export not PaintedByQt, with the
 // texts shaped by `shaper` (the one the report was recorded with). Asked for
 // one painted by Qt it stages nothing and fails.
 bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                 const QString& path, OutputFiles& output, QString* error,
-                 const QString& projectFile, PdfEngine pdfEngine, TextShaper& shaper);
+                 const std::string& path, OutputFiles& output, std::string* error,
+                 const std::string& projectFile, PdfEngine pdfEngine, TextShaper& shaper);

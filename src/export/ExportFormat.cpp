@@ -2,59 +2,75 @@
 
 #include <sys/stat.h>
 
-#include <QFileInfo>
-
-#include "io/NativePath.h"
+#include "io/ShownName.h"
 
 namespace {
 
-bool IsFile(const QString& path) {
+bool IsFile(const std::string& path) {
   struct stat st {};
-  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-QString WithoutExtension(const QString& path, const QString& extension) {
-  const QString suffix = QLatin1Char('.') + extension;
-  return path.endsWith(suffix, Qt::CaseInsensitive) ? path.chopped(suffix.size()) : path;
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (Lower(text[i]) != lower[i]) return false;
+  return true;
+}
+
+// The path without the format's own extension, in any letter case, when it has it.
+std::string Stem(const std::string& path, const std::string& extension) {
+  const std::string suffix = "." + extension;
+  if (path.size() >= suffix.size() &&
+      EqualsIgnoringCase(std::string_view(path).substr(path.size() - suffix.size()), suffix))
+    return path.substr(0, path.size() - suffix.size());
+  return path;
+}
+
+bool IsPaged(ExportFormat format) {
+  return format == ExportFormat::Svg || format == ExportFormat::Png;
+}
+
+std::string PageFile(const std::string& stem, int page, const std::string& extension) {
+  return stem + "-" + std::to_string(page) + "." + extension;
 }
 
 }  // namespace
 
-std::optional<PdfEngine> PdfEngineNamed(const QString& name) {
-  if (name == QLatin1String("velmor")) return PdfEngine::Velmor;
-  if (name == QLatin1String("qt")) return PdfEngine::Qt;
+std::optional<PdfEngine> PdfEngineNamed(std::string_view name) {
+  if (name == "velmor") return PdfEngine::Velmor;
+  if (name == "qt") return PdfEngine::Qt;
   return std::nullopt;
 }
 
-std::optional<ExportFormat> ExportFormatNamed(const QString& name) {
-  const QString n = name.toLower();
-  if (n == QLatin1String("pdf")) return ExportFormat::Pdf;
-  if (n == QLatin1String("svg")) return ExportFormat::Svg;
-  if (n == QLatin1String("png")) return ExportFormat::Png;
-  if (n == QLatin1String("txt")) return ExportFormat::Text;
-  if (n == QLatin1String("json")) return ExportFormat::Json;
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
+  for (const ExportFormat format : {ExportFormat::Pdf, ExportFormat::Svg, ExportFormat::Png,
+                                    ExportFormat::Text, ExportFormat::Json})
+    if (EqualsIgnoringCase(name, ExtensionOf(format))) return format;
   return std::nullopt;
 }
 
-std::optional<ExportFormat> ExportFormatOfPath(const QString& path) {
-  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  if (dot < 0 || dot < slash) return std::nullopt;
-  return ExportFormatNamed(path.mid(dot + 1));
+std::optional<ExportFormat> ExportFormatOfPath(std::string_view path) {
+  const size_t dot = path.rfind('.');
+  const size_t slash = path.rfind('/');
+  if (dot == path.npos || (slash != path.npos && dot < slash)) return std::nullopt;
+  return ExportFormatNamed(path.substr(dot + 1));
 }
 
-QString ExtensionOf(ExportFormat format) {
+std::string ExtensionOf(ExportFormat format) {
   switch (format) {
     case ExportFormat::Pdf:
-      return QStringLiteral("pdf");
+      return "pdf";
     case ExportFormat::Svg:
-      return QStringLiteral("svg");
+      return "svg";
     case ExportFormat::Png:
-      return QStringLiteral("png");
+      return "png";
     case ExportFormat::Text:
-      return QStringLiteral("txt");
+      return "txt";
     case ExportFormat::Json:
-      return QStringLiteral("json");
+      return "json";
   }
   return {};
 }
@@ -63,30 +79,28 @@ bool PaintedByQt(ExportFormat format, PdfEngine engine) {
   return format == ExportFormat::Png || (format == ExportFormat::Pdf && engine == PdfEngine::Qt);
 }
 
-QStringList StalePages(const QString& path, ExportFormat format, int pageCount) {
-  QStringList stale;
-  if (format != ExportFormat::Svg && format != ExportFormat::Png) return stale;
-  const QString extension = ExtensionOf(format);
-  const QString stem = WithoutExtension(path, extension);
+std::vector<std::string> StalePages(const std::string& path, ExportFormat format, int pageCount) {
+  std::vector<std::string> stale;
+  if (!IsPaged(format)) return stale;
+  const std::string extension = ExtensionOf(format);
+  const std::string stem = Stem(path, extension);
   for (int page = pageCount + 1;; ++page) {
-    const QString file = QStringLiteral("%1-%2.%3").arg(stem).arg(page).arg(extension);
+    std::string file = PageFile(stem, page, extension);
     if (!IsFile(file)) return stale;
-    stale << file;
+    stale.push_back(std::move(file));
   }
 }
 
-QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount) {
-  if (format != ExportFormat::Svg && format != ExportFormat::Png) return {path};
-  const QString extension = ExtensionOf(format);
-  const QString stem = WithoutExtension(path, extension);
-  QStringList files;
-  for (int page = 1; page <= pageCount; ++page)
-    files << QStringLiteral("%1-%2.%3").arg(stem).arg(page).arg(extension);
+std::vector<std::string> ExportFiles(const std::string& path, ExportFormat format, int pageCount) {
+  if (!IsPaged(format)) return {path};
+  const std::string extension = ExtensionOf(format);
+  const std::string stem = Stem(path, extension);
+  std::vector<std::string> files;
+  for (int page = 1; page <= pageCount; ++page) files.push_back(PageFile(stem, page, extension));
   return files;
 }
 
-QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile) {
-  const QString job = QString::fromStdString(doc.m_jobTitle);
-  const QString file = QFileInfo(projectFile).fileName();
-  return file.isEmpty() ? job : QStringLiteral("%1 (%2)").arg(job, file);
+std::string ExportTitle(const CVELMORDoc& doc, const std::string& projectFile) {
+  const std::string file = NameAsText(projectFile.substr(projectFile.rfind('/') + 1));
+  return file.empty() ? doc.m_jobTitle : doc.m_jobTitle + " (" + file + ")";
 }

@@ -1,9 +1,11 @@
-// The report's export formats and the files an export writes.
+// The report's export formats and the files an export writes. Paths are the
+// system's bytes.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/VelmorDoc.h"
 
@@ -15,13 +17,13 @@ enum class PdfEngine {
   Qt,      // Qt's PDF engine, through a painter
 };
 // "velmor" or "qt".
-std::optional<PdfEngine> PdfEngineNamed(const QString& name);
+std::optional<PdfEngine> PdfEngineNamed(std::string_view name);
 
-// "pdf", "svg", "png", "txt" or "json".
-std::optional<ExportFormat> ExportFormatNamed(const QString& name);
+// "pdf", "svg", "png", "txt" or "json", in any letter case.
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
 // By the file name's extension, in any letter case.
-std::optional<ExportFormat> ExportFormatOfPath(const QString& path);
-QString ExtensionOf(ExportFormat format);
+std::optional<ExportFormat> ExportFormatOfPath(std::string_view path);
+std::string ExtensionOf(ExportFormat format);
 
 // Whether the export is painted through Qt Gui (PNG pages, Qt's PDF engine);
 // every other export is written by the core alone.
@@ -32,11 +34,11 @@ bool PaintedByQt(ExportFormat format, PdfEngine engine);
 // (numbered even for a one-page report, so a script finds page 1 under the
 // same name whatever the page count). An extension of the format's own is
 // replaced, any other kept: "a.png" gives "a-1.png", "a.out" "a.out-1.png".
-QStringList ExportFiles(const QString& path, ExportFormat format, int pageCount);
+std::vector<std::string> ExportFiles(const std::string& path, ExportFormat format, int pageCount);
 // The page files of an earlier SVG or PNG export to `path` beyond
 // `pageCount`: page pageCount + 1, + 2 … as long as they are there.
-QStringList StalePages(const QString& path, ExportFormat format, int pageCount);
+std::vector<std::string> StalePages(const std::string& path, ExportFormat format, int pageCount);
 
 // The title of an exported document: the job title, and the project file's
 // name in brackets when there is one.
-QString ExportTitle(const CVELMORDoc& doc, const QString& projectFile);
+std::string ExportTitle(const CVELMORDoc& doc, const std::string& projectFile);

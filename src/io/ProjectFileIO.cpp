@@ -6,34 +6,48 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 
-#include "io/NativePath.h"
 #include "io/SafeOutput.h"
+#include "io/ShownName.h"
+#include "io/SystemText.h"
 
 namespace {
 
-bool Fail(QString* error, const QString& path, const QString& reason) {
-  if (error) *error = QStringLiteral("%1: %2").arg(ShownPath(path), reason.simplified());
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The reason on one line: each run of blanks one space, none at the ends.
+std::string OneLine(std::string_view reason) {
+  std::string line;
+  for (size_t i = 0; i < reason.size();) {
+    if (!IsBlank(reason[i])) {
+      line += reason[i++];
+      continue;
+    }
+    while (i < reason.size() && IsBlank(reason[i])) ++i;
+    if (!line.empty() && i < reason.size()) line += ' ';
+  }
+  return line;
+}
+
+bool Fail(std::string* error, std::string_view name, std::string_view reason) {
+  if (error) *error = std::string(name) + ": " + OneLine(reason);
   return false;
 }
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QString Limit() {
-  return QStringLiteral("the limit of a project file is 1 MiB (%1 bytes)")
-      .arg(kMaxProjectFileBytes);
+std::string Limit() {
+  return "the limit of a project file is 1 MiB (" + std::to_string(kMaxProjectFileBytes) +
+         " bytes)";
 }
 
-QString KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return QStringLiteral("a folder");
-  if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
-  if (S_ISCHR(mode)) return QStringLiteral("a character device");
-  if (S_ISBLK(mode)) return QStringLiteral("a block device");
-  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-  return QStringLiteral("not a regular file");
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
 }
 
 // Up to kMaxProjectFileBytes + 1 bytes, so a longer input shows as such
@@ -58,95 +72,84 @@ bool ReadBounded(int fd, std::string& bytes, int& error) {
 
 // The whole project file, refused before anything is read when it is not a
 // regular file or is larger than the bound.
-bool ReadProjectBytes(const QString& path, std::string& bytes, QString* error) {
+bool ReadProjectBytes(const std::string& path, std::string& bytes, std::string* error) {
   int readError = 0;
   if (IsStandardInput(path)) {
-    const QString name = QStringLiteral("standard input");
+    const char* name = "standard input";
     if (!ReadBounded(STDIN_FILENO, bytes, readError))
-      return Fail(error, name, QStringLiteral("cannot read: ") + SystemReason(readError));
+      return Fail(error, name, "cannot read: " + SystemReason(readError));
     if (bytes.size() > static_cast<size_t>(kMaxProjectFileBytes))
-      return Fail(error, name, QStringLiteral("more than 1 MiB, no project; ") + Limit());
+      return Fail(error, name, "more than 1 MiB, no project; " + Limit());
     return true;
   }
 
-  const std::string nativePath = NativePath(path);
-  const char* native = nativePath.c_str();
+  const std::string name = ShownPath(path);
+  const char* native = path.c_str();
   // The type is looked at before the file is opened: opening a FIFO would
   // wait for a writer, and opening some devices does something.
   struct stat st {};
-  if (::stat(native, &st) != 0)
-    return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
+  if (::stat(native, &st) != 0) return Fail(error, name, "cannot open: " + SystemReason(errno));
   if (!S_ISREG(st.st_mode))
-    return Fail(error, path,
-                QStringLiteral("cannot open: %1, not a project file; a project is read from a "
-                               "regular file or from standard input (-), and %2")
-                    .arg(KindOf(st.st_mode), Limit()));
+    return Fail(error, name,
+                std::string("cannot open: ") + KindOf(st.st_mode) +
+                    ", not a project file; a project is read from a regular file or from "
+                    "standard input (-), and " +
+                    Limit());
   // Without waiting, should the name have become a FIFO meanwhile.
   const int fd = ::open(native, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return Fail(error, path, QStringLiteral("cannot open: ") + SystemReason(errno));
+  if (fd < 0) return Fail(error, name, "cannot open: " + SystemReason(errno));
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (!ok) {
     ::close(fd);
-    return Fail(error, path, QStringLiteral("cannot open: not a regular file; ") + Limit());
+    return Fail(error, name, "cannot open: not a regular file; " + Limit());
   }
   if (st.st_size > kMaxProjectFileBytes) {
     ::close(fd);
-    return Fail(error, path,
-                QStringLiteral("too large for a project file: %1 bytes; %2")
-                    .arg(qint64(st.st_size))
-                    .arg(Limit()));
+    return Fail(error, name,
+                "too large for a project file: " + std::to_string(st.st_size) + " bytes; " +
+                    Limit());
   }
   ok = ReadBounded(fd, bytes, readError);
   ::close(fd);
-  if (!ok) return Fail(error, path, QStringLiteral("cannot read: ") + SystemReason(readError));
+  if (!ok) return Fail(error, name, "cannot read: " + SystemReason(readError));
   if (bytes.size() > static_cast<size_t>(kMaxProjectFileBytes))  // it grew while read
-    return Fail(error, path, QStringLiteral("too large for a project file; ") + Limit());
+    return Fail(error, name, "too large for a project file; " + Limit());
   return true;
 }
 
-QString Found(const ProjectReadStatus& status) {
-  return QString::fromUtf8(status.found.data(), qsizetype(status.found.size()));
-}
-
 // Where and why a read stopped, and what became of the values.
-QString PartialRead(const ProjectReadStatus& status) {
-  const QString line = QString::number(status.stopLine);
-  const QString value = QString::number(status.stopValue);
-  const QString read = status.valuesRead == 1
-                           ? QStringLiteral("1 value was read")
-                           : QStringLiteral("%1 values were read").arg(status.valuesRead);
-  const QString rest =
-      QStringLiteral("; %1, none from line %2 on: those keep the values they had").arg(read, line);
-  // One arg() for all, so a '%' in what the file holds stays as it is.
+std::string PartialRead(const ProjectReadStatus& status) {
+  const std::string line = std::to_string(status.stopLine);
+  const std::string value = std::to_string(status.stopValue);
+  const std::string read = status.valuesRead == 1
+                               ? "1 value was read"
+                               : std::to_string(status.valuesRead) + " values were read";
+  const std::string rest =
+      "; " + read + ", none from line " + line + " on: those keep the values they had";
   switch (status.stop) {
     case ReadStop::None:
       break;
     case ReadStop::FileEnds:
-      return QStringLiteral("the file ends before line %1%2")
-                 .arg(line, status.stopLine <= 4 ? QStringLiteral(" (a text)") : QString()) +
+      return "the file ends before line " + line + (status.stopLine <= 4 ? " (a text)" : "") +
              rest;
     case ReadStop::LineEnds:
-      return QStringLiteral("line %1 ends before its value %2").arg(line, value) + rest;
+      return "line " + line + " ends before its value " + value + rest;
     case ReadStop::NotANumber:
-      return QStringLiteral("line %1, value %2 is \"%3\", not a number")
-                 .arg(line, value, Found(status)) +
+      return "line " + line + ", value " + value + " is \"" + status.found + "\", not a number" +
              rest;
     case ReadStop::MoreOnLine:
-      return QStringLiteral("line %1 holds \"%3\" after its %2 values")
-                 .arg(line, QString::number(status.stopValue - 1), Found(status)) +
-             rest;
+      return "line " + line + " holds \"" + status.found + "\" after its " +
+             std::to_string(status.stopValue - 1) + " values" + rest;
     case ReadStop::MoreLines:
-      return QStringLiteral(
-                 "line %1 holds \"%2\" after the last line of a project; "
-                 "saving would drop it")
-          .arg(line, Found(status));
+      return "line " + line + " holds \"" + status.found +
+             "\" after the last line of a project; saving would drop it";
   }
   return {};
 }
 
 }  // namespace
 
-bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
+bool LoadProjectFromPath(const std::string& path, CVELMORDoc& doc, std::string* error,
                          ProjectReadStatus* status) {
   // The whole file is in memory before the project is touched, so a failed
   // read leaves the project as it was.
@@ -157,20 +160,18 @@ bool LoadProjectFromPath(const QString& path, CVELMORDoc& doc, QString* error,
   return true;
 }
 
-QStringList ReadWarnings(const QString& path, const ProjectReadStatus& status) {
-  const QString name = IsStandardInput(path) ? QStringLiteral("standard input") : ShownPath(path);
-  QStringList warnings;
+std::vector<std::string> ReadWarnings(const std::string& path, const ProjectReadStatus& status) {
+  const std::string name = IsStandardInput(path) ? "standard input" : ShownPath(path);
+  std::vector<std::string> warnings;
   for (const ProjectReadStatus::CutText& cut : status.cutTexts)
-    // One arg() for all, so a '%' in the file's name stays as it is.
-    warnings << QStringLiteral(
-                    "%1: line %2: the text has %3 characters; only the first %4 are kept")
-                    .arg(name, QString::number(cut.line), QString::number(cut.characters),
-                         QString::number(kMaxTextCharacters));
-  if (status.Partial())
-    warnings << QStringLiteral("%1: read only in part: %2").arg(name, PartialRead(status));
+    warnings.push_back(name + ": line " + std::to_string(cut.line) + ": the text has " +
+                       std::to_string(cut.characters) + " characters; only the first " +
+                       std::to_string(kMaxTextCharacters) + " are kept");
+  if (status.Partial()) warnings.push_back(name + ": read only in part: " + PartialRead(status));
   return warnings;
 }
 
-bool SaveProjectToPath(const QString& path, const CVELMORDoc& doc, SaveForm form, QString* error) {
+bool SaveProjectToPath(const std::string& path, const CVELMORDoc& doc, SaveForm form,
+                       std::string* error) {
   return WriteFileSafely(path, WriteProjectFile(doc, form), error);
 }

@@ -1,28 +1,44 @@
 #include "io/ReportSettings.h"
 
-#include <QSettings>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <vector>
+
+#include "io/IniFile.h"
+#include "io/IniValue.h"
+#include "io/SettingsFiles.h"
+#include "io/SystemText.h"
 
 namespace {
 
 constexpr long long kLastSecondOfYear9999 = 253402300799;  // 9999-12-31 23:59:59 UTC
 
-std::string SettingOr(const QSettings& settings, const char* key, const std::string& fallback) {
-  const QVariant value = settings.value(QLatin1String(key));
-  return value.isValid() ? value.toString().toStdString() : fallback;
+// The desktop program's settings, where it keeps them.
+constexpr char kOrganisation[] = "Local AppWizard-Generated Applications";
+constexpr char kApplication[] = "VELMOR";
+
+// The first file that has the key decides; a value there that is none
+// ("@Invalid()") leaves the default.
+std::string SettingOr(const std::vector<std::map<std::string, std::string>>& files,
+                      const std::string& key, const std::string& fallback) {
+  for (const std::map<std::string, std::string>& keys : files)
+    if (const auto found = keys.find(key); found != keys.end())
+      return IniValueText(found->second).value_or(fallback);
+  return fallback;
 }
 
 }  // namespace
 
-bool ReadReportSettings(ReportSettings& settings, QString* error) {
-  const QSettings stored(QStringLiteral("Local AppWizard-Generated Applications"),
-                         QStringLiteral("VELMOR"));
+bool ReadReportSettings(ReportSettings& settings, std::string* error) {
+  std::vector<std::map<std::string, std::string>> files;
+  for (const std::string& path : SettingsFiles(kOrganisation, kApplication))
+    files.push_back(ReadIniKeys(ReadSettingsFile(path)));
   settings.letterhead.firmLine1 =
-      SettingOr(stored, "Letterhead/FirmLine1", LetterheadText{}.firmLine1);
+      SettingOr(files, "Letterhead/FirmLine1", LetterheadText{}.firmLine1);
   settings.letterhead.firmLine2 =
-      SettingOr(stored, "Letterhead/FirmLine2", LetterheadText{}.firmLine2);
+      SettingOr(files, "Letterhead/FirmLine2", LetterheadText{}.firmLine2);
 
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') return true;
@@ -30,17 +46,14 @@ bool ReadReportSettings(ReportSettings& settings, QString* error) {
   const char* end = epoch + std::strlen(epoch);
   const auto [stop, ec] = std::from_chars(epoch, end, seconds);
   if (ec != std::errc() || stop != end || seconds < 0) {
-    if (error)
-      *error = QStringLiteral("SOURCE_DATE_EPOCH: not a number of seconds: ") +
-               QString::fromLocal8Bit(epoch);
+    if (error) *error = "SOURCE_DATE_EPOCH: not a number of seconds: " + SystemText(epoch);
     return false;
   }
   // A PDF date has four digits for the year.
   if (seconds > kLastSecondOfYear9999) {
     if (error)
-      *error = QStringLiteral("SOURCE_DATE_EPOCH: %1 is past the year 9999 (at most %2)")
-                   .arg(QString::fromLocal8Bit(epoch))
-                   .arg(kLastSecondOfYear9999);
+      *error = "SOURCE_DATE_EPOCH: " + SystemText(epoch) + " is past the year 9999 (at most " +
+               std::to_string(kLastSecondOfYear9999) + ")";
     return false;
   }
   settings.footerTime = static_cast<std::time_t>(seconds);

@@ -2,9 +2,9 @@
 // from the user settings, the footer's date and whether page edges show.
 #pragma once
 
-#include <QString>
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "report/ReportPass.h"
 
@@ -18,8 +18,9 @@ struct ReportSettings {
   bool pageSeparators = true;
 };
 
-// The letterhead's firm lines from the user settings, and the footer date
-// from SOURCE_DATE_EPOCH when it is set (shown in UTC, for reproducible
-// files). Returns false with a one-line reason when SOURCE_DATE_EPOCH is not
-// a number of seconds.
-bool ReadReportSettings(ReportSettings& settings, QString* error);
+// The letterhead's firm lines from the desktop program's settings (section
+// [Letterhead], FirmLine1 and FirmLine2), and the footer date from
+// SOURCE_DATE_EPOCH when it is set (shown in UTC, for reproducible files).
+// Returns false with a one-line reason when SOURCE_DATE_EPOCH is not a number
+// of seconds.
+bool ReadReportSettings(ReportSettings& settings, std::string* error);

@@ -6,22 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
+#include <random>
 #include <set>
 
-#include "io/NativePath.h"
+#include "io/ShownName.h"
+#include "io/SystemText.h"
 #include "io/Temporaries.h"
 
 namespace {
-
-std::string Native(const QString& path) { return NativePath(path); }
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The standard output and error by their names in /dev and /proc: the open
 // descriptor, or -1. Written to as they are, so `>> log` keeps appending.
@@ -69,10 +65,12 @@ std::string FolderOf(const std::string& path) {
 int CreateTemporary(const std::string& target, std::string& temporary, int& error) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // Seeded once a thread from the system's entropy.
+  thread_local std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<int> letter(0, int(sizeof kLetters) - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string letters;
-    for (int i = 0; i < 6; ++i)
-      letters += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    for (int i = 0; i < 6; ++i) letters += kLetters[letter(generator)];
     const std::string name = TemporaryName(target, letters);
     const int fd = CreateKnownTemporary(name);
     if (fd >= 0) {
@@ -128,23 +126,22 @@ std::string WhereADanglingLinkPoints(std::string link, int& error) {
 // so that a set of files goes in place all or none; empty when nothing
 // stands in the way: a folder where only a file's owner may replace it, a
 // file the system keeps from change, a file another file system is mounted on.
-QString ReplaceRefusal(const std::string& target, const struct stat& st) {
+std::string ReplaceRefusal(const std::string& target, const struct stat& st) {
   struct stat folder {};
   if (::stat(FolderOf(target).c_str(), &folder) != 0) return SystemReason(errno);
   const uid_t user = ::geteuid();
   if ((folder.st_mode & S_ISVTX) && user != 0 && st.st_uid != user && folder.st_uid != user)
-    return QStringLiteral(
-        "belongs to another user in a folder where only a file's owner may replace it; it is "
-        "left as it is");
+    return "belongs to another user in a folder where only a file's owner may replace it; it is "
+           "left as it is";
   if (folder.st_dev != st.st_dev)
-    return QStringLiteral("has another file system mounted on it; it is left as it is");
+    return "has another file system mounted on it; it is left as it is";
   const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (fd >= 0) {
     int flags = 0;
     const bool kept = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
                       (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
     ::close(fd);
-    if (kept) return QStringLiteral("is marked immutable or append-only; it is left as it is");
+    if (kept) return "is marked immutable or append-only; it is left as it is";
   }
   return {};
 }
@@ -157,14 +154,12 @@ bool CloseChecked(int fd, int& error) {
 
 // Whether a file of this type is replaced (true) or written through (false);
 // a reason in `refusal` when it is neither.
-bool IsReplaced(const struct stat& st, QString& refusal) {
+bool IsReplaced(const struct stat& st, std::string& refusal) {
   if (S_ISREG(st.st_mode)) return true;
   if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return false;
   refusal = S_ISDIR(st.st_mode)
-                ? QStringLiteral("is a folder, not a file")
-                : QStringLiteral(
-                      "is not a regular file, a character device or a FIFO; it is left "
-                      "as it is");
+                ? "is a folder, not a file"
+                : "is not a regular file, a character device or a FIFO; it is left as it is";
   return false;
 }
 
@@ -172,8 +167,9 @@ bool IsReplaced(const struct stat& st, QString& refusal) {
 
 OutputFiles::~OutputFiles() { RemoveTemporaries(); }
 
-bool OutputFiles::Fail(const QString& path, const QString& reason) {
-  m_error = ShownPath(path) + QStringLiteral(": ") + reason;
+bool OutputFiles::Fail(const std::string& path, std::string_view reason) {
+  m_error = ShownPath(path) + ": ";
+  m_error += reason;
   m_failed = true;
   RemoveTemporaries();
   return false;
@@ -188,8 +184,8 @@ void OutputFiles::RemoveTemporaries() {
     }
 }
 
-bool OutputFiles::Add(const QString& path, std::string_view bytes) {
-  const std::string native = Native(path);
+bool OutputFiles::Add(const std::string& path, std::string_view bytes) {
+  const std::string& native = path;
   if (DescriptorNamed(native) >= 0) {
     m_pending.push_back({path, native, {}, std::string(bytes)});
     return true;
@@ -207,25 +203,25 @@ bool OutputFiles::Add(const QString& path, std::string_view bytes) {
     if (target.empty()) return Fail(path, SystemReason(error));
   }
   if (exists) {
-    QString refusal;
+    std::string refusal;
     if (!IsReplaced(st, refusal)) {
-      if (!refusal.isEmpty()) return Fail(path, refusal);
+      if (!refusal.empty()) return Fail(path, refusal);
       m_pending.push_back({path, native, {}, std::string(bytes)});
       return true;
     }
     // Written through, a file with other names would be left half written
     // by a failure; replaced, it would lose them. Neither is safe.
     if (st.st_nlink > 1)
-      return Fail(path, QStringLiteral("has %1 hard links; replacing it would part it from the "
-                                       "others, so it is left as it is")
-                            .arg(st.st_nlink));
+      return Fail(path, "has " + std::to_string(st.st_nlink) +
+                            " hard links; replacing it would part it from the others, so it is "
+                            "left as it is");
     if (::access(native.c_str(), W_OK) != 0) return Fail(path, SystemReason(errno));
     // Through a symbolic link the file it points to is replaced, not the link.
     if (char* real = ::realpath(native.c_str(), nullptr)) {
       target = real;
       std::free(real);
     }
-    if (const QString refusal = ReplaceRefusal(target, st); !refusal.isEmpty())
+    if (const std::string refusal = ReplaceRefusal(target, st); !refusal.empty())
       return Fail(path, refusal);
   }
   RemoveLeftTemporaries(target);
@@ -251,7 +247,7 @@ bool OutputFiles::Add(const QString& path, std::string_view bytes) {
   return true;
 }
 
-bool OutputFiles::Commit(const QStringList& stale) {
+bool OutputFiles::Commit(const std::vector<std::string>& stale) {
   if (m_failed) return false;
   std::set<std::string> folders;
   for (Pending& file : m_pending) {
@@ -285,25 +281,23 @@ bool OutputFiles::Commit(const QStringList& stale) {
       ::close(fd);
     }
   }
-  for (const QString& path : stale) {
-    const std::string native = Native(path);
+  for (const std::string& path : stale) {
     struct stat st {};
-    if (::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(native.c_str());
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
   m_pending.clear();
   return true;
 }
 
-bool WriteFileSafely(const QString& path, std::string_view bytes, QString* error) {
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string* error) {
   OutputFiles files;
   if (files.Add(path, bytes) && files.Commit()) return true;
   if (error) *error = files.Error();
   return false;
 }
 
-bool IsStreamTarget(const QString& path) {
-  const std::string native = Native(path);
-  if (DescriptorNamed(native) >= 0) return true;
+bool IsStreamTarget(const std::string& path) {
+  if (DescriptorNamed(path) >= 0) return true;
   struct stat st {};
-  return ::stat(native.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+  return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
 }

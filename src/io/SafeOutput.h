@@ -13,11 +13,9 @@
 // through. Any other target (a folder, a block device, a socket) is refused,
 // and so is a file with more than one hard link: replacing it would quietly
 // part it from its other names, and writing into it in place could leave it
-// half written.
+// half written. Paths are the system's bytes.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,30 +31,30 @@ class OutputFiles {
   ~OutputFiles();
 
   // False on failure, with Error() naming the file and the system's reason.
-  bool Add(const QString& path, std::string_view bytes);
+  bool Add(const std::string& path, std::string_view bytes);
   // Puts every file in place, then removes `stale`: files of an earlier
   // output that this one supersedes (those that are not regular files stay).
-  bool Commit(const QStringList& stale = {});
-  QString Error() const { return m_error; }
+  bool Commit(const std::vector<std::string>& stale = {});
+  const std::string& Error() const { return m_error; }
 
  private:
   struct Pending {
-    QString path;           // as the caller named it, for messages
+    std::string path;       // as the caller named it, for messages
     std::string target;     // the file to replace, symbolic links resolved
     std::string temporary;  // empty: written straight through at Commit
     std::string bytes;      // only for a straight-through target
   };
-  bool Fail(const QString& path, const QString& reason);
+  bool Fail(const std::string& path, std::string_view reason);
   void RemoveTemporaries();
 
   std::vector<Pending> m_pending;
-  QString m_error;
+  std::string m_error;
   bool m_failed = false;  // a set that failed once commits nothing
 };
 
 // One file through OutputFiles.
-bool WriteFileSafely(const QString& path, std::string_view bytes, QString* error);
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string* error);
 
 // Whether `path` names a target that is written straight through (an
 // existing character device or FIFO, or the standard output or error).
-bool IsStreamTarget(const QString& path);
+bool IsStreamTarget(const std::string& path);

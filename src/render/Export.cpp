@@ -66,10 +66,10 @@ QByteArray PngPageBytes(const DisplayList& list, const std::vector<CellPaint>& c
   return buffer.data();
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes, bool made, const char* what,
-                QString* error) {
+bool WriteBytes(const std::string& path, const QByteArray& bytes, bool made, const char* what,
+                std::string* error) {
   if (!made) {
-    if (error) *error = ExportFailure(path, QStringLiteral("could not make the %1").arg(what));
+    if (error) *error = ExportFailure(path, std::string("could not make the ") + what);
     return false;
   }
   return WriteFileSafely(path, View(bytes), error);
@@ -91,31 +91,32 @@ bool MakePdf(const DisplayList& list, const QString& title, std::optional<std::t
 }  // namespace
 
 bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const QString& path, QString* error,
-               PdfEngine engine, QtFonts& fonts) {
+               std::optional<std::time_t> creationTime, const std::string& path,
+               std::string* error, PdfEngine engine, QtFonts& fonts) {
   std::string pdf;
   if (!MakePdf(list, title, creationTime, engine, fonts, pdf)) {
-    if (error) *error = ExportFailure(path, QStringLiteral("could not make the PDF"));
+    if (error) *error = ExportFailure(path, "could not make the PDF");
     return false;
   }
   return WriteFileSafely(path, pdf, error);
 }
 
 bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& title, const QString& path, QString* error, QtFonts& fonts) {
+                   const QString& title, const std::string& path, std::string* error,
+                   QtFonts& fonts) {
   return WriteFileSafely(
       path, WriteSvgPage(list, cells, page, title.toStdString(), fonts.Shaper().Fonts()), error);
 }
 
 bool ExportPngPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
-                   const QString& path, QString* error, QtFonts& fonts) {
+                   const std::string& path, std::string* error, QtFonts& fonts) {
   bool ok = false;
   const QByteArray png = PngPageBytes(list, cells, page, fonts, ok);
   return WriteBytes(path, png, ok, "PNG page", error);
 }
 
 bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                  const QString& path, QString* error, const QString& projectFile,
+                  const std::string& path, std::string* error, const std::string& projectFile,
                   PdfEngine pdfEngine, QtFonts& fonts) {
   OutputFiles output;
   if (!StageReport(report, doc, format, path, output, error, projectFile, pdfEngine, fonts))
@@ -128,8 +129,8 @@ bool ExportReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFor
 }
 
 bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportFormat format,
-                 const QString& path, OutputFiles& output, QString* error,
-                 const QString& projectFile, PdfEngine pdfEngine, QtFonts& fonts) {
+                 const std::string& path, OutputFiles& output, std::string* error,
+                 const std::string& projectFile, PdfEngine pdfEngine, QtFonts& fonts) {
   if (!PaintedByQt(format, pdfEngine))
     return StageReport(report, doc, format, path, output, error, projectFile, pdfEngine,
                        fonts.Shaper());
@@ -137,21 +138,22 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
     const std::optional<std::time_t> created =
         report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt;
     std::string pdf;
-    if (!MakePdf(report.list, ExportTitle(doc, projectFile), created, pdfEngine, fonts, pdf)) {
-      if (error) *error = ExportFailure(path, QStringLiteral("could not make the PDF"));
+    const QString title = QString::fromStdString(ExportTitle(doc, projectFile));
+    if (!MakePdf(report.list, title, created, pdfEngine, fonts, pdf)) {
+      if (error) *error = ExportFailure(path, "could not make the PDF");
       return false;
     }
     return AddExportFile(output, path, pdf, error);
   }
   // All pages or none: each page goes to a temporary file, and they replace
   // the old pages only once every one was written.
-  const QStringList files = ExportFiles(path, format, report.list.pageCount);
+  const std::vector<std::string> files = ExportFiles(path, format, report.list.pageCount);
   const std::vector<CellPaint> cells = PlanTextCells(report.list);
-  for (int page = 0; page < files.size(); ++page) {
+  for (size_t page = 0; page < files.size(); ++page) {
     bool ok = false;
-    const QByteArray png = PngPageBytes(report.list, cells, page, fonts, ok);
+    const QByteArray png = PngPageBytes(report.list, cells, static_cast<int>(page), fonts, ok);
     if (!ok) {
-      if (error) *error = ExportFailure(files[page], QStringLiteral("could not make the page"));
+      if (error) *error = ExportFailure(files[page], "could not make the page");
       return false;
     }
     if (!AddExportFile(output, files[page], View(png), error)) return false;
