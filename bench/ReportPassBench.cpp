@@ -50,15 +50,15 @@ BENCHMARK(BM_RepeatedPass)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // (the pass included; a new file each time).
 void Export(benchmark::State& state, ExportFormat format, PdfEngine engine = PdfEngine::Velmor) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("report.") + ExtensionOf(format));
+  const std::string path = dir.filePath(QStringLiteral("report.")).toStdString() + ExtensionOf(format);
   ReportSettings settings;
   settings.footerTime = 0;
   const CVELMORDoc& doc = Project(0);
   RecordReport(doc, settings);  // fonts known, as for every report but the first
   for (auto _ : state) {
-    QString error;
-    if (!ExportReport(RecordReport(doc, settings), doc, format, path, &error, QString(), engine))
-      state.SkipWithError(qPrintable(error));
+    std::string error;
+    if (!ExportReport(RecordReport(doc, settings), doc, format, path, &error, {}, engine))
+      state.SkipWithError(error.c_str());
   }
 }
 void BM_ExportText(benchmark::State& state) { Export(state, ExportFormat::Text); }
@@ -73,24 +73,24 @@ BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
 
 void BM_WriteProjectFile(benchmark::State& state) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("project.vlm"));
+  const std::string path = dir.filePath(QStringLiteral("project.vlm")).toStdString();
   const CVELMORDoc& doc = Project(1);
   for (auto _ : state) {
-    QString error;
+    std::string error;
     if (!SaveProjectToPath(path, doc, SaveForm::SaveAs, &error))
-      state.SkipWithError(qPrintable(error));
+      state.SkipWithError(error.c_str());
   }
 }
 BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadProjectFile(benchmark::State& state) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("project.vlm"));
-  QString error;
+  const std::string path = dir.filePath(QStringLiteral("project.vlm")).toStdString();
+  std::string error;
   SaveProjectToPath(path, Project(1), SaveForm::SaveAs, &error);
   for (auto _ : state) {
     CVELMORDoc doc;
-    if (!LoadProjectFromPath(path, doc, &error)) state.SkipWithError(qPrintable(error));
+    if (!LoadProjectFromPath(path, doc, &error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(doc);
   }
 }

@@ -22,6 +22,7 @@
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/FileCommands.h"
+#include "ui/IoText.h"
 #include "ui/Printing.h"
 #include "ui/ReportAnchor.h"
 #include "ui/ReportPainting.h"
@@ -252,25 +253,29 @@ void CVELMORView::OnFileExport(int commandId) {
   const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                   [commandId](const Kind& k) { return k.id == commandId; });
   if (kind == std::end(kKinds)) return;
-  const QString suffix = ExtensionOf(kind->format);
+  const QString suffix = FromIoText(ExtensionOf(kind->format));
   const QString suggested =
       QDir(StartFolder(m_document->FilePath())).filePath(m_document->DisplayName() + '.' + suffix);
   const QString path = AskExportPath(this, suggested, tr(kind->filter), suffix);
   if (path.isEmpty()) return;
   // The same pass and files as velmor-report writes for this project.
-  QString error;
+  std::string error;
   ReportSettings settings;
   if (!ReadReportSettings(settings, &error)) {
-    ShowFileError(this, error);
+    ShowFileError(this, FromIoText(error));
     return;
   }
   const RecordedReport report = ::RecordReport(Document(), settings);
-  if (!ExportReport(report, Document(), kind->format, path, &error, m_document->FilePath())) {
-    ShowFileError(this, error);
+  if (!ExportReport(report, Document(), kind->format, IoPath(path), &error,
+                    IoPath(m_document->FilePath()))) {
+    ShowFileError(this, FromIoText(error));
     return;
   }
   RememberFolderOf(path);
-  emit Told(WrittenMessage(ExportFiles(path, kind->format, report.list.pageCount)));
+  QStringList written;
+  for (const std::string& file : ExportFiles(IoPath(path), kind->format, report.list.pageCount))
+    written << FromIoPath(file);
+  emit Told(WrittenMessage(written));
 }
 
 QString CVELMORView::WrittenMessage(const QStringList& files) {

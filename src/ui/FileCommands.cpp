@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "io/ProjectFileIO.h"
+#include "ui/IoText.h"
 #include "ui/ProjectDocument.h"
 #include "ui/RecentFiles.h"
 #include "ui/Settings.h"
@@ -30,9 +31,9 @@ bool WriteTo(ProjectDocument& project, QWidget* parent, const QString& path, Sav
                               .arg(path));
     return false;
   }
-  QString error;
-  if (!SaveProjectToPath(path, project.doc, form, &error)) {
-    ShowFileError(parent, error);
+  std::string error;
+  if (!SaveProjectToPath(IoPath(path), project.doc, form, &error)) {
+    ShowFileError(parent, FromIoText(error));
     return false;
   }
   project.SetFilePath(path);
@@ -95,10 +96,10 @@ bool OpenProjectFile(ProjectDocument& project, QWidget* parent, const QString& p
   // The file's values over the defaults: a file read only in part borrows
   // nothing from the project that was open before.
   CVELMORDoc doc;
-  QString error;
+  std::string error;
   ProjectReadStatus status;
-  if (!LoadProjectFromPath(path, doc, &error, &status)) {
-    ShowFileError(parent, error);
+  if (!LoadProjectFromPath(IoPath(path), doc, &error, &status)) {
+    ShowFileError(parent, FromIoText(error));
     return false;
   }
   project.SetFilePath(path);

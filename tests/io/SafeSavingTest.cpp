@@ -37,6 +37,7 @@ CVELMORDoc ProjectWithTitle(std::string title) {
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+std::string Io(const QString& path) { return Native(path).toStdString(); }
 
 mode_t TypeOf(const QString& path) {
   struct stat st {};
@@ -75,7 +76,7 @@ TEST(SafeSaving, AProcessKilledWhileSavingLeavesAWholeProject) {
   const CVELMORDoc second = ProjectWithTitle(std::string(20000, 'x'));
   const QByteArray firstBytes = AsBytes(WriteProjectFile(first, SaveForm::Save));
   const QByteArray secondBytes = AsBytes(WriteProjectFile(second, SaveForm::Save));
-  ASSERT_TRUE(SaveProjectToPath(path, first, SaveForm::Save, nullptr));
+  ASSERT_TRUE(SaveProjectToPath(Io(path), first, SaveForm::Save, nullptr));
 
   // The child saves the two projects in turn until it is killed, at a
   // different moment each round: whatever it was doing then, the file holds
@@ -85,7 +86,7 @@ TEST(SafeSaving, AProcessKilledWhileSavingLeavesAWholeProject) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       for (int n = 0;; ++n)
-        SaveProjectToPath(path, n % 2 ? second : first, SaveForm::Save, nullptr);
+        SaveProjectToPath(Io(path), n % 2 ? second : first, SaveForm::Save, nullptr);
     }
     usleep(static_cast<useconds_t>(2000 + 700 * round));
     kill(pid, SIGKILL);
@@ -98,7 +99,7 @@ TEST(SafeSaving, AProcessKilledWhileSavingLeavesAWholeProject) {
 
   // A save after the kills works, and what it leaves is the one project file
   // (a killed save may leave its temporary file behind, never a torn target).
-  ASSERT_TRUE(SaveProjectToPath(path, second, SaveForm::SaveAs, nullptr));
+  ASSERT_TRUE(SaveProjectToPath(Io(path), second, SaveForm::SaveAs, nullptr));
   EXPECT_EQ(Contents(path), AsBytes(WriteProjectFile(second, SaveForm::SaveAs)));
 }
 
@@ -123,9 +124,9 @@ TEST(SafeSaving, AReadOnlyFolderRefusesTheSaveEvenForAnAdministratorsTestRun) {
   // the save failed and said where.
   const int status = InChild([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 2;
-    QString error;
-    if (SaveProjectToPath(path, CVELMORDoc{}, SaveForm::Save, &error)) return 1;
-    return error.startsWith(path + ": ") ? 0 : 3;
+    std::string error;
+    if (SaveProjectToPath(Io(path), CVELMORDoc{}, SaveForm::Save, &error)) return 1;
+    return error.starts_with(Io(path) + ": ") ? 0 : 3;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Contents(path), previous);
@@ -141,13 +142,13 @@ TEST(SafeSaving, AReplacedFileKeepsItsModeAndALinkedFileItsLink) {
   const QString link = dir.filePath("viit.vlm");
   ASSERT_TRUE(QFile::link(path, link));
 
-  QString error;
-  ASSERT_TRUE(WriteFileSafely(path, "new\n", &error)) << error.toStdString();
+  std::string error;
+  ASSERT_TRUE(WriteFileSafely(Io(path), "new\n", &error)) << error;
   EXPECT_EQ(Contents(path), "new\n");
   EXPECT_EQ(ModeOf(path), 0640u);
 
   // Through a symbolic link the file it points to is replaced; the link stays.
-  ASSERT_TRUE(WriteFileSafely(link, "newer\n", &error)) << error.toStdString();
+  ASSERT_TRUE(WriteFileSafely(Io(link), "newer\n", &error)) << error;
   EXPECT_EQ(TypeOf(link), mode_t(S_IFLNK));
   EXPECT_EQ(Contents(path), "newer\n");
   EXPECT_EQ(ModeOf(path), 0640u);
@@ -155,7 +156,7 @@ TEST(SafeSaving, AReplacedFileKeepsItsModeAndALinkedFileItsLink) {
   // A new file gets the mode any new file gets.
   const mode_t mask = umask(022);
   umask(mask);
-  ASSERT_TRUE(WriteFileSafely(dir.filePath("uus.txt"), "x", &error));
+  ASSERT_TRUE(WriteFileSafely(Io(dir.filePath("uus.txt")), "x", &error));
   EXPECT_EQ(ModeOf(dir.filePath("uus.txt")), 0666u & ~mask);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
             QStringList({"tala.vlm", "uus.txt", "viit.vlm"}));
@@ -163,14 +164,14 @@ TEST(SafeSaving, AReplacedFileKeepsItsModeAndALinkedFileItsLink) {
 
 TEST(SafeSaving, TargetsThatAreNoPlainFileAreWrittenThroughOrRefused) {
   QTemporaryDir dir;
-  QString error;
+  std::string error;
 
   // A FIFO with a reader waiting: written through, still a FIFO.
   const QString fifo = dir.filePath("toru");
   ASSERT_EQ(mkfifo(Native(fifo).constData(), 0600), 0);
   const int reader = open(Native(fifo).constData(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_TRUE(WriteFileSafely(fifo, "through the FIFO", &error)) << error.toStdString();
+  EXPECT_TRUE(WriteFileSafely(Io(fifo), "through the FIFO", &error)) << error;
   char got[64] = {};
   EXPECT_EQ(read(reader, got, sizeof got), 16);
   EXPECT_STREQ(got, "through the FIFO");
@@ -180,8 +181,8 @@ TEST(SafeSaving, TargetsThatAreNoPlainFileAreWrittenThroughOrRefused) {
   // The standard output by its /dev/fd name: here, the write end of a pipe.
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
-  EXPECT_TRUE(WriteFileSafely(QStringLiteral("/dev/fd/%1").arg(ends[1]), "fd", &error))
-      << error.toStdString();
+  EXPECT_TRUE(WriteFileSafely(Io(QStringLiteral("/dev/fd/%1").arg(ends[1])), "fd", &error))
+      << error;
   close(ends[1]);
   EXPECT_EQ(read(ends[0], got, sizeof got), 2);
   close(ends[0]);
@@ -206,9 +207,9 @@ TEST(SafeSaving, TargetsThatAreNoPlainFileAreWrittenThroughOrRefused) {
       {socketPath, "is not a regular file, a character device or a FIFO"},
   };
   for (const auto& c : refused) {
-    EXPECT_FALSE(WriteFileSafely(c.path, "new", &error)) << c.path.toStdString();
-    EXPECT_TRUE(error.startsWith(c.path + ": ")) << error.toStdString();
-    EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    EXPECT_FALSE(WriteFileSafely(Io(c.path), "new", &error)) << c.path.toStdString();
+    EXPECT_TRUE(error.starts_with(Io(c.path) + ": ")) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   close(sock);
   EXPECT_EQ(Contents(linked), "old");
@@ -223,13 +224,13 @@ TEST(SafeSaving, TargetsThatAreNoPlainFileAreWrittenThroughOrRefused) {
   const QString null = dir.filePath("null");
   if (mknod(Native(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
     GTEST_SKIP() << "no right to make a device node here";
-  EXPECT_TRUE(SaveProjectToPath(null, CVELMORDoc{}, SaveForm::Save, &error)) << error.toStdString();
+  EXPECT_TRUE(SaveProjectToPath(Io(null), CVELMORDoc{}, SaveForm::Save, &error)) << error;
   EXPECT_EQ(TypeOf(null), mode_t(S_IFCHR));
   // One that fails every write (as /dev/full does) fails the save, with the reason.
   const QString full = dir.filePath("full");
   ASSERT_EQ(mknod(Native(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
-  EXPECT_FALSE(SaveProjectToPath(full, CVELMORDoc{}, SaveForm::Save, &error));
-  EXPECT_EQ(error, full + ": " + QString::fromLocal8Bit(strerror(ENOSPC)));
+  EXPECT_FALSE(SaveProjectToPath(Io(full), CVELMORDoc{}, SaveForm::Save, &error));
+  EXPECT_EQ(error, Io(full) + ": " + strerror(ENOSPC));
   EXPECT_EQ(TypeOf(full), mode_t(S_IFCHR));
 }
 
@@ -243,9 +244,9 @@ TEST(SafeSaving, ASetOfFilesIsWrittenAllOrNothing) {
   {
     const FileSizeLimit limit(100);  // b's new bytes do not fit, as on a full disk
     OutputFiles files;
-    EXPECT_TRUE(files.Add(a, "new 1"));
-    EXPECT_FALSE(files.Add(b, std::string(1000, 'x')));
-    EXPECT_TRUE(files.Error().startsWith(b + ": ")) << files.Error().toStdString();
+    EXPECT_TRUE(files.Add(Io(a), "new 1"));
+    EXPECT_FALSE(files.Add(Io(b), std::string(1000, 'x')));
+    EXPECT_TRUE(files.Error().starts_with(Io(b) + ": ")) << files.Error();
   }
   EXPECT_EQ(Contents(a), "old 1");
   EXPECT_EQ(Contents(b), "old 2");
@@ -254,15 +255,15 @@ TEST(SafeSaving, ASetOfFilesIsWrittenAllOrNothing) {
   // A set dropped before its commit leaves nothing behind either.
   {
     OutputFiles files;
-    EXPECT_TRUE(files.Add(a, "new 1"));
+    EXPECT_TRUE(files.Add(Io(a), "new 1"));
   }
   EXPECT_EQ(Contents(a), "old 1");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
   OutputFiles files;
-  EXPECT_TRUE(files.Add(a, "new 1"));
-  EXPECT_TRUE(files.Add(b, "new 2"));
-  EXPECT_TRUE(files.Commit({stale}));
+  EXPECT_TRUE(files.Add(Io(a), "new 1"));
+  EXPECT_TRUE(files.Add(Io(b), "new 2"));
+  EXPECT_TRUE(files.Commit({Io(stale)}));
   EXPECT_EQ(Contents(a), "new 1");
   EXPECT_EQ(Contents(b), "new 2");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -277,13 +278,13 @@ TEST(SafeSaving, ALinkToNoFileYetCreatesThatFileAndStaysALink) {
   const QString chain = dir.filePath("kaks.txt");
   ASSERT_EQ(symlink("dl.txt", Native(chain).constData()), 0);  // a link to that link
 
-  QString error;
-  ASSERT_TRUE(WriteFileSafely(link, "report\n", &error)) << error.toStdString();
+  std::string error;
+  ASSERT_TRUE(WriteFileSafely(Io(link), "report\n", &error)) << error;
   EXPECT_EQ(TypeOf(link), mode_t(S_IFLNK));
   EXPECT_EQ(Contents(dir.filePath("muu/out.txt")), "report\n");
 
   ASSERT_EQ(unlink(Native(dir.filePath("muu/out.txt")).constData()), 0);
-  ASSERT_TRUE(WriteFileSafely(chain, "again\n", &error)) << error.toStdString();
+  ASSERT_TRUE(WriteFileSafely(Io(chain), "again\n", &error)) << error;
   EXPECT_EQ(TypeOf(chain), mode_t(S_IFLNK));
   EXPECT_EQ(TypeOf(link), mode_t(S_IFLNK));
   EXPECT_EQ(Contents(dir.filePath("muu/out.txt")), "again\n");
@@ -294,8 +295,8 @@ TEST(SafeSaving, ALinkToNoFileYetCreatesThatFileAndStaysALink) {
   const QString circle = dir.filePath("ring.txt");
   ASSERT_EQ(symlink("ring.txt", Native(circle).constData()), 0);
   for (const QString& path : {nowhere, circle}) {
-    EXPECT_FALSE(WriteFileSafely(path, "x", &error));
-    EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
+    EXPECT_FALSE(WriteFileSafely(Io(path), "x", &error));
+    EXPECT_TRUE(error.starts_with(Io(path) + ": ")) << error;
     EXPECT_EQ(TypeOf(path), mode_t(S_IFLNK));
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -323,9 +324,9 @@ TEST(SafeSaving, APageThatCannotBeReplacedStopsTheSetBeforeAnyPageChanges) {
     if (geteuid() == 0 && setuid(65534) != 0) return 2;
     OutputFiles files;
     for (const QString& page : pages)
-      if (!files.Add(page, "new")) break;
+      if (!files.Add(Io(page), "new")) break;
     if (files.Commit()) return 1;
-    return files.Error().startsWith(pages[2] + ": ") ? 0 : 3;
+    return files.Error().starts_with(Io(pages[2]) + ": ") ? 0 : 3;
   });
   EXPECT_EQ(status, 0);
   for (int page = 1; page <= 4; ++page)
@@ -345,8 +346,8 @@ TEST(SafeSaving, TemporariesOfAKilledWriterGoWithTheNextWriteBesideThem) {
   const QString other = dir.filePath(QStringLiteral(".muu.vlm.aB3xYz.%1~").arg(ended));
   for (const QString& file : {left, running, other}) Put(file, "half");
 
-  QString error;
-  ASSERT_TRUE(WriteFileSafely(path, "project\n", &error)) << error.toStdString();
+  std::string error;
+  ASSERT_TRUE(WriteFileSafely(Io(path), "project\n", &error)) << error;
   EXPECT_FALSE(QFileInfo::exists(left));
   EXPECT_TRUE(QFileInfo::exists(running));  // a writer still at work
   EXPECT_TRUE(QFileInfo::exists(other));    // beside another target

@@ -29,15 +29,17 @@
 
 namespace {
 
+std::string Io(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 // The list as a PDF, read back by pdftotext word by word with each word's box;
 // nothing when pdftotext is not installed.
 std::optional<QString> PdfWordsWithBoxes(const DisplayList& list, const QStringList& pages) {
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   if (pdftotext.isEmpty()) return std::nullopt;
   QTemporaryDir dir;
-  QString error;
-  EXPECT_TRUE(ExportPdf(list, "t", std::nullopt, dir.filePath("r.pdf"), &error))
-      << error.toStdString();
+  std::string error;
+  EXPECT_TRUE(ExportPdf(list, "t", std::nullopt, Io(dir.filePath("r.pdf")), &error))
+      << error;
   QProcess text;
   text.start(pdftotext, QStringList{"-bbox"} + pages + QStringList{dir.filePath("r.pdf"), "-"});
   text.waitForFinished();
@@ -61,7 +63,7 @@ TEST(Export, PagedFormatsWriteOneNumberedFilePerPage) {
     const char* path;
     ExportFormat format;
     int pages;
-    QStringList files;
+    std::vector<std::string> files;
   };
   const Case cases[] = {
       {"r.png", ExportFormat::Png, 2, {"r-1.png", "r-2.png"}},
@@ -70,6 +72,7 @@ TEST(Export, PagedFormatsWriteOneNumberedFilePerPage) {
       {"r.out", ExportFormat::Svg, 1, {"r.out-1.svg"}},
       {"r.pdf", ExportFormat::Pdf, 3, {"r.pdf"}},
       {"r.json", ExportFormat::Json, 2, {"r.json"}},
+      {"a%1b.svg", ExportFormat::Svg, 2, {"a%1b-1.svg", "a%1b-2.svg"}},  // a '%' stays as it is
   };
   for (const Case& c : cases) EXPECT_EQ(ExportFiles(c.path, c.format, c.pages), c.files) << c.path;
 }
@@ -79,9 +82,9 @@ TEST(Export, PngAndSvgPagesOfAThreePageReport) {
   RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
   report.list.pageCount = 3;  // pages 2 and 3 are blank, which is all this test needs
   const QString png = dir.filePath("r.png");
-  QString error;
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, png, &error))
-      << error.toStdString();
+  std::string error;
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, Io(png), &error))
+      << error;
   for (int page = 1; page <= 3; ++page) {
     const QImage image(dir.filePath(QStringLiteral("r-%1.png").arg(page)));
     ASSERT_FALSE(image.isNull()) << page;
@@ -90,7 +93,7 @@ TEST(Export, PngAndSvgPagesOfAThreePageReport) {
   }
   EXPECT_FALSE(QFileInfo::exists(png));
 
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Svg, dir.filePath("r.svg"), &error));
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Svg, Io(dir.filePath("r.svg")), &error));
   QSvgRenderer svg(dir.filePath("r-1.svg"));
   EXPECT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 900, 1229));
@@ -100,8 +103,8 @@ TEST(Export, PdfHasOnePageForEachReportPage) {
   QTemporaryDir dir;
   RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
   report.list.pageCount = 3;
-  QString error;
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Pdf, dir.filePath("r.pdf"), &error));
+  std::string error;
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Pdf, Io(dir.filePath("r.pdf")), &error));
   QFile pdf(dir.filePath("r.pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   // Qt writes the page objects uncompressed; "/Type /Pages" is the page tree.
@@ -163,8 +166,8 @@ TEST(Export, SvgPagesCarryTheirTextsAsText) {
   DisplayList list = dc.TakeList();
   list.pageCount = 1;
   QTemporaryDir dir;
-  QString error;
-  ASSERT_TRUE(ExportSvgPage(list, PlanTextCells(list), 0, "t", dir.filePath("r.svg"), &error));
+  std::string error;
+  ASSERT_TRUE(ExportSvgPage(list, PlanTextCells(list), 0, "t", Io(dir.filePath("r.svg")), &error));
   QFile svg(dir.filePath("r.svg"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   const QString page = QString::fromUtf8(svg.readAll());
@@ -217,11 +220,11 @@ TEST(Export, SvgOfHostileTextsIsWellFormedAndHoldsNoMarkupOfThem) {
   doc.m_calculatedBy = "<![CDATA[ x ]]> &amp; \"'";
   doc.m_showAll = 1;
   QTemporaryDir dir;
-  QString error;
+  std::string error;
   const RecordedReport report = RecordReport(doc, ReportSettings{});
   ASSERT_TRUE(
-      ExportReport(report, doc, ExportFormat::Svg, dir.filePath("r.svg"), &error, "p<1>&\x02.vlm"))
-      << error.toStdString();
+      ExportReport(report, doc, ExportFormat::Svg, Io(dir.filePath("r.svg")), &error, "p<1>&\x02.vlm"))
+      << error;
   for (int page = 1; page <= report.list.pageCount; ++page) {
     const QString path = dir.filePath(QStringLiteral("r-%1.svg").arg(page));
     QProcess lint;
@@ -244,9 +247,9 @@ TEST(Export, AFailedExportLeavesNoFileAndNamesTheFile) {
   const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
   const QString missing = dir.filePath("no/such/folder/r.pdf");
   for (ExportFormat format : {ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Json}) {
-    QString error;
-    EXPECT_FALSE(ExportReport(report, CVELMORDoc{}, format, missing, &error));
-    EXPECT_TRUE(error.startsWith(missing)) << error.toStdString();
+    std::string error;
+    EXPECT_FALSE(ExportReport(report, CVELMORDoc{}, format, Io(missing), &error));
+    EXPECT_TRUE(error.starts_with(Io(missing))) << error;
   }
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
@@ -256,8 +259,8 @@ TEST(Export, AnExistingFileSurvivesAFailedRewrite) {
   // A folder where the output file would go: the rename fails, the folder stays.
   const QString path = dir.filePath("r.txt");
   ASSERT_TRUE(QDir(dir.path()).mkdir("r.txt"));
-  QString error;
-  EXPECT_FALSE(WriteFileSafely(path, "report", &error));
+  std::string error;
+  EXPECT_FALSE(WriteFileSafely(Io(path), "report", &error));
   EXPECT_TRUE(QFileInfo(path).isDir());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{"r.txt"});
@@ -268,7 +271,7 @@ TEST(Export, PagesAreWrittenAllOrNothingAndStalePagesGoOnlyAfter) {
   const RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});  // one page
   ASSERT_EQ(report.list.pageCount, 1);
   for (ExportFormat format : {ExportFormat::Svg, ExportFormat::Png}) {
-    const QString extension = ExtensionOf(format);
+    const QString extension = QString::fromStdString(ExtensionOf(format));
     SCOPED_TRACE(extension.toStdString());
     // An earlier export of three pages, and a page 5 of something else.
     const QString path = dir.filePath("r." + extension);
@@ -279,19 +282,19 @@ TEST(Export, PagesAreWrittenAllOrNothingAndStalePagesGoOnlyAfter) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write("old page " + QByteArray::number(page));
     }
-    QString error;
+    std::string error;
     {
       const FileSizeLimit limit(100);  // page 1 does not fit, as on a full disk
-      EXPECT_FALSE(ExportReport(report, CVELMORDoc{}, format, path, &error));
+      EXPECT_FALSE(ExportReport(report, CVELMORDoc{}, format, Io(path), &error));
     }
-    EXPECT_TRUE(error.startsWith(old[0] + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.starts_with(Io(old[0]) + ": ")) << error;
     for (int i = 0; i < old.size(); ++i) {
       QFile file(old[i]);
       ASSERT_TRUE(file.open(QIODevice::ReadOnly));
       EXPECT_EQ(file.readAll(), "old page " + QByteArray::number(i == 3 ? 5 : i + 1));
     }
 
-    ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, format, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, format, Io(path), &error)) << error;
     EXPECT_EQ(QDir(dir.path()).entryList({"r-*." + extension}, QDir::Files | QDir::Hidden),
               QStringList({"r-1." + extension, "r-5." + extension}));
     EXPECT_GT(QFileInfo(old[0]).size(), 1000);
@@ -341,6 +344,7 @@ TEST(JsonExport, HoldsInputsWorkingValuesAndEscapedTexts) {
 TEST(Export, TitleNamesTheJobAndTheProjectFile) {
   CVELMORDoc doc;
   doc.m_jobTitle = "Tala";
-  EXPECT_EQ(ExportTitle(doc, QString()), QStringLiteral("Tala"));
-  EXPECT_EQ(ExportTitle(doc, QStringLiteral("/töö/b1.vlm")), QString::fromUtf8("Tala (b1.vlm)"));
+  EXPECT_EQ(ExportTitle(doc, ""), "Tala");
+  EXPECT_EQ(ExportTitle(doc, "/töö/b1.vlm"), "Tala (b1.vlm)");
+  EXPECT_EQ(ExportTitle(doc, "p\xe9.vlm"), "Tala (p?.vlm)");  // a byte that is no UTF-8
 }

@@ -27,18 +27,19 @@ TEST(LongText, FormatDirectivesSaveOpenAndPrintAndHundredThousandCharactersAreCu
   doc.m_programOwner = Repeated("a'", 50000);
 
   QTemporaryDir dir;
-  const QString path = dir.filePath("pikk %2.vlm");  // a % in the name stays in the warnings
-  QString error;
-  ASSERT_TRUE(SaveProjectToPath(path, doc, SaveForm::Save, &error)) << error.toStdString();
+  // A % in the name stays in the warnings.
+  const std::string path = dir.filePath("pikk %2.vlm").toStdString();
+  std::string error;
+  ASSERT_TRUE(SaveProjectToPath(path, doc, SaveForm::Save, &error)) << error;
   CVELMORDoc read;
   ProjectReadStatus status;
-  ASSERT_TRUE(LoadProjectFromPath(path, read, &error, &status)) << error.toStdString();
+  ASSERT_TRUE(LoadProjectFromPath(path, read, &error, &status)) << error;
   EXPECT_EQ(read.m_jobTitle, doc.m_jobTitle);
   EXPECT_EQ(read.m_client, Repeated("õ", 1000));
   EXPECT_EQ(read.m_calculatedBy, Repeated("σ", 1000));
   EXPECT_EQ(read.m_programOwner, Repeated("a'", 500));
   EXPECT_EQ(ReadWarnings(path, status),
-            QStringList({path + ": line 1: the text has 100001 characters; only the first 1000 "
+            std::vector<std::string>({path + ": line 1: the text has 100001 characters; only the first 1000 "
                                 "are kept",
                          path + ": line 3: the text has 100000 characters; only the first 1000 "
                                 "are kept",

@@ -79,8 +79,8 @@ RecordedReport Recorded(const CVELMORDoc& doc, QtFonts& fonts = SharedQtFonts())
 QString Write(const QTemporaryDir& dir, const QString& name, const DisplayList& list,
               PdfEngine engine) {
   const QString path = dir.filePath(name);
-  QString error;
-  EXPECT_TRUE(ExportPdf(list, "t", 1700000000, path, &error, engine)) << error.toStdString();
+  std::string error;
+  EXPECT_TRUE(ExportPdf(list, "t", 1700000000, QFile::encodeName(path).toStdString(), &error, engine)) << error;
   return path;
 }
 
@@ -225,8 +225,9 @@ TEST(PdfWriter, CarriesTheDocumentInformation) {
   for (const char* title : {"Tala (b1.vlm) \\ (x", "Sild (b1.vlm) \\ (ülekäik"}) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.pdf");
-    QString error;
-    ASSERT_TRUE(ExportPdf(report.list, QString::fromUtf8(title), 0, path, &error));
+    std::string error;
+    ASSERT_TRUE(ExportPdf(report.list, QString::fromUtf8(title), 0, QFile::encodeName(path).toStdString(),
+                          &error));
     READER_OR_SKIP(info, "pdfinfo", QStringList({"-isodates", path}));
     QStringList lines = QString::fromUtf8(info->out).split('\n');
     for (QString& line : lines) line.replace(QRegularExpression(":\\s+"), ": ");

@@ -15,6 +15,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
+#include "ui/IoText.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ class DialogRoundTripTest : public QObject {
 
     QTemporaryDir dir;
     const QString path = dir.filePath("tala.vlm");
-    QString error;
-    QVERIFY2(SaveProjectToPath(path, edited, SaveForm::Save, &error), qPrintable(error));
+    std::string error;
+    QVERIFY2(SaveProjectToPath(IoPath(path), edited, SaveForm::Save, &error), error.c_str());
     CVELMORDoc reopened = edited;  // members the file does not hold stay as they are
-    QVERIFY2(LoadProjectFromPath(path, reopened, &error), qPrintable(error));
+    QVERIFY2(LoadProjectFromPath(IoPath(path), reopened, &error), error.c_str());
     QCOMPARE(reopened.m_jobTitle, edited.m_jobTitle);
     QCOMPARE(ReportText(reopened), ReportText(edited));
   }

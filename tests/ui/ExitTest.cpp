@@ -15,6 +15,7 @@
 #include "ui/CVELMORApp.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
+#include "ui/IoText.h"
 #include "ui/UserPrompts.h"
 
 namespace {
@@ -104,7 +105,7 @@ class ExitTest : public QObject {
              QStringList({"asked", "still open 1", "asked", "ends quickly 1"}));  // no "torn down"
 
     CVELMORDoc saved;
-    QVERIFY(LoadProjectFromPath(path, saved, nullptr));
+    QVERIFY(LoadProjectFromPath(IoPath(path), saved, nullptr));
     QCOMPARE(saved.m_MEd, 321.0);
     const QSettings settings(
         config + QStringLiteral("/Local AppWizard-Generated Applications/VELMOR.conf"),

@@ -17,6 +17,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
 #include "ui/CommandIds.h"
+#include "ui/IoText.h"
 
 namespace {
 
@@ -176,8 +177,8 @@ class UndoTest : public QObject {
     const QString path = dir.filePath(QStringLiteral("tala.vlm"));
     CVELMORDoc saved;
     saved.m_bw = 450;
-    QString error;
-    QVERIFY(SaveProjectToPath(path, saved, SaveForm::Save, &error));
+    std::string error;
+    QVERIFY(SaveProjectToPath(IoPath(path), saved, SaveForm::Save, &error));
 
     CMainFrame frame;
     CChildFrame* window = frame.NewProjectWindow();

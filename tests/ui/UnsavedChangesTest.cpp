@@ -9,6 +9,7 @@
 #include "ui/CChildFrame.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVELMORView.h"
+#include "ui/IoText.h"
 #include "ui/RecentFiles.h"
 
 namespace {
@@ -60,7 +61,7 @@ class UnsavedChangesTest : public QObject {
     {
       CVELMORDoc other;
       other.m_MEd = 777;
-      QVERIFY(SaveProjectToPath(path, other, SaveForm::SaveAs, nullptr));
+      QVERIFY(SaveProjectToPath(IoPath(path), other, SaveForm::SaveAs, nullptr));
     }
     RecentFiles::Instance().Add(path);
     CMainFrame frame;
@@ -85,7 +86,7 @@ class UnsavedChangesTest : public QObject {
     QTemporaryDir dir;
     const QString saved = dir.filePath("esimene.vlm");
     const QString other = dir.filePath("teine.vlm");
-    QVERIFY(SaveProjectToPath(other, CVELMORDoc{}, SaveForm::SaveAs, nullptr));
+    QVERIFY(SaveProjectToPath(IoPath(other), CVELMORDoc{}, SaveForm::SaveAs, nullptr));
     CMainFrame frame;
     CChildFrame* window = frame.NewProjectWindow();
     window->View()->Document().m_MEd = 321;
@@ -95,7 +96,7 @@ class UnsavedChangesTest : public QObject {
     Overrides().openPath = [&] { return other; };
     frame.Command(57601);
     CVELMORDoc read;
-    QVERIFY(LoadProjectFromPath(saved, read, nullptr));
+    QVERIFY(LoadProjectFromPath(IoPath(saved), read, nullptr));
     QCOMPARE(read.m_MEd, 321.0);
     QCOMPARE(window->Document()->FilePath(), other);
   }
@@ -103,7 +104,7 @@ class UnsavedChangesTest : public QObject {
   void AnUnchangedProjectOpensWithoutAsking() {
     QTemporaryDir dir;
     const QString path = dir.filePath("kolmas.vlm");
-    QVERIFY(SaveProjectToPath(path, CVELMORDoc{}, SaveForm::SaveAs, nullptr));
+    QVERIFY(SaveProjectToPath(IoPath(path), CVELMORDoc{}, SaveForm::SaveAs, nullptr));
     CMainFrame frame;
     CChildFrame* window = frame.NewProjectWindow();
     Overrides().openPath = [&] { return path; };
