@@ -50,7 +50,8 @@ BENCHMARK(BM_RepeatedPass)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // (the pass included; a new file each time).
 void Export(benchmark::State& state, ExportFormat format, PdfEngine engine = PdfEngine::Velmor) {
   QTemporaryDir dir;
-  const std::string path = dir.filePath(QStringLiteral("report.")).toStdString() + ExtensionOf(format);
+  const std::string path =
+      dir.filePath(QStringLiteral("report.")).toStdString() + ExtensionOf(format);
   ReportSettings settings;
   settings.footerTime = 0;
   const CVELMORDoc& doc = Project(0);
@@ -77,8 +78,7 @@ void BM_WriteProjectFile(benchmark::State& state) {
   const CVELMORDoc& doc = Project(1);
   for (auto _ : state) {
     std::string error;
-    if (!SaveProjectToPath(path, doc, SaveForm::SaveAs, &error))
-      state.SkipWithError(error.c_str());
+    if (!SaveProjectToPath(path, doc, SaveForm::SaveAs, &error)) state.SkipWithError(error.c_str());
   }
 }
 BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMicrosecond);

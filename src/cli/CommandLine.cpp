@@ -75,8 +75,8 @@ bool SetOption(CommandLine& line, const std::string& option, const std::string& 
     line.save = value;
   } else if (option == "--format") {
     line.format = ExportFormatNamed(value);
-    if (!line.format || std::any_of(value.begin(), value.end(),
-                                    [](char c) { return c >= 'A' && c <= 'Z'; }))
+    if (!line.format ||
+        std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
       return Fail(error, "--format: " + Quoted(value) + " is not one of pdf, svg, png, txt, json");
   } else if (option == "-j" || option == "--jobs") {
     line.jobs = NumberOfThreads(value);

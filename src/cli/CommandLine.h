@@ -9,7 +9,7 @@
 #include "export/ExportFormat.h"
 
 struct CommandLine {
-  std::vector<std::string> projects;  // .vlm files, "-" standard input; none: a new project
+  std::vector<std::string> projects;      // .vlm files, "-" standard input; none: a new project
   std::optional<ReportSelection> select;  // --select
   std::optional<std::string> output;      // -o; "-" is standard output
   std::optional<ExportFormat> format;     // --format
@@ -24,7 +24,7 @@ struct CommandLine {
 
 // Returns nothing on a usage error, with a one-line reason in `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                           std::string* error);
+                                            std::string* error);
 
 // The two lines a usage error shows, and the rest that --help adds.
 extern const char kSynopsis[];

@@ -49,7 +49,8 @@ std::vector<Input> InputsOf(const CommandLine& line) {
   for (const std::string& project : line.projects) {
     const std::optional<FileId> id =
         IsStandardInput(project) ? IdOfDescriptor(STDIN_FILENO) : IdOf(project);
-    if (id) inputs.push_back({IsStandardInput(project) ? "on standard input" : ShownPath(project), *id});
+    if (id)
+      inputs.push_back({IsStandardInput(project) ? "on standard input" : ShownPath(project), *id});
   }
   return inputs;
 }

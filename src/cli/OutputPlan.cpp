@@ -43,7 +43,8 @@ std::optional<OutputPlan> IntoFolder(const CommandLine& line, const std::string&
     const std::string name =
         project.empty() || IsStandardInput(project) ? "VELMOR1" : BaseName(project);
     if (!names.insert(name).second)
-      return Refuse(error, "two projects named \"" + ShownPath(name) + "\" would write the same file");
+      return Refuse(error,
+                    "two projects named \"" + ShownPath(name) + "\" would write the same file");
     plan.files.push_back(InFolder(folder, name + "." + ExtensionOf(plan.format)));
   }
   return plan;

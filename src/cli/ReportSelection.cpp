@@ -14,8 +14,8 @@ constexpr const char* kBlockNames[] = {"concrete", "steel",      "bending",  "cr
 // and the separators (U+1680, U+2000 … U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
 bool IsSpace(char32_t c) {
   return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::string_view Trimmed(std::string_view text) {

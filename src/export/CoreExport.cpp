@@ -45,8 +45,7 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
       const std::optional<std::time_t> created =
           report.pass.footerTimeUtc ? report.pass.footerTime : std::nullopt;
       return AddExportFile(
-          output, path,
-          WriteReportPdf(report.list, {title, "VELMOR 1.0", created}, shaper), error);
+          output, path, WriteReportPdf(report.list, {title, "VELMOR 1.0", created}, shaper), error);
     }
     case ExportFormat::Text:
       return AddExportFile(output, path, ExportText(report.list), error);
@@ -59,10 +58,10 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
       const std::vector<std::string> files = ExportFiles(path, format, report.list.pageCount);
       const std::vector<CellPaint> cells = PlanTextCells(report.list);
       for (size_t page = 0; page < files.size(); ++page)
-        if (!AddExportFile(output, files[page],
-                           WriteSvgPage(report.list, cells, static_cast<int>(page), title,
-                                        shaper.Fonts()),
-                           error))
+        if (!AddExportFile(
+                output, files[page],
+                WriteSvgPage(report.list, cells, static_cast<int>(page), title, shaper.Fonts()),
+                error))
           return false;
       return true;
     }

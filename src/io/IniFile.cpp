@@ -1,7 +1,6 @@
 #include "io/IniFile.h"
 
-#include <optional>
-#include <utility>
+#include <map>
 #include <vector>
 
 #include "model/Utf8.h"
@@ -38,7 +37,8 @@ bool NextLine(std::string_view data, size_t& pos, Line& line) {
     } else if (c == '\\') {
       if (i < data.size()) {
         const char next = data[i++];
-        if (i < data.size() && ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n')))
+        if (i < data.size() &&
+            ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n')))
           ++i;
       }
     } else if (c == '"') {
@@ -141,23 +141,29 @@ std::string SectionPrefix(std::string_view header) {
 
 }  // namespace
 
-std::map<std::string, std::string> ReadIniKeys(std::string_view file) {
+std::optional<std::string> FindIniValue(std::string_view file, std::string_view key) {
   if (file.starts_with("\xEF\xBB\xBF")) file.remove_prefix(3);
-  std::map<std::string, std::vector<std::pair<std::string_view, std::string_view>>> sections;
+  // Each section's lines (a section given twice has both parts), by its prefix.
+  std::map<std::string, std::vector<Line>, std::less<>> sections;
   std::string prefix;
   size_t pos = 0;
   for (Line line; NextLine(file, pos, line);) {
-    if (line.text.starts_with('[')) {
+    if (line.text.starts_with('['))
       prefix = SectionPrefix(line.text);
-      continue;
-    }
-    if (line.equals == std::string_view::npos) continue;
-    std::string_view key = line.text.substr(0, line.equals);
-    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
-    sections[prefix].emplace_back(key, line.text.substr(line.equals + 1));
+    else if (line.equals != std::string_view::npos)
+      sections[prefix].push_back(line);
   }
-  std::map<std::string, std::string> keys;
-  for (const auto& [section, lines] : sections)
-    for (const auto& [key, value] : lines) keys[section + UnescapedKey(key)] = std::string(value);
-  return keys;
+  // The last section named no later than the key; QSettings reads no other.
+  auto section = sections.upper_bound(key);
+  if (section == sections.begin()) return std::nullopt;
+  --section;
+  if (section->first.empty() || !key.starts_with(section->first)) return std::nullopt;
+  const std::string_view name = key.substr(section->first.size());
+  for (auto line = section->second.rbegin(); line != section->second.rend(); ++line) {
+    std::string_view lineKey = line->text.substr(0, line->equals);
+    while (!lineKey.empty() && (lineKey.back() == ' ' || lineKey.back() == '\t'))
+      lineKey.remove_suffix(1);
+    if (UnescapedKey(lineKey) == name) return std::string(line->text.substr(line->equals + 1));
+  }
+  return std::nullopt;
 }

@@ -3,12 +3,13 @@
 // quotes and backslashes that carry a value over line breaks.
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Every key of the file, as "Section/key" ("[General]" holds the keys of no
-// section, "Section\key" there is "Section/key" too), with the raw text after
-// its '=' (see IniValue.h). A key given twice keeps the value QSettings
-// keeps: the last one, taking the sections in the order of their names.
-std::map<std::string, std::string> ReadIniKeys(std::string_view file);
+// The raw text after the '=' of `key` ("Section/key", see IniValue.h) as
+// QSettings finds it when asked for that key alone: in the section whose
+// name is the longest that begins the key ("[Letterhead]" for
+// "Letterhead/FirmLine1", never "[General]"), the last line with the key.
+// Nothing when the file does not have it.
+std::optional<std::string> FindIniValue(std::string_view file, std::string_view key);

@@ -105,9 +105,9 @@ bool ReadProjectBytes(const std::string& path, std::string& bytes, std::string* 
   }
   if (st.st_size > kMaxProjectFileBytes) {
     ::close(fd);
-    return Fail(error, name,
-                "too large for a project file: " + std::to_string(st.st_size) + " bytes; " +
-                    Limit());
+    return Fail(
+        error, name,
+        "too large for a project file: " + std::to_string(st.st_size) + " bytes; " + Limit());
   }
   ok = ReadBounded(fd, bytes, readError);
   ::close(fd);
@@ -130,8 +130,7 @@ std::string PartialRead(const ProjectReadStatus& status) {
     case ReadStop::None:
       break;
     case ReadStop::FileEnds:
-      return "the file ends before line " + line + (status.stopLine <= 4 ? " (a text)" : "") +
-             rest;
+      return "the file ends before line " + line + (status.stopLine <= 4 ? " (a text)" : "") + rest;
     case ReadStop::LineEnds:
       return "line " + line + " ends before its value " + value + rest;
     case ReadStop::NotANumber:

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <vector>
 
 #include "io/IniFile.h"
@@ -21,20 +20,20 @@ constexpr char kApplication[] = "VELMOR";
 
 // The first file that has the key decides; a value there that is none
 // ("@Invalid()") leaves the default.
-std::string SettingOr(const std::vector<std::map<std::string, std::string>>& files,
-                      const std::string& key, const std::string& fallback) {
-  for (const std::map<std::string, std::string>& keys : files)
-    if (const auto found = keys.find(key); found != keys.end())
-      return IniValueText(found->second).value_or(fallback);
+std::string SettingOr(const std::vector<std::string>& files, std::string_view key,
+                      const std::string& fallback) {
+  for (const std::string& file : files)
+    if (const std::optional<std::string> raw = FindIniValue(file, key))
+      return IniValueText(*raw).value_or(fallback);
   return fallback;
 }
 
 }  // namespace
 
 bool ReadReportSettings(ReportSettings& settings, std::string* error) {
-  std::vector<std::map<std::string, std::string>> files;
+  std::vector<std::string> files;
   for (const std::string& path : SettingsFiles(kOrganisation, kApplication))
-    files.push_back(ReadIniKeys(ReadSettingsFile(path)));
+    files.push_back(ReadSettingsFile(path));
   settings.letterhead.firmLine1 =
       SettingOr(files, "Letterhead/FirmLine1", LetterheadText{}.firmLine1);
   settings.letterhead.firmLine2 =

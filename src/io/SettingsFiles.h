@@ -10,8 +10,7 @@
 // and of the organisation ($XDG_CONFIG_HOME, or ~/.config), then the
 // application's file under every folder of $XDG_CONFIG_DIRS (or /etc/xdg),
 // then the organisation's under each. The first file with the key decides.
-std::vector<std::string> SettingsFiles(std::string_view organisation,
-                                       std::string_view application);
+std::vector<std::string> SettingsFiles(std::string_view organisation, std::string_view application);
 
 // A regular file's bytes; empty when there is none or it cannot be read.
 std::string ReadSettingsFile(const std::string& path);

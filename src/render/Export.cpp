@@ -91,8 +91,8 @@ bool MakePdf(const DisplayList& list, const QString& title, std::optional<std::t
 }  // namespace
 
 bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const std::string& path,
-               std::string* error, PdfEngine engine, QtFonts& fonts) {
+               std::optional<std::time_t> creationTime, const std::string& path, std::string* error,
+               PdfEngine engine, QtFonts& fonts) {
   std::string pdf;
   if (!MakePdf(list, title, creationTime, engine, fonts, pdf)) {
     if (error) *error = ExportFailure(path, "could not make the PDF");

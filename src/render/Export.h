@@ -44,9 +44,8 @@ bool StageReport(const RecordedReport& report, const CVELMORDoc& doc, ExportForm
 // QHashSeed::setDeterministicGlobalSeed() first: Qt orders the embedded fonts
 // by a hash).
 bool ExportPdf(const DisplayList& list, const QString& title,
-               std::optional<std::time_t> creationTime, const std::string& path,
-               std::string* error, PdfEngine engine = PdfEngine::Velmor,
-               QtFonts& fonts = SharedQtFonts());
+               std::optional<std::time_t> creationTime, const std::string& path, std::string* error,
+               PdfEngine engine = PdfEngine::Velmor, QtFonts& fonts = SharedQtFonts());
 bool ExportSvgPage(const DisplayList& list, const std::vector<CellPaint>& cells, int page,
                    const QString& title, const std::string& path, std::string* error,
                    QtFonts& fonts = SharedQtFonts());

@@ -186,16 +186,18 @@ TEST(ProjectFileIO, APartlyReadFileIsToldWithItsLineAndValue) {
   EXPECT_EQ(doc.m_VEd, 77);
   // 4 texts, 12 values on line 5, 7 on line 6.
   EXPECT_EQ(ReadWarnings(path, status),
-            std::vector<std::string>{path + ": read only in part: line 7, value 1 is \"500,5\", not a number; "
-                               "23 values were read, none from line 7 on: those keep the values "
-                               "they had"});
+            std::vector<std::string>{
+                path + ": read only in part: line 7, value 1 is \"500,5\", not a number; "
+                       "23 values were read, none from line 7 on: those keep the values "
+                       "they had"});
 
   Put(path, "Jüri\r\nTala\r\n");
   ASSERT_TRUE(LoadProjectFromPath(path, doc, &error, &status));
   EXPECT_EQ(ReadWarnings(path, status),
-            std::vector<std::string>{path + ": read only in part: the file ends before line 3 (a text); 2 "
-                               "values were read, none from line 3 on: those keep the values "
-                               "they had"});
+            std::vector<std::string>{path +
+                                     ": read only in part: the file ends before line 3 (a text); 2 "
+                                     "values were read, none from line 3 on: those keep the values "
+                                     "they had"});
   EXPECT_TRUE(ReadWarnings("-", status).at(0).starts_with("standard input: read only in pa"));
 
   // A whole file says nothing.

@@ -38,8 +38,7 @@ std::optional<QString> PdfWordsWithBoxes(const DisplayList& list, const QStringL
   if (pdftotext.isEmpty()) return std::nullopt;
   QTemporaryDir dir;
   std::string error;
-  EXPECT_TRUE(ExportPdf(list, "t", std::nullopt, Io(dir.filePath("r.pdf")), &error))
-      << error;
+  EXPECT_TRUE(ExportPdf(list, "t", std::nullopt, Io(dir.filePath("r.pdf")), &error)) << error;
   QProcess text;
   text.start(pdftotext, QStringList{"-bbox"} + pages + QStringList{dir.filePath("r.pdf"), "-"});
   text.waitForFinished();
@@ -83,8 +82,7 @@ TEST(Export, PngAndSvgPagesOfAThreePageReport) {
   report.list.pageCount = 3;  // pages 2 and 3 are blank, which is all this test needs
   const QString png = dir.filePath("r.png");
   std::string error;
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, Io(png), &error))
-      << error;
+  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Png, Io(png), &error)) << error;
   for (int page = 1; page <= 3; ++page) {
     const QImage image(dir.filePath(QStringLiteral("r-%1.png").arg(page)));
     ASSERT_FALSE(image.isNull()) << page;
@@ -93,7 +91,8 @@ TEST(Export, PngAndSvgPagesOfAThreePageReport) {
   }
   EXPECT_FALSE(QFileInfo::exists(png));
 
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Svg, Io(dir.filePath("r.svg")), &error));
+  ASSERT_TRUE(
+      ExportReport(report, CVELMORDoc{}, ExportFormat::Svg, Io(dir.filePath("r.svg")), &error));
   QSvgRenderer svg(dir.filePath("r-1.svg"));
   EXPECT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 900, 1229));
@@ -104,7 +103,8 @@ TEST(Export, PdfHasOnePageForEachReportPage) {
   RecordedReport report = RecordReport(CVELMORDoc{}, ReportSettings{});
   report.list.pageCount = 3;
   std::string error;
-  ASSERT_TRUE(ExportReport(report, CVELMORDoc{}, ExportFormat::Pdf, Io(dir.filePath("r.pdf")), &error));
+  ASSERT_TRUE(
+      ExportReport(report, CVELMORDoc{}, ExportFormat::Pdf, Io(dir.filePath("r.pdf")), &error));
   QFile pdf(dir.filePath("r.pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   // Qt writes the page objects uncompressed; "/Type /Pages" is the page tree.
@@ -222,8 +222,8 @@ TEST(Export, SvgOfHostileTextsIsWellFormedAndHoldsNoMarkupOfThem) {
   QTemporaryDir dir;
   std::string error;
   const RecordedReport report = RecordReport(doc, ReportSettings{});
-  ASSERT_TRUE(
-      ExportReport(report, doc, ExportFormat::Svg, Io(dir.filePath("r.svg")), &error, "p<1>&\x02.vlm"))
+  ASSERT_TRUE(ExportReport(report, doc, ExportFormat::Svg, Io(dir.filePath("r.svg")), &error,
+                           "p<1>&\x02.vlm"))
       << error;
   for (int page = 1; page <= report.list.pageCount; ++page) {
     const QString path = dir.filePath(QStringLiteral("r-%1.svg").arg(page));

@@ -39,12 +39,13 @@ TEST(LongText, FormatDirectivesSaveOpenAndPrintAndHundredThousandCharactersAreCu
   EXPECT_EQ(read.m_calculatedBy, Repeated("σ", 1000));
   EXPECT_EQ(read.m_programOwner, Repeated("a'", 500));
   EXPECT_EQ(ReadWarnings(path, status),
-            std::vector<std::string>({path + ": line 1: the text has 100001 characters; only the first 1000 "
-                                "are kept",
-                         path + ": line 3: the text has 100000 characters; only the first 1000 "
-                                "are kept",
-                         path + ": line 4: the text has 100000 characters; only the first 1000 "
-                                "are kept"}));
+            std::vector<std::string>(
+                {path + ": line 1: the text has 100001 characters; only the first 1000 "
+                        "are kept",
+                 path + ": line 3: the text has 100000 characters; only the first 1000 "
+                        "are kept",
+                 path + ": line 4: the text has 100000 characters; only the first 1000 "
+                        "are kept"}));
 
   const std::string report = RecordPass(AllBlocks(read)).Text();
   for (const std::string* text :

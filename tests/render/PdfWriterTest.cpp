@@ -80,7 +80,9 @@ QString Write(const QTemporaryDir& dir, const QString& name, const DisplayList& 
               PdfEngine engine) {
   const QString path = dir.filePath(name);
   std::string error;
-  EXPECT_TRUE(ExportPdf(list, "t", 1700000000, QFile::encodeName(path).toStdString(), &error, engine)) << error;
+  EXPECT_TRUE(
+      ExportPdf(list, "t", 1700000000, QFile::encodeName(path).toStdString(), &error, engine))
+      << error;
   return path;
 }
 
@@ -226,8 +228,8 @@ TEST(PdfWriter, CarriesTheDocumentInformation) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.pdf");
     std::string error;
-    ASSERT_TRUE(ExportPdf(report.list, QString::fromUtf8(title), 0, QFile::encodeName(path).toStdString(),
-                          &error));
+    ASSERT_TRUE(ExportPdf(report.list, QString::fromUtf8(title), 0,
+                          QFile::encodeName(path).toStdString(), &error));
     READER_OR_SKIP(info, "pdfinfo", QStringList({"-isodates", path}));
     QStringList lines = QString::fromUtf8(info->out).split('\n');
     for (QString& line : lines) line.replace(QRegularExpression(":\\s+"), ": ");
