@@ -357,6 +357,14 @@ TEST_F(HostileFiles, NamesKeepTheirBytesAndMessagesStayOneLine) {
   for (const char* name : {"/p\xe9.vlm", "/r\xe9.txt"})  // names QDir cannot remove
     unlink((Native(dir.path()) + name).constData());
 
+  // A character beyond 16 bits (U+1F480) whose second UTF-16 half looks like
+  // an escaped byte: the name is as it was typed, in the file system and in messages.
+  const QString skull = QString::fromUtf8("\xf0\x9f\x92\x80.vlm");
+  ASSERT_EQ(Run({"--save", skull}).exitCode, 0);
+  const ToolRun skullCheck = Run({skull, "--check"});
+  EXPECT_EQ(skullCheck.exitCode, 0) << skullCheck.err.toStdString();
+  EXPECT_TRUE(skullCheck.out.startsWith(skull.toUtf8() + ": ")) << skullCheck.out.toStdString();
+
   // A line break in a name is shown as \n: one line per message and per project.
   ASSERT_EQ(Run({"--save", "a\nb.vlm"}).exitCode, 0);
   const ToolRun check = Run({"a\nb.vlm", "--check"});

@@ -214,6 +214,11 @@ TEST_F(VelmorReport, FolderOutputNamesTheFileAfterTheProject) {
   const ToolRun run = Run({"-o", "out/"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files), QStringList{"VELMOR1.pdf"});
+
+  // Every project's file goes into the folder, whatever its name holds.
+  ASSERT_EQ(Run({"--save", ":a.b.vlm"}).exitCode, 0);
+  ASSERT_EQ(Run({":a.b.vlm", "-o", "out//", "--format", "txt"}).exitCode, 0);
+  EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files), (QStringList{":a.b.txt", "VELMOR1.pdf"}));
 }
 
 TEST_F(VelmorReport, JsonHoldsTheWorkingValues) {
