@@ -1,6 +1,6 @@
 // PNG pages and Qt's PDF engine are painted by velmor-report-qt, the exporter
 // built with Qt Gui, installed beside velmor-report: the exporter itself links
-// no Qt Gui, and starts in a fraction of the time.
+// no Qt, and starts in a fraction of the time.
 #pragma once
 
 // Runs velmor-report-qt from this program's own folder (never from PATH, the
