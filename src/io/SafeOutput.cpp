@@ -3,15 +3,20 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "io/ShownName.h"
 #include "io/SystemText.h"
@@ -60,13 +65,23 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The letters of a temporary's name need not be secret, only unlikely to be
+// taken: the system's random bytes, or the clock and the process when the
+// system gives none (O_EXCL still keeps two writers apart).
+std::uint64_t RandomSeed() {
+  std::uint64_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) == sizeof seed) return seed;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+         std::hash<std::thread::id>{}(std::this_thread::get_id());
+}
+
 // A new, empty file beside `target` that no other process has opened, with
 // the mode a new file gets (0666 less the umask); -1 with `error` set.
 int CreateTemporary(const std::string& target, std::string& temporary, int& error) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  // Seeded once a thread from the system's entropy.
-  thread_local std::mt19937 generator{std::random_device{}()};
+  thread_local std::mt19937_64 generator{RandomSeed()};
   std::uniform_int_distribution<int> letter(0, int(sizeof kLetters) - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string letters;
