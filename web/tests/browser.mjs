@@ -71,7 +71,14 @@ try {
   Check((await badge.textContent()).includes('Korras!'), 'the new project passes');
   Check(await page.locator('.page svg').count() >= 1, 'the report is drawn');
 
+  // Chromium drops a page's downloads beyond ten in a second: the checks
+  // keep under that.
+  const lastDownloads = [];
   const Download = async (button) => {
+    if (lastDownloads.length === 10) {
+      await page.waitForTimeout(Math.max(0, lastDownloads.shift() + 1100 - Date.now()));
+    }
+    lastDownloads.push(Date.now());
     const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return readFileSync(await download.path());
   };
