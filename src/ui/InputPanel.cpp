@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/ConcreteClassTable.h"
 #include "ui/CChildFrame.h"
 #include "ui/CommandIds.h"
 #include "ui/ProjectDocument.h"
 #include "ui/VerdictBadge.h"
-#include "ui/dialogs/ConcreteClassTable.h"
 #include "ui/dialogs/DataDialogs.h"
 #include "ui/dialogs/NumberBox.h"
 
@@ -280,10 +280,9 @@ void InputPanel::Build() {
     m_classCombo->setObjectName(QStringLiteral("classCombo"));
     // Each class once, with its place in the table; "—" for an f_ck of no class.
     m_classCombo->addItem(QStringLiteral("—"), -1);
-    for (int position = 0; position < int(ConcreteClassTable.size()); ++position) {
+    for (const int position : OfferedConcreteClasses()) {
       const std::string_view text = ConcreteClassTable[size_t(position)].text;
-      const QString name = QString::fromUtf8(text.data(), qsizetype(text.size()));
-      if (m_classCombo->findText(name) < 0) m_classCombo->addItem(name, position);
+      m_classCombo->addItem(QString::fromUtf8(text.data(), qsizetype(text.size())), position);
     }
     m_classCombo->setFixedWidth(kBoxWidth);
     label->setBuddy(m_classCombo);
@@ -361,13 +360,7 @@ void InputPanel::Refresh() {
   for (const FlagBox& flag : m_flags) flag.box->setChecked(doc.*flag.flag == 1);
   // The class whose f_ck the project has, whichever way it was set.
   const QSignalBlocker quiet(m_classCombo);
-  int shown = 0;  // "—"
-  for (int item = 1; item < m_classCombo->count(); ++item)
-    if (ConcreteClassTable[size_t(m_classCombo->itemData(item).toInt())].fck == doc.m_fck) {
-      shown = item;
-      break;
-    }
-  m_classCombo->setCurrentIndex(shown);
+  m_classCombo->setCurrentIndex(m_classCombo->findData(ShownConcreteClass(doc.m_fck)));
 }
 
 void InputPanel::Edit(const QString& name, const CVELMORDoc& changed,
@@ -427,16 +420,12 @@ void InputPanel::FlagClicked(int CVELMORDoc::*flag, bool ticked) {
 }
 
 void InputPanel::ClassChosen(int item) {
-  const int position = m_classCombo->itemData(item).toInt();
-  if (!m_document || position < 0) {
+  if (!m_document) return;
+  CVELMORDoc changed = m_document->doc;
+  if (!ChooseConcreteClass(changed, m_classCombo->itemData(item).toInt())) {
     Refresh();  // "—" sets nothing
     return;
   }
-  const ConcreteClass& entry = ConcreteClassTable[size_t(position)];
-  CVELMORDoc changed = m_document->doc;
-  changed.m_fck = entry.fck;
-  changed.m_Ecm = entry.Ecm;
-  changed.m_concreteClass = position;
   Edit(Tr(QT_TRANSLATE_NOOP("InputPanel", "Tugevusklass")), changed, {});
 }
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "model/ConcreteClassTable.h"
 #include "ui/dialogs/CBetDlg.h"
-#include "ui/dialogs/ConcreteClassTable.h"
 #include "ui/dialogs/DataDialogs.h"
 
 namespace {

@@ -2,12 +2,28 @@
 
 #include <variant>
 
+#include "model/ConcreteClassTable.h"
 #include "report/JsonWriter.h"
 
 namespace {
 
+bool IsStrengthClass(const InputField& field) {
+  const auto* member = std::get_if<int CVELMORDoc::*>(&field.member);
+  return member != nullptr && *member == &CVELMORDoc::m_concreteClass;
+}
+
 void WriteKind(JsonWriter& json, const InputField& field) {
-  if (std::holds_alternative<double CVELMORDoc::*>(field.member)) {
+  if (IsStrengthClass(field)) {
+    json.Value("kind", std::string("class"));
+    json.BeginArray("classes");
+    for (const int position : OfferedConcreteClasses()) {
+      json.BeginObject();
+      json.Value("position", position);
+      json.Value("text", std::string(ConcreteClassTable[std::size_t(position)].text));
+      json.EndObject();
+    }
+    json.EndArray();
+  } else if (std::holds_alternative<double CVELMORDoc::*>(field.member)) {
     json.Value("kind", std::string("number"));
   } else if (std::holds_alternative<std::string CVELMORDoc::*>(field.member)) {
     json.Value("kind", std::string("text"));
@@ -34,13 +50,8 @@ void WriteKind(JsonWriter& json, const InputField& field) {
   }
 }
 
-// An input the panel shows: every input a dialog edits, but the strength
-// class, which the panel does not offer.
-bool OnPanel(const InputField& field) {
-  if (field.group == InputGroup::None) return false;
-  return !std::holds_alternative<int CVELMORDoc::*>(field.member) ||
-         field.group == InputGroup::Selection;
-}
+// An input the panel shows: every input a dialog edits.
+bool OnPanel(const InputField& field) { return field.group != InputGroup::None; }
 
 }  // namespace
 

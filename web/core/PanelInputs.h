@@ -11,8 +11,10 @@
 
 // Every input the panel edits, in the order the desktop asks for them, as
 // JSON: [{key, kind, group, rule, unit, symbol, label}], kind "number",
-// "text", "flag", "table" (with its rows and columns) or "points" (with its
-// count); groups and rules by their number in InputGroup and ValueRule.
+// "text", "flag", "class" (the strength classes offered, each with its
+// position in the table and its text), "table" (with its rows and columns)
+// or "points" (with its count); groups and rules by their number in
+// InputGroup and ValueRule.
 std::string PanelInputsJson();
 
 // Sets the text input `key`. Returns false for a key that names no text.

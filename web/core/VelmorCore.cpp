@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PanelInputs.h"
+#include "model/ConcreteClassTable.h"
 #include "model/InputFields.h"
 #include "model/ProjectFile.h"
 #include "report/CheckSummary.h"
@@ -233,6 +234,16 @@ int VELMOR_EXPORT(velmor_set_cell)(const char* key, std::size_t keySize, int row
   Changed(breach == 0);
   return breach;
 }
+
+// Chooses the strength class at `position` of the class table: its f_ck,
+// E_cm and position in one change. Returns 1 when there is a class there.
+int VELMOR_EXPORT(velmor_set_class)(int position) {
+  return Changed(ChooseConcreteClass(TheSession().doc, position));
+}
+
+// The position of the class the panel shows for the project's f_ck; -1 for
+// an f_ck of no class.
+int VELMOR_EXPORT(velmor_shown_class)() { return ShownConcreteClass(TheSession().doc.m_fck); }
 
 // The open project as the desktop program saves it. Returns its size.
 std::size_t VELMOR_EXPORT(velmor_save)() {

@@ -1,4 +1,5 @@
-// The core's entry points for the panel's texts, block flags and table cells.
+// The core's entry points for the panel's texts, block flags, strength class
+// and table cells.
 const encoder = new TextEncoder();
 
 // Calls `use(at, size)` with the UTF-8 of `text` in the core's memory.
@@ -14,6 +15,13 @@ export function SetText(core, key, text) {
 export function SetFlag(core, key, on) {
   return WithText(core, key, (at, n) => core.x.velmor_set_flag(at, n, on ? 1 : 0)) === 1;
 }
+
+// Chooses the strength class at `position` of the class table (f_ck, E_cm
+// and the position in one change); true when there is a class there.
+export function SetClass(core, position) { return core.x.velmor_set_class(position) === 1; }
+
+// The position of the class whose f_ck the project has; -1 for none ("—").
+export function ShownClass(core) { return core.x.velmor_shown_class(); }
 
 // A layer table's row and column, or a diagram's point (column 0): 0 when
 // kept, else how the value breaks the input's rule.

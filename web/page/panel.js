@@ -7,7 +7,7 @@
 // holding a value the project takes changes the project at once; otherwise
 // the reason stands beside the box until the value is mended, and leaving the
 // box puts the project's value back.
-import { SetCell, SetFlag, SetText } from './panel-core.js';
+import { SetCell, SetClass, SetFlag, SetText, ShownClass } from './panel-core.js';
 import { ReadNumber, SentenceCase, Plain } from './panel-text.js';
 
 const SELECTION = 9;  // InputGroup::Selection: what the report prints, first
@@ -56,6 +56,9 @@ export class Panel {
         if (field.kind === 'text') body.append(...this.TextRow(field));
         if (field.kind === 'flag') body.append(this.FlagRow(field));
       }
+      // The strength class first in its section: choosing one sets f_ck and E_cm.
+      const classes = fields.find((f) => f.kind === 'class');
+      if (classes) body.prepend(this.ClassRow(classes));
       const tables = fields.filter((f) => f.kind === 'table');
       if (tables.length > 0) body.append(this.LayerTabs(tables));
       const points = fields.filter((f) => f.kind === 'points');
@@ -74,6 +77,10 @@ export class Panel {
       const wanted = value(inputs);
       if (kind === 'flag') {
         box.checked = wanted === 1;
+        continue;
+      }
+      if (kind === 'class') {
+        box.value = String(wanted);
         continue;
       }
       const typing = document.activeElement === box;
@@ -150,6 +157,24 @@ export class Panel {
     });
     this.boxes.push({ box, value: (inputs) => inputs[field.key], kind: 'flag' });
     return Element('label', { className: 'flag' }, box, field.label);
+  }
+
+  // The strength classes, each once, after "—", which stands for an f_ck of
+  // no class and sets nothing; the class shown is the one whose f_ck the
+  // project has, however it was set.
+  ClassRow(field) {
+    const options = [{ position: -1, text: '—' }, ...field.classes]
+      .map(({ position, text }) => Element('option', { value: String(position), textContent: text }));
+    const box = Element('select', { name: field.key }, ...options);
+    const shown = () => ShownClass(this.core);
+    box.addEventListener('change', () => {
+      const before = this.core.Save();
+      if (SetClass(this.core, Number(box.value))) this.changed(before);
+      else box.value = String(shown());
+    });
+    this.boxes.push({ box, value: shown, kind: 'class' });
+    const name = Element('span', { className: 'name', textContent: field.label });
+    return Element('label', { className: 'row' }, name, box, Element('span', { className: 'unit' }));
   }
 
   // The bar-layer tables on tabs, one shown at a time: rows 1 to 10, a box

@@ -1,5 +1,7 @@
 // The web edition in headless Chromium (Debian's, driven by playwright-core):
 // the page loads; M_Ed = 5000 turns the verdict red, and undo turns it back;
+// choosing a strength class sets f_ck, E_cm and the class as one step, and
+// the class shown follows f_ck;
 // the job texts and the bar-layer tables change the report as they change
 // velmor-report's, a refused layer value says why; each fixture opened gives
 // velmor-report's text and PDF, and with every block selected its
@@ -69,7 +71,14 @@ try {
   Check((await badge.textContent()).includes('Korras!'), 'the new project passes');
   Check(await page.locator('.page svg').count() >= 1, 'the report is drawn');
 
+  // Chromium drops a page's downloads beyond ten in a second: the checks
+  // keep under that.
+  const lastDownloads = [];
   const Download = async (button) => {
+    if (lastDownloads.length === 10) {
+      await page.waitForTimeout(Math.max(0, lastDownloads.shift() + 1100 - Date.now()));
+    }
+    lastDownloads.push(Date.now());
     const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return readFileSync(await download.path());
   };
@@ -90,6 +99,36 @@ try {
   Check((await page.locator('#reason-m_fck').textContent()).length > 0, 'a refused value shows its reason');
   await page.click('#undo');
   Check((await badge.getAttribute('class')) === 'passed', 'undo brings the passing project back');
+
+  // The strength class. EN 1992-1-1 Table 3.1: C40/50 has f_ck = 40 MPa and
+  // E_cm = 35 GPa, C30/37 30 MPa and 33 GPa; they stand at places 6 and 4 of
+  // the class table. C30/37 after C40/50 and f_ck = 31 gives back the new
+  // project (30, 33000, 4) in full.
+  const strength = 'select[name="m_concreteClass"]';
+  const shownClass = () => page.$eval(strength, (select) => select.selectedOptions[0].text);
+  const concrete = async () => {
+    const { m_fck, m_Ecm, m_concreteClass } = JSON.parse(await Download('#json')).inputs;
+    return `${m_fck} ${m_Ecm} ${m_concreteClass}`;
+  };
+  await page.selectOption(strength, { label: 'C40/50' });
+  Check(await concrete() === '40 35000 6', 'choosing C40/50 sets its f_ck, E_cm and place');
+  await page.selectOption(strength, { label: '—' });
+  Check(await shownClass() === 'C40/50' && await concrete() === '40 35000 6',
+        'choosing "—" sets nothing and the class of f_ck stays shown');
+  await page.fill('input[name="m_fck"]', '31');
+  Check(await shownClass() === '—' && await concrete() === '31 35000 6', 'f_ck = 31 shows "—" and changes nothing else');
+  await page.selectOption(strength, { label: 'C30/37' });
+  const newProject = join(tmp, 'new.vlm');
+  execFileSync(exporter, ['--save', newProject, '-o', join(tmp, 'new.txt')]);
+  Check(await concrete() === '30 33000 4' && (await Download('#save')).equals(readFileSync(newProject)) &&
+        (await Download('#text')).equals(Exported(null, 'txt')),
+        'choosing C30/37 gives velmor-report\'s file and text of a project with f_ck 30, E_cm 33000, class 4');
+  await page.click('#undo');
+  Check(await shownClass() === '—' && await concrete() === '31 35000 6' &&
+        await page.inputValue('input[name="m_fck"]') === '31' && await page.inputValue('input[name="m_Ecm"]') === '35000',
+        'one undo brings f_ck, E_cm and the class back at once');
+  await page.click('#redo');
+  Check(await shownClass() === 'C30/37', 'redo shows C30/37 again');
 
   // A job text and a cell of the tension bars' table (6 Ø24 in row 1 become
   // 4): the page's report is the exporter's of the project the page saves.

@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "ui/dialogs/ConcreteClassTable.h"
+#include "model/ConcreteClassTable.h"
 #include "ui_CBetDlg.h"
 
 CBetDlg::CBetDlg(QWidget* parent) : DataDialog(parent), ui(std::make_unique<Ui::CBetDlg>()) {
@@ -42,11 +42,7 @@ bool CBetDlg::StoreOthers(CVELMORDoc& doc) const {
 void CBetDlg::ChooseClass(int position) {
   if (position < 0) return;
   const bool allRead = m_numbers.Read();
-  const ConcreteClass* entry = FindConcreteClass(ui->classCombo->itemText(position).toStdString());
-  if (!entry) return;
-  m_data.m_fck = entry->fck;
-  m_data.m_Ecm = entry->Ecm;
-  m_data.m_concreteClass = position;
+  ChooseConcreteClass(m_data, position);
   if (allRead) {
     m_numbers.Show();
   } else {
