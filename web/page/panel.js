@@ -80,7 +80,7 @@ export class Panel {
         continue;
       }
       if (kind === 'class') {
-        box.value = String(wanted);
+        if (box.value !== String(wanted)) box.value = String(wanted);
         continue;
       }
       const typing = document.activeElement === box;
