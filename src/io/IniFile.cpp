@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "model/NumberText.h"
 #include "model/Utf8.h"
 
 namespace {
@@ -81,11 +82,7 @@ std::string UnescapedKey(std::string_view bytes) {
       char32_t unit = 0;
       bool hex = first + digits <= bytes.size();
       for (size_t k = 0; hex && k < digits; ++k) {
-        const char d = bytes[first + k];
-        const int v = d >= '0' && d <= '9'   ? d - '0'
-                      : d >= 'a' && d <= 'f' ? d - 'a' + 10
-                      : d >= 'A' && d <= 'F' ? d - 'A' + 10
-                                             : -1;
+        const int v = HexDigitValue(bytes[first + k]);
         hex = v >= 0;
         unit = unit * 16 + static_cast<char32_t>(v);
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/NumberText.h"
 #include "model/Utf8.h"
 
 namespace {
@@ -29,25 +30,8 @@ void AppendUtf8Bytes(Units& units, std::string_view bytes) {
 // A unit of a surrogate pair standing alone becomes '?'.
 std::string ToUtf8(const Units& units) {
   std::string text;
-  for (size_t i = 0; i < units.size(); ++i) {
-    const char16_t u = units[i];
-    const bool high = u >= 0xD800 && u < 0xDC00;
-    const bool low = u >= 0xDC00 && u < 0xE000;
-    if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-      AppendUtf8(text, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-      ++i;
-    } else {
-      AppendUtf8(text, high || low ? U'?' : char32_t(u));
-    }
-  }
+  AppendUtf16(text, units, U'?');
   return text;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 char16_t SimpleEscape(char c) {
@@ -109,7 +93,7 @@ Unescaped Unescape(std::string_view raw) {
         // Digits as long as they come; the unit keeps the last 16 bits.
         const int base = escaped == 'x' ? 16 : 8;
         const auto digit = [&](char d) {
-          const int v = HexDigit(d);
+          const int v = HexDigitValue(d);
           return v >= 0 && v < base ? v : -1;
         };
         if (base == 16 && (i >= raw.size() || digit(raw[i]) < 0)) continue;  // "\x" alone: nothing

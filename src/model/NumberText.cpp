@@ -30,7 +30,7 @@ std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
 
 #if defined(__cpp_lib_to_chars)
 
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) { return HexDigitValue(c) >= 0; }
 
 // Whether the decimal digits of an out-of-range number make it too large
 // (true) or too small (false): the place of its first non-zero digit
@@ -143,4 +143,11 @@ std::size_t ReadInteger(std::string_view text, long long& value) {
   if (magnitude > kMax + (negative ? 1 : 0)) return 0;
   value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
   return end;
+}
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }

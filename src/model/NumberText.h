@@ -16,3 +16,6 @@ std::size_t ReadDouble(std::string_view text, double& value);
 // The same for a decimal integer; a value outside long long's range takes no
 // bytes and leaves `value` alone.
 std::size_t ReadInteger(std::string_view text, long long& value);
+
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int HexDigitValue(char c);

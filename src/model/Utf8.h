@@ -21,3 +21,7 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Appends the UTF-8 form of one character.
 void AppendUtf8(std::string& out, char32_t c);
+
+// Appends UTF-16 text as UTF-8: a surrogate pair as its one character, a
+// surrogate standing alone as `loneSurrogate`.
+void AppendUtf16(std::string& out, std::u16string_view units, char32_t loneSurrogate);

@@ -42,3 +42,21 @@ TEST(Utf8, EachMalformedByteBecomesOneReplacementCharacter) {
   };
   for (const Case& c : cases) EXPECT_EQ(CodePoints(c.utf8), c.points);
 }
+
+TEST(Utf8, Utf16PairsJoinAndLoneSurrogatesAreReplaced) {
+  const struct {
+    std::u16string units;
+    std::string utf8;
+  } cases[] = {
+      {u"Õ\U0001F480x", "Õ\xF0\x9F\x92\x80x"},  // D83D DC80: one character
+      {std::u16string{0xD83D, u'x'}, "?x"},     // high alone
+      {std::u16string{u'x', 0xDC80}, "x?"},     // low alone
+      {std::u16string{0xDC80, 0xD83D}, "??"},   // the wrong way round
+      {std::u16string{0xD83D}, "?"},            // cut short
+  };
+  for (const auto& c : cases) {
+    std::string out = "<";
+    AppendUtf16(out, c.units, U'?');
+    EXPECT_EQ(out, "<" + c.utf8) << c.utf8;
+  }
+}
