@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/PathParts.h"
 #include "io/ProjectFileIO.h"
 #include "io/ShownName.h"
 
@@ -77,10 +78,9 @@ std::string ExtensionPart(ExportFormat format) { return "." + ExtensionOf(format
 // may write, whatever their number.
 std::vector<std::string> PageFilesThere(const std::string& output, ExportFormat format) {
   const std::string prefix = PagePrefix(output, format);
-  const size_t slash = prefix.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string() : prefix.substr(0, slash + 1);
-  const std::string namePrefix = prefix.substr(folder.size());
+  // The folder as written, with its '/'; none for a name alone.
+  const std::string namePrefix(FileNameOf(prefix));
+  const std::string folder = prefix.substr(0, prefix.size() - namePrefix.size());
   std::vector<std::string> pages;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return pages;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/OutputCollisions.h"
+#include "io/PathParts.h"
 #include "io/ProjectFileIO.h"
 #include "io/SafeOutput.h"
 #include "io/ShownName.h"
@@ -18,8 +19,8 @@ std::optional<OutputPlan> Refuse(std::string* error, const std::string& reason) 
 
 // The file's name without its folder and its last extension: "a.b" of "dir/a.b.vlm".
 std::string BaseName(const std::string& path) {
-  const std::string name = path.substr(path.rfind('/') + 1);
-  return name.substr(0, name.rfind('.'));
+  const std::string_view name = FileNameOf(path);
+  return std::string(name.substr(0, name.rfind('.')));
 }
 
 // `name` in `folder`, as the folder was named: "out/" and "out" give

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "io/PathParts.h"
 #include "io/ShownName.h"
 
 namespace {
@@ -53,10 +54,10 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
 }
 
 std::optional<ExportFormat> ExportFormatOfPath(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  const size_t slash = path.rfind('/');
-  if (dot == path.npos || (slash != path.npos && dot < slash)) return std::nullopt;
-  return ExportFormatNamed(path.substr(dot + 1));
+  const std::string_view name = FileNameOf(path);
+  const size_t dot = name.rfind('.');
+  if (dot == name.npos) return std::nullopt;
+  return ExportFormatNamed(name.substr(dot + 1));
 }
 
 std::string ExtensionOf(ExportFormat format) {
@@ -101,6 +102,6 @@ std::vector<std::string> ExportFiles(const std::string& path, ExportFormat forma
 }
 
 std::string ExportTitle(const CVELMORDoc& doc, const std::string& projectFile) {
-  const std::string file = NameAsText(projectFile.substr(projectFile.rfind('/') + 1));
+  const std::string file = NameAsText(FileNameOf(projectFile));
   return file.empty() ? doc.m_jobTitle : doc.m_jobTitle + " (" + file + ")";
 }

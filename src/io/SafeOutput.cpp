@@ -18,6 +18,7 @@
 #include <set>
 #include <thread>
 
+#include "io/PathParts.h"
 #include "io/ShownName.h"
 #include "io/SystemText.h"
 #include "io/Temporaries.h"
@@ -57,12 +58,6 @@ bool WriteAll(int fd, std::string_view bytes, int& error) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The letters of a temporary's name need not be secret, only unlikely to be
@@ -129,7 +124,7 @@ std::string WhereADanglingLinkPoints(std::string link, int& error) {
       error = errno;
       return {};
     }
-    const std::string target = std::string(folder) + "/" + next.substr(next.rfind('/') + 1);
+    const std::string target = std::string(folder) + "/" + std::string(FileNameOf(next));
     std::free(folder);
     return target;
   }

@@ -14,19 +14,13 @@
 #include <ctime>
 #include <string_view>
 
-namespace {
+#include "io/PathParts.h"
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
+namespace {
 
 // ".NAME." with NAME short enough for the longest file name a folder takes.
 std::string Prefix(const std::string& target) {
-  const size_t slash = target.rfind('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  return "." + name.substr(0, 200) + ".";
+  return "." + std::string(FileNameOf(target).substr(0, 200)) + ".";
 }
 
 // The known temporaries in fixed slots, so that a signal handler reads them
